@@ -1,0 +1,52 @@
+#include "engine/core/Layers.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+std::array<std::string, Layers::COUNT>& Names() {
+    static std::array<std::string, Layers::COUNT> names = [] {
+        std::array<std::string, Layers::COUNT> n;
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        n[8] = "Checker";
+        n[9] = "Ball";
+        n[10] = "BallBlur";
+        n[11] = "BallPreview";
+        n[12] = "Tube";
+        return n;
+    }();
+    return names;
+}
+
+}  // namespace
+
+int Layers::NameToLayer(const std::string& name) {
+    if (name.empty()) return -1;
+    auto& n = Names();
+    for (int i = 0; i < COUNT; ++i) {
+        if (n[i] == name) return i;
+    }
+    return -1;
+}
+
+const std::string& Layers::LayerToName(int layer) {
+    static const std::string empty;
+    return layer >= 0 && layer < COUNT ? Names()[layer] : empty;
+}
+
+void Layers::SetName(int layer, const std::string& name) {
+    if (layer >= 0 && layer < COUNT) Names()[layer] = name;
+}
+
+uint32_t Layers::GetMask(std::initializer_list<const char*> names) {
+    uint32_t mask = 0;
+    for (const char* name : names) mask |= Bit(NameToLayer(name));
+    return mask;
+}
+
+}  // namespace engine
