@@ -60,6 +60,9 @@ public:
 protected:
     /// Components that cannot be switched off (Transform) answer false.
     virtual bool CanDisable() const { return true; }
+    /// Host-internal: the object left the active hierarchy or is being destroyed (routines
+    /// end here; switching only the component off does not call it).
+    virtual void OnHierarchyDeactivated() {}
 
 private:
     friend class GameObject;

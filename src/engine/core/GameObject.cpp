@@ -30,13 +30,12 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     const bool parentActive = !m_transform->parent() || m_transform->parent()->gameObject().activeInHierarchy();
+    m_activeSelf = active;
     if (!active && parentActive) {
-        // OnDisable sees the object still active, as in the phone engine.
+        // OnDisable already sees the object inactive, as in the phone engine.
         Lifecycle::Deactivate(*this);
-        m_activeSelf = false;
         return;
     }
-    m_activeSelf = active;
     if (active && parentActive) Lifecycle::Activate(*this);
 }
 

@@ -122,7 +122,11 @@ void Lifecycle::Deactivate(GameObject& root) {
     std::vector<GameObject*> objects;
     Preorder(root, objects);
     for (GameObject* go : objects) {
-        for (size_t i = 0; i < go->m_components.size(); ++i) Disable(*go->m_components[i]);
+        for (size_t i = 0; i < go->m_components.size(); ++i) {
+            Component& c = *go->m_components[i];
+            Disable(c);
+            c.OnHierarchyDeactivated();
+        }
     }
 }
 
@@ -208,6 +212,7 @@ void Lifecycle::QueueDestroy(Component& component) {
 void Lifecycle::DestroyComponentNow(Component& c) {
     GameObject& go = c.gameObject();
     Disable(c);
+    c.OnHierarchyDeactivated();
     if (c.m_awoken) {
         c.m_awoken = false;
         c.OnDestroy();
@@ -222,7 +227,10 @@ void Lifecycle::DestroyNow(GameObject& object) {
     object.m_destroying = true;
     for (GameObject* go : objects) {
         go->m_destroying = true;
-        for (auto& c : go->m_components) Disable(*c);
+        for (auto& c : go->m_components) {
+            Disable(*c);
+            c->OnHierarchyDeactivated();
+        }
     }
     for (GameObject* go : objects) {
         for (size_t i = 0; i < go->m_components.size(); ++i) {
