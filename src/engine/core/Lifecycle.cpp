@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/time/Application.h"
+#include "engine/time/FrameLoop.h"
 
 namespace engine {
 namespace {
@@ -271,6 +273,17 @@ size_t Lifecycle::WalkSize(Callback callback) {
     WalkList* l = S().ListFor(callback);
     if (!l) return 0;
     return size_t(std::count_if(l->items.begin(), l->items.end(), [](Behaviour* b) { return b != nullptr; }));
+}
+
+void Lifecycle::Install(FrameLoop& loop) {
+    loop.Add(FramePhase::FixedUpdate, [] { RunFixedUpdate(); });
+    loop.Add(FramePhase::Update, [] { RunUpdate(); });
+    loop.Add(FramePhase::LateUpdate, [] { RunLateUpdate(); });
+    loop.Add(FramePhase::EndOfFrame, [] {
+        FlushDestroyed();
+        SceneManager::ProcessPendingLoad();
+    });
+    Application::InstallNotices({[](bool paused) { SendPause(paused); }, [] { SendQuit(); }});
 }
 
 void Lifecycle::ResetForTests() { S() = State{}; }

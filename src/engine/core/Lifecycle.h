@@ -6,6 +6,7 @@
 namespace engine {
 
 class GameObject;
+class FrameLoop;
 
 /// Runs the host's callbacks: activation and deactivation of subtrees, the per-frame walks
 /// over the behaviours that implement each callback, and deferred destruction.
@@ -35,6 +36,10 @@ public:
     static void DestroyNow(GameObject& object);
 
     /// Behaviours currently walked for `callback` (tests, benchmarks).
+    /// Adds the object walks to the frame loop (FixedUpdate, Update, LateUpdate, end-of-frame
+    /// destruction and scene loads) and routes the application's pause and quit notices.
+    static void Install(FrameLoop& loop);
+
     static size_t WalkSize(Callback callback);
     static void ResetForTests();
 
