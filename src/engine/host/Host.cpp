@@ -1,0 +1,42 @@
+#include "engine/host/Host.h"
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+Host::Host(const Options& options) {
+    if (options.virtualClock) {
+        m_virtual = std::make_unique<VirtualClock>();
+        Clock::Install(m_virtual.get());
+    }
+    Time::Writer::Reset();
+    Random::InitState(options.seed);
+    m_loop.Add(FramePhase::PollInput, [] { Input::BeginFrame(); });
+    Lifecycle::Install(m_loop);
+    RoutineScheduler::Install(m_loop);
+}
+
+Host::~Host() {
+    Application::NotifyQuit();
+    RoutineScheduler::ResetForTests();
+    SceneManager::ResetAll();
+    if (m_virtual) Clock::Install(nullptr);
+}
+
+void Host::Frame(double dt) {
+    if (m_virtual) m_virtual->Advance(dt);
+    m_loop.RunFrame();
+}
+
+void Host::Run(double seconds) {
+    const int frames = int(seconds * 60.0 + 0.5);
+    for (int i = 0; i < frames && !Application::QuitRequested(); ++i) Frame(1.0 / 60.0);
+}
+
+}  // namespace engine

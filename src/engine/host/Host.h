@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+#include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
+
+namespace engine {
+
+/// The engine host: one frame loop with every module's work installed in the frame order,
+/// on the machine's clock or a virtual one.
+class Host {
+public:
+    struct Options {
+        bool virtualClock = false;  ///< headless runs and tests: time moves only in Step()
+        unsigned seed = 1;
+    };
+
+    explicit Host(const Options& options);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    FrameLoop& loop() { return m_loop; }
+    /// Runs one frame; on a virtual clock it first advances the clock by `dt`.
+    void Frame(double dt = 1.0 / 60.0);
+    /// Runs frames of 1/60 s until `seconds` of game-loop time have passed (virtual clock).
+    void Run(double seconds);
+    bool IsVirtual() const { return m_virtual != nullptr; }
+
+private:
+    FrameLoop m_loop;
+    std::unique_ptr<VirtualClock> m_virtual;
+};
+
+}  // namespace engine
