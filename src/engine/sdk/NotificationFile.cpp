@@ -1,0 +1,149 @@
+#include "engine/sdk/NotificationFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/sdk/JsonLinesLog.h"
+#include "engine/time/Log.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::ordered_json;
+using std::chrono::milliseconds;
+using std::chrono::system_clock;
+
+constexpr NotificationImportance IMPORTANCES[] = {NotificationImportance::None, NotificationImportance::Min,
+                                                  NotificationImportance::Low, NotificationImportance::Default,
+                                                  NotificationImportance::High};
+
+NotificationImportance ImportanceFromName(const std::string& name) {
+    for (auto i : IMPORTANCES) {
+        if (name == NotificationImportanceName(i)) return i;
+    }
+    throw std::runtime_error("importance \"" + name + "\" is not none, min, low, default or high");
+}
+
+json ToJson(const NotificationChannel& c) {
+    return {{"id", c.id},
+            {"name", c.name},
+            {"description", c.description},
+            {"importance", NotificationImportanceName(c.importance)}};
+}
+
+json ToJson(const LocalNotification& n) {
+    auto ms = std::chrono::duration_cast<milliseconds>(n.fireTime.time_since_epoch()).count();
+    return {{"id", n.id},
+            {"title", n.title},
+            {"text", n.text},
+            {"smallIcon", n.smallIcon},
+            {"largeIcon", n.largeIcon},
+            {"channelId", n.channelId},
+            {"fireTimeMs", ms},
+            {"fireTime", FormatUtcTimestamp(n.fireTime)}};  // for people reading the file
+}
+
+NotificationChannel ChannelFrom(const json& j) {
+    return {j.at("id").get<std::string>(), j.at("name").get<std::string>(), j.at("description").get<std::string>(),
+            ImportanceFromName(j.at("importance").get<std::string>())};
+}
+
+LocalNotification NotificationFrom(const json& j) {
+    LocalNotification n;
+    n.id = j.at("id").get<int>();
+    n.title = j.at("title").get<std::string>();
+    n.text = j.at("text").get<std::string>();
+    n.smallIcon = j.at("smallIcon").get<std::string>();
+    n.largeIcon = j.at("largeIcon").get<std::string>();
+    n.channelId = j.at("channelId").get<std::string>();
+    n.fireTime = system_clock::time_point(
+        std::chrono::duration_cast<system_clock::duration>(milliseconds(j.at("fireTimeMs").get<std::int64_t>())));
+    return n;
+}
+
+NotificationFileData Parse(std::istream& in) {
+    json root = json::parse(in);
+    NotificationFileData data;
+    data.nextId = root.at("nextId").get<int>();
+    for (const json& c : root.at("channels")) data.channels.push_back(ChannelFrom(c));
+    for (const json& n : root.at("notifications")) data.notifications.push_back(NotificationFrom(n));
+    for (const auto& n : data.notifications) {
+        if (n.id >= data.nextId) throw std::runtime_error("notification id " + std::to_string(n.id) + " not below nextId");
+    }
+    return data;
+}
+
+void SetAside(const std::filesystem::path& path, const std::string& problem) {
+    std::filesystem::path aside = path;
+    aside += ".damaged";
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    Log::Warning("notifications: " + path.string() + " is damaged (" + problem + "); set aside as " + aside.string() +
+                 ", starting with no notifications");
+}
+
+bool SyncFile(const std::filesystem::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+const char* NotificationImportanceName(NotificationImportance importance) {
+    switch (importance) {
+        case NotificationImportance::None: return "none";
+        case NotificationImportance::Min: return "min";
+        case NotificationImportance::Low: return "low";
+        case NotificationImportance::Default: return "default";
+        case NotificationImportance::High: return "high";
+    }
+    return "?";
+}
+
+NotificationFileData ReadNotificationFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) return {};
+    try {
+        return Parse(in);
+    } catch (const std::exception& e) {
+        in.close();
+        SetAside(path, e.what());
+        return {};
+    }
+}
+
+bool WriteNotificationFile(const std::filesystem::path& path, const NotificationFileData& data) {
+    json root{{"nextId", data.nextId}, {"channels", json::array()}, {"notifications", json::array()}};
+    for (const auto& c : data.channels) root["channels"].push_back(ToJson(c));
+    for (const auto& n : data.notifications) root["notifications"].push_back(ToJson(n));
+
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::out | std::ios::trunc);
+        out << root.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+        out.close();
+        if (!out) {
+            Log::Error("notifications: cannot write " + temp.string() + "; the change is kept only until the game ends");
+            return false;
+        }
+    }
+    std::error_code ec;
+    if (!SyncFile(temp)) Log::Warning("notifications: cannot sync " + temp.string());
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        Log::Error("notifications: cannot replace " + path.string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
