@@ -66,7 +66,8 @@ const Field FIELDS[] = {
          b.fill = *d;
          return true;
      }},
-    {"latency", "seconds (0 or more)", [](AdBehaviour& b, std::string_view v) { return SetSeconds(b.latency, v); }},
+    {"latency", "seconds (0 or more)",
+     [](AdBehaviour& b, std::string_view v) { return SetSeconds(b.latency, v); }},
     {"errorCode", "an integer",
      [](AdBehaviour& b, std::string_view v) {
          auto i = ParseInteger<int>(v);
@@ -79,7 +80,8 @@ const Field FIELDS[] = {
          if (r) b.reward = *r;
          return r.has_value();
      }},
-    {"duration", "seconds (0 or more)", [](AdBehaviour& b, std::string_view v) { return SetSeconds(b.duration, v); }},
+    {"duration", "seconds (0 or more)",
+     [](AdBehaviour& b, std::string_view v) { return SetSeconds(b.duration, v); }},
     {"consent", "does-not-apply, applies or unknown",
      [](AdBehaviour& b, std::string_view v) {
          auto c = ParseConsent(v);
@@ -121,7 +123,8 @@ AdBehaviour AdBehaviour::FromSettings() {
         if (auto s = ParseInteger<std::uint64_t>(*seed)) {
             b.seed = *s;
         } else {
-            Log::Warning("setting app.seed=" + *seed + " is not a whole number; the advert stand-in uses seed 0");
+            Log::Warning("setting app.seed=" + *seed +
+                         " is not a whole number; the advert stand-in uses seed 0");
         }
     }
     return b;

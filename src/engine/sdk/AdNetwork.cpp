@@ -11,14 +11,18 @@ AdNetwork::AdNetwork() : AdNetwork(AdBehaviour::FromSettings()) {}
 AdNetwork::AdNetwork(const AdBehaviour& behaviour)
     : m_behaviour(behaviour), m_random(behaviour.seed), m_worker("ad network") {}
 
-AdNetwork::~AdNetwork() { m_worker.Shutdown(); }
+AdNetwork::~AdNetwork() {
+    m_worker.Shutdown();
+}
 
 void AdNetwork::SetSdkKey(std::string key) {
     std::lock_guard lock(m_mutex);
     m_sdkKey = std::move(key);
 }
 
-void AdNetwork::SetVerboseLogging(bool enabled) { m_verbose = enabled; }
+void AdNetwork::SetVerboseLogging(bool enabled) {
+    m_verbose = enabled;
+}
 
 void AdNetwork::Initialize() {
     double delay = 0.0;
@@ -38,7 +42,8 @@ void AdNetwork::Initialize() {
             m_initialized = true;
             config.consentDialogState = m_behaviour.consent;
         }
-        Trace(std::string("initialised, consent dialog state ") + ConsentDialogStateName(config.consentDialogState));
+        Trace(std::string("initialised, consent dialog state ") +
+              ConsentDialogStateName(config.consentDialogState));
         initialized.Raise(config);
     });
 }
@@ -110,7 +115,9 @@ std::optional<std::string> AdNetwork::Steer(std::string_view field, std::string_
     return error;
 }
 
-bool AdNetwork::WaitIdle(std::chrono::milliseconds timeout) { return m_worker.WaitIdle(timeout); }
+bool AdNetwork::WaitIdle(std::chrono::milliseconds timeout) {
+    return m_worker.WaitIdle(timeout);
+}
 
 void AdNetwork::Trace(const std::string& text) const {
     if (m_verbose) Log::Info("ad network: " + text);
@@ -154,7 +161,8 @@ void AdNetwork::FinishLoad(AdInfo info, bool filled, int code, SdkEvent<AdInfo>&
         unit->lastErrorCode = filled ? unit->lastErrorCode : code;
         unit->fills += filled ? 1 : 0;
     }
-    Trace(std::string(AdFormatName(info.format)) + " " + info.adUnitId + (filled ? " loaded" : " found no advert"));
+    Trace(std::string(AdFormatName(info.format)) + " " + info.adUnitId +
+          (filled ? " loaded" : " found no advert"));
     if (filled) {
         loaded.Raise(info);
     } else {

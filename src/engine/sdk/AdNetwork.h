@@ -25,7 +25,7 @@ namespace engine {
 /// `AdBehaviour` (settings, steerable at run time); random draws come from its own seeded
 /// generator in the order of the calls.
 class AdNetwork {
-public:
+  public:
     AdNetwork();  ///< behaviour from the settings
     explicit AdNetwork(const AdBehaviour& behaviour);
     ~AdNetwork();
@@ -98,7 +98,7 @@ public:
     FullscreenAdEvents interstitialEvents;
     FullscreenAdEvents rewardedEvents;
 
-private:
+  private:
     using Key = std::pair<AdFormat, std::string>;
     using TimePoint = SdkWorker::Clock::time_point;
 
@@ -131,7 +131,8 @@ private:
     /// Draws whether a load finds an advert and schedules its outcome; m_mutex held.
     void StartLoadLocked(UnitState& unit, AdInfo info, SdkEvent<AdInfo>& loaded,
                          SdkEvent<AdInfo, AdError>& failed);
-    void FinishLoad(AdInfo info, bool filled, int code, SdkEvent<AdInfo>& loaded, SdkEvent<AdInfo, AdError>& failed);
+    void FinishLoad(AdInfo info, bool filled, int code, SdkEvent<AdInfo>& loaded,
+                    SdkEvent<AdInfo, AdError>& failed);
     UnitState* FindUnitLocked(const AdInfo& info);
     void BeginShowLocked(UnitState& unit, AdInfo info);
     void OnCountdownEnd(std::uint64_t showId);

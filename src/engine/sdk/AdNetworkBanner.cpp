@@ -10,7 +10,8 @@ void AdNetwork::CreateBanner(const std::string& adUnitId, BannerPosition positio
     if (!m_initialized) {
         return PostFailure(bannerEvents.loadFailed, info, AdErrorCode::NOT_INITIALIZED, "not initialised");
     }
-    if (adUnitId.empty()) return PostFailure(bannerEvents.loadFailed, info, AdErrorCode::NO_AD_UNIT, "empty ad unit id");
+    if (adUnitId.empty())
+        return PostFailure(bannerEvents.loadFailed, info, AdErrorCode::NO_AD_UNIT, "empty ad unit id");
     auto [it, created] = m_banners.try_emplace(adUnitId);
     it->second.position = position;
     if (created) StartLoadLocked(it->second.unit, info, bannerEvents.loaded, bannerEvents.loadFailed);
@@ -36,7 +37,8 @@ void AdNetwork::ShowBanner(const std::string& adUnitId) {
     BannerState& banner = it->second;
     banner.visible = true;
     if (banner.unit.state == AdUnitState::Failed || banner.unit.state == AdUnitState::Idle) {
-        StartLoadLocked(banner.unit, AdInfo{adUnitId, AdFormat::Banner}, bannerEvents.loaded, bannerEvents.loadFailed);
+        StartLoadLocked(banner.unit, AdInfo{adUnitId, AdFormat::Banner}, bannerEvents.loaded,
+                        bannerEvents.loadFailed);
     }
 }
 
@@ -65,7 +67,8 @@ std::vector<BannerView> AdNetwork::Banners() const {
     std::lock_guard lock(m_mutex);
     std::vector<BannerView> out;
     for (const auto& [id, b] : m_banners) {
-        out.push_back(BannerView{id, b.position, b.background, b.visible, b.unit.state == AdUnitState::Ready});
+        out.push_back(
+            BannerView{id, b.position, b.background, b.visible, b.unit.state == AdUnitState::Ready});
     }
     return out;
 }

@@ -10,12 +10,15 @@ namespace {
 
 // Made-up games the stand-in advertises.
 constexpr std::array<const char*, 6> TITLES = {
-    "Rocket Parking", "Garden Merge", "Tiny Harbour Tycoon", "Word Orchard", "Bubble Lighthouse", "Stack the Stars",
+    "Rocket Parking", "Garden Merge",      "Tiny Harbour Tycoon",
+    "Word Orchard",   "Bubble Lighthouse", "Stack the Stars",
 };
 
 const AdReward REWARD{"reward", 1};
 
-bool IsFullscreen(AdFormat format) { return format == AdFormat::Interstitial || format == AdFormat::Rewarded; }
+bool IsFullscreen(AdFormat format) {
+    return format == AdFormat::Interstitial || format == AdFormat::Rewarded;
+}
 
 }  // namespace
 
@@ -31,8 +34,10 @@ void AdNetwork::Load(AdFormat format, const std::string& adUnitId) {
     FullscreenAdEvents& events = Events(format);
     AdInfo info{adUnitId, format};
     std::lock_guard lock(m_mutex);
-    if (!m_initialized) return PostFailure(events.loadFailed, info, AdErrorCode::NOT_INITIALIZED, "not initialised");
-    if (adUnitId.empty()) return PostFailure(events.loadFailed, info, AdErrorCode::NO_AD_UNIT, "empty ad unit id");
+    if (!m_initialized)
+        return PostFailure(events.loadFailed, info, AdErrorCode::NOT_INITIALIZED, "not initialised");
+    if (adUnitId.empty())
+        return PostFailure(events.loadFailed, info, AdErrorCode::NO_AD_UNIT, "empty ad unit id");
     UnitState& unit = m_units[Key{format, adUnitId}];
     if (unit.state == AdUnitState::Loading) return;
     if (unit.state == AdUnitState::Ready) {
@@ -57,14 +62,17 @@ void AdNetwork::Show(AdFormat format, const std::string& adUnitId) {
     AdInfo info{adUnitId, format};
     std::lock_guard lock(m_mutex);
     auto it = m_units.find(Key{format, adUnitId});
-    if (!m_initialized) return PostFailure(events.displayFailed, info, AdErrorCode::NOT_INITIALIZED, "not initialised");
+    if (!m_initialized)
+        return PostFailure(events.displayFailed, info, AdErrorCode::NOT_INITIALIZED, "not initialised");
     if (it == m_units.end() || it->second.state != AdUnitState::Ready) {
         return PostFailure(events.displayFailed, info, AdErrorCode::NOT_READY, "no advert ready to show");
     }
-    if (m_show) return PostFailure(events.displayFailed, info, AdErrorCode::ALREADY_SHOWING, "another advert is up");
+    if (m_show)
+        return PostFailure(events.displayFailed, info, AdErrorCode::ALREADY_SHOWING, "another advert is up");
     it->second.state = AdUnitState::Idle;  // a shown advert is used up
     if (format == AdFormat::Rewarded && m_behaviour.reward == RewardOutcome::Fail) {
-        return PostFailure(events.displayFailed, info, AdErrorCode::DISPLAY_FAILED, "the advert failed to display");
+        return PostFailure(events.displayFailed, info, AdErrorCode::DISPLAY_FAILED,
+                           "the advert failed to display");
     }
     BeginShowLocked(it->second, info);
 }
@@ -86,7 +94,8 @@ void AdNetwork::BeginShowLocked(UnitState& unit, AdInfo info) {
         show.countdownTask = m_worker.Post(show.duration, [this, id = show.id] { OnCountdownEnd(id); });
     }
     // With nobody to press close, a rewarded advert set to "close" is closed halfway.
-    if (m_behaviour.headless && info.format == AdFormat::Rewarded && m_behaviour.reward == RewardOutcome::Close) {
+    if (m_behaviour.headless && info.format == AdFormat::Rewarded &&
+        m_behaviour.reward == RewardOutcome::Close) {
         show.earlyCloseTask = m_worker.Post(show.duration / 2.0, [this, id = show.id] { OnEarlyClose(id); });
     }
     m_show = std::move(show);
@@ -122,7 +131,8 @@ void AdNetwork::OnEarlyClose(std::uint64_t showId) {
 
 SdkWorker::Task AdNetwork::EndShowLocked(TimePoint now) {
     const ShowState& show = *m_show;
-    bool payNow = show.info.format == AdFormat::Rewarded && !show.rewardEarned && ElapsedLocked(now) >= show.duration;
+    bool payNow =
+        show.info.format == AdFormat::Rewarded && !show.rewardEarned && ElapsedLocked(now) >= show.duration;
     AdInfo info = show.info;
     m_worker.Cancel(show.countdownTask);
     m_worker.Cancel(show.earlyCloseTask);
@@ -147,12 +157,9 @@ std::optional<ShownAd> AdNetwork::CurrentAd() const {
     std::lock_guard lock(m_mutex);
     if (!m_show) return std::nullopt;
     auto now = SdkWorker::Clock::now();
-    return ShownAd{m_show->info.format,
-                   m_show->info.adUnitId,
-                   m_show->title,
-                   std::max(0.0, m_show->duration - ElapsedLocked(now)),
-                   CanCloseLocked(now),
-                   m_show->rewardEarned};
+    return ShownAd{m_show->info.format, m_show->info.adUnitId,
+                   m_show->title,       std::max(0.0, m_show->duration - ElapsedLocked(now)),
+                   CanCloseLocked(now), m_show->rewardEarned};
 }
 
 bool AdNetwork::Close() {

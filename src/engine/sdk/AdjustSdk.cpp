@@ -13,13 +13,15 @@ constexpr std::size_t APP_TOKEN_LENGTH = 12;
 constexpr std::size_t EVENT_TOKEN_LENGTH = 6;
 
 bool IsToken(const std::string& token, std::size_t length) {
-    return token.size() == length &&
-           std::all_of(token.begin(), token.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return token.size() == length && std::all_of(token.begin(), token.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c));
+           });
 }
 
 bool IsCurrency(const std::string& code) {
-    return code.size() == 3 &&
-           std::all_of(code.begin(), code.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
+    return code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) {
+               return std::isupper(static_cast<unsigned char>(c));
+           });
 }
 
 }  // namespace
@@ -30,20 +32,29 @@ const char* AdjustEnvironmentName(AdjustEnvironment environment) {
 
 const char* AdjustLogLevelName(AdjustLogLevel level) {
     switch (level) {
-        case AdjustLogLevel::Verbose: return "verbose";
-        case AdjustLogLevel::Debug: return "debug";
-        case AdjustLogLevel::Info: return "info";
-        case AdjustLogLevel::Warn: return "warn";
-        case AdjustLogLevel::Error: return "error";
-        case AdjustLogLevel::Assert: return "assert";
-        case AdjustLogLevel::Suppress: return "suppress";
+        case AdjustLogLevel::Verbose:
+            return "verbose";
+        case AdjustLogLevel::Debug:
+            return "debug";
+        case AdjustLogLevel::Info:
+            return "info";
+        case AdjustLogLevel::Warn:
+            return "warn";
+        case AdjustLogLevel::Error:
+            return "error";
+        case AdjustLogLevel::Assert:
+            return "assert";
+        case AdjustLogLevel::Suppress:
+            return "suppress";
     }
     return "?";
 }
 
 AdjustSdk::AdjustSdk() : m_log("adjust", "analytics-adjust.jsonl") {}
 
-std::string AdjustSdk::SdkVersion() { return "plumbix-adjust-standin-1.0.0"; }
+std::string AdjustSdk::SdkVersion() {
+    return "plumbix-adjust-standin-1.0.0";
+}
 
 void AdjustSdk::Chatter(const std::string& text) const {
     if (m_logLevel.load() <= AdjustLogLevel::Info) Log::Info("adjust: " + text);
@@ -55,7 +66,8 @@ void AdjustSdk::Start(const AdjustConfig& config) {
         return;
     }
     if (!IsToken(config.appToken, APP_TOKEN_LENGTH)) {
-        Log::Error("adjust: app token \"" + config.appToken + "\" is malformed (12 letters or digits); not started");
+        Log::Error("adjust: app token \"" + config.appToken +
+                   "\" is malformed (12 letters or digits); not started");
         return;
     }
     if (m_started.exchange(true)) {
@@ -79,14 +91,17 @@ void AdjustSdk::TrackEvent(const AdjustEvent& event) {
         return;
     }
     if (!IsToken(event.eventToken, EVENT_TOKEN_LENGTH)) {
-        Log::Error("adjust: event token \"" + event.eventToken + "\" is malformed (6 letters or digits); dropped");
+        Log::Error("adjust: event token \"" + event.eventToken +
+                   "\" is malformed (6 letters or digits); dropped");
         return;
     }
     nlohmann::ordered_json fields{{"eventToken", event.eventToken}};
     if (event.revenue) {
         if (!std::isfinite(*event.revenue) || *event.revenue < 0.0 || !IsCurrency(event.currency)) {
-            Log::Error("adjust: event \"" + event.eventToken + "\": revenue needs an amount of 0 or more and a "
-                       "currency code such as USD (got \"" + event.currency + "\"); dropped");
+            Log::Error("adjust: event \"" + event.eventToken +
+                       "\": revenue needs an amount of 0 or more and a "
+                       "currency code such as USD (got \"" +
+                       event.currency + "\"); dropped");
             return;
         }
         fields["revenue"] = *event.revenue;

@@ -36,7 +36,7 @@ struct AdjustEvent {
 /// Stand-in for the Adjust attribution SDK. Every call it accepts is written to
 /// analytics-adjust.jsonl in the data dir; events are tracked only once started.
 class AdjustSdk {
-public:
+  public:
     AdjustSdk();
 
     /// Starts once; a malformed app token is an error and leaves it stopped.
@@ -47,7 +47,7 @@ public:
 
     const std::filesystem::path& LogPath() const { return m_log.Path(); }
 
-private:
+  private:
     void Chatter(const std::string& text) const;
 
     JsonLinesLog m_log;

@@ -25,7 +25,9 @@ bool IsValidName(const std::string& name) {
 
 FacebookSdk::FacebookSdk() : m_log("facebook", "analytics-facebook.jsonl"), m_worker("facebook") {}
 
-FacebookSdk::~FacebookSdk() { m_worker.Shutdown(); }
+FacebookSdk::~FacebookSdk() {
+    m_worker.Shutdown();
+}
 
 void FacebookSdk::Initialize(const FacebookSettings& settings, std::function<void()> onComplete) {
     bool ok = true;
@@ -74,7 +76,8 @@ void FacebookSdk::LogAppEvent(const std::string& name, std::optional<double> val
     auto params = nlohmann::ordered_json::object();
     for (const auto& [key, value] : parameters) {
         if (!IsValidName(key) || params.size() >= MAX_PARAMETERS) {
-            Log::Warning("facebook: app event \"" + name + "\": parameter \"" + key + "\" left out (invalid name or over 25)");
+            Log::Warning("facebook: app event \"" + name + "\": parameter \"" + key +
+                         "\" left out (invalid name or over 25)");
             continue;
         }
         params[key] = ToJson(value);

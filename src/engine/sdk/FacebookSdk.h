@@ -27,7 +27,7 @@ struct FacebookSettings {
 /// "facebook.fail" is true. Every call it accepts is written to analytics-facebook.jsonl in
 /// the data dir (the client token is never written).
 class FacebookSdk {
-public:
+  public:
     FacebookSdk();
     ~FacebookSdk();
     FacebookSdk(const FacebookSdk&) = delete;
@@ -42,7 +42,7 @@ public:
 
     const std::filesystem::path& LogPath() const { return m_log.Path(); }
 
-private:
+  private:
     bool CheckInitialized(const std::string& what) const;
 
     JsonLinesLog m_log;

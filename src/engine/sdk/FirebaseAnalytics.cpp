@@ -18,10 +18,14 @@ constexpr std::size_t MAX_PROPERTY_VALUE = 36;
 constexpr std::array<const char*, 3> RESERVED_PREFIXES = {"firebase_", "google_", "ga_"};
 
 constexpr std::array<FirebaseDependencyStatus, 8> ALL_STATUSES = {
-    FirebaseDependencyStatus::Available,          FirebaseDependencyStatus::UnavailableDisabled,
-    FirebaseDependencyStatus::UnavailableInvalid, FirebaseDependencyStatus::UnavailableMissing,
-    FirebaseDependencyStatus::UnavailablePermission, FirebaseDependencyStatus::UnavailableUpdateRequired,
-    FirebaseDependencyStatus::UnavailableUpdating, FirebaseDependencyStatus::UnavailableOther,
+    FirebaseDependencyStatus::Available,
+    FirebaseDependencyStatus::UnavailableDisabled,
+    FirebaseDependencyStatus::UnavailableInvalid,
+    FirebaseDependencyStatus::UnavailableMissing,
+    FirebaseDependencyStatus::UnavailablePermission,
+    FirebaseDependencyStatus::UnavailableUpdateRequired,
+    FirebaseDependencyStatus::UnavailableUpdating,
+    FirebaseDependencyStatus::UnavailableOther,
 };
 
 // Firebase's rule for event, parameter and property names: a letter, then letters, digits
@@ -57,21 +61,32 @@ FirebaseDependencyStatus StatusFromSettings() {
 
 const char* FirebaseDependencyStatusName(FirebaseDependencyStatus status) {
     switch (status) {
-        case FirebaseDependencyStatus::Available: return "available";
-        case FirebaseDependencyStatus::UnavailableDisabled: return "unavailable-disabled";
-        case FirebaseDependencyStatus::UnavailableInvalid: return "unavailable-invalid";
-        case FirebaseDependencyStatus::UnavailableMissing: return "unavailable-missing";
-        case FirebaseDependencyStatus::UnavailablePermission: return "unavailable-permission";
-        case FirebaseDependencyStatus::UnavailableUpdateRequired: return "unavailable-update-required";
-        case FirebaseDependencyStatus::UnavailableUpdating: return "unavailable-updating";
-        case FirebaseDependencyStatus::UnavailableOther: return "unavailable-other";
+        case FirebaseDependencyStatus::Available:
+            return "available";
+        case FirebaseDependencyStatus::UnavailableDisabled:
+            return "unavailable-disabled";
+        case FirebaseDependencyStatus::UnavailableInvalid:
+            return "unavailable-invalid";
+        case FirebaseDependencyStatus::UnavailableMissing:
+            return "unavailable-missing";
+        case FirebaseDependencyStatus::UnavailablePermission:
+            return "unavailable-permission";
+        case FirebaseDependencyStatus::UnavailableUpdateRequired:
+            return "unavailable-update-required";
+        case FirebaseDependencyStatus::UnavailableUpdating:
+            return "unavailable-updating";
+        case FirebaseDependencyStatus::UnavailableOther:
+            return "unavailable-other";
     }
     return "?";
 }
 
-FirebaseAnalytics::FirebaseAnalytics() : m_log("firebase", "analytics-firebase.jsonl"), m_worker("firebase") {}
+FirebaseAnalytics::FirebaseAnalytics()
+    : m_log("firebase", "analytics-firebase.jsonl"), m_worker("firebase") {}
 
-FirebaseAnalytics::~FirebaseAnalytics() { m_worker.Shutdown(); }
+FirebaseAnalytics::~FirebaseAnalytics() {
+    m_worker.Shutdown();
+}
 
 void FirebaseAnalytics::CheckAndFixDependencies(std::function<void(FirebaseDependencyStatus)> onDone) {
     FirebaseDependencyStatus status = StatusFromSettings();
@@ -96,11 +111,13 @@ void FirebaseAnalytics::LogEvent(const std::string& name, const std::vector<Anal
     auto params = nlohmann::ordered_json::object();
     for (const AnalyticsParameter& p : parameters) {
         if (!IsValidName(p.name, MAX_PARAMETER_NAME)) {
-            Log::Warning("firebase: event \"" + name + "\": parameter \"" + p.name + "\" has an invalid name; left out");
+            Log::Warning("firebase: event \"" + name + "\": parameter \"" + p.name +
+                         "\" has an invalid name; left out");
             continue;
         }
         if (params.size() >= MAX_PARAMETERS && !params.contains(p.name)) {
-            Log::Warning("firebase: event \"" + name + "\": more than 25 parameters; \"" + p.name + "\" left out");
+            Log::Warning("firebase: event \"" + name + "\": more than 25 parameters; \"" + p.name +
+                         "\" left out");
             continue;
         }
         if (const auto* text = std::get_if<std::string>(&p.value)) {
@@ -114,15 +131,17 @@ void FirebaseAnalytics::LogEvent(const std::string& name, const std::vector<Anal
 
 void FirebaseAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
     if (!m_available) {
-        Log::Error("firebase: user property \"" + name + "\" set before the dependencies are available; dropped");
+        Log::Error("firebase: user property \"" + name +
+                   "\" set before the dependencies are available; dropped");
         return;
     }
     if (!IsValidName(name, MAX_PROPERTY_NAME)) {
         Log::Error("firebase: \"" + name + "\" is not a valid user property name; dropped");
         return;
     }
-    m_log.Write("setUserProperty",
-                {{"name", name}, {"value", Truncated(value, MAX_PROPERTY_VALUE, "user property \"" + name + "\"")}});
+    m_log.Write(
+        "setUserProperty",
+        {{"name", name}, {"value", Truncated(value, MAX_PROPERTY_VALUE, "user property \"" + name + "\"")}});
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ const char* FirebaseDependencyStatusName(FirebaseDependencyStatus status);
 /// analytics-firebase.jsonl in the data dir. Names follow Firebase's rules; an event with a
 /// name it would reject is logged as an error and not recorded.
 class FirebaseAnalytics {
-public:
+  public:
     /// The standard parameter that carries an event's value.
     static constexpr const char* PARAMETER_VALUE = "value";
 
@@ -49,7 +49,7 @@ public:
 
     const std::filesystem::path& LogPath() const { return m_log.Path(); }
 
-private:
+  private:
     JsonLinesLog m_log;
     std::atomic<bool> m_available{false};
     SdkWorker m_worker;  // last member: stops before the rest goes

@@ -42,7 +42,8 @@ void JsonLinesLog::Write(std::string_view call, const nlohmann::ordered_json& fi
         m_out.flush();
     }
     if (!m_out.is_open() || !m_out) {
-        if (!m_reportedFailure) Log::Error(m_sdk + " stand-in: cannot write " + m_path.string() + "; events are lost");
+        if (!m_reportedFailure)
+            Log::Error(m_sdk + " stand-in: cannot write " + m_path.string() + "; events are lost");
         m_reportedFailure = true;
     }
 }

@@ -13,14 +13,15 @@ namespace engine {
 /// maker can read every call an analytics stand-in received. Each record starts with the
 /// time (engine::Clock, UTC), the SDK and the call. Safe from any thread.
 class JsonLinesLog {
-public:
+  public:
     JsonLinesLog(std::string sdk, const std::string& fileName);
 
     /// `fields` (an object) follow the time, sdk and call keys.
-    void Write(std::string_view call, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+    void Write(std::string_view call,
+               const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
     const std::filesystem::path& Path() const { return m_path; }
 
-private:
+  private:
     std::string m_sdk;
     std::filesystem::path m_path;
     std::mutex m_mutex;

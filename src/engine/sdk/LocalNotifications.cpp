@@ -9,7 +9,9 @@
 
 namespace engine {
 
-LocalNotifications::LocalNotifications() : m_path(DataDir() / "notifications.json") { Load(); }
+LocalNotifications::LocalNotifications() : m_path(DataDir() / "notifications.json") {
+    Load();
+}
 
 void LocalNotifications::Load() {
     NotificationFileData data = ReadNotificationFile(m_path);
@@ -76,8 +78,9 @@ std::vector<LocalNotification> LocalNotifications::Scheduled() const {
         std::copy_if(m_notifications.begin(), m_notifications.end(), std::back_inserter(out),
                      [now](const LocalNotification& n) { return n.fireTime > now; });
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const LocalNotification& a, const LocalNotification& b) { return a.fireTime < b.fireTime; });
+    std::stable_sort(out.begin(), out.end(), [](const LocalNotification& a, const LocalNotification& b) {
+        return a.fireTime < b.fireTime;
+    });
     return out;
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 /// change, read at construction), so they survive a restart of the game as on a phone.
 /// Safe from any thread.
 class LocalNotifications {
-public:
+  public:
     LocalNotifications();
 
     /// Adds the channel, or updates the one with the same id.
@@ -27,7 +27,7 @@ public:
     std::vector<NotificationChannel> Channels() const;
     const std::filesystem::path& FilePath() const { return m_path; }
 
-private:
+  private:
     void Load();
     void SaveLocked() const;
 

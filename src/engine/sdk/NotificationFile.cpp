@@ -18,9 +18,9 @@ using json = nlohmann::ordered_json;
 using std::chrono::milliseconds;
 using std::chrono::system_clock;
 
-constexpr NotificationImportance IMPORTANCES[] = {NotificationImportance::None, NotificationImportance::Min,
-                                                  NotificationImportance::Low, NotificationImportance::Default,
-                                                  NotificationImportance::High};
+constexpr NotificationImportance IMPORTANCES[] = {
+    NotificationImportance::None, NotificationImportance::Min, NotificationImportance::Low,
+    NotificationImportance::Default, NotificationImportance::High};
 
 NotificationImportance ImportanceFromName(const std::string& name) {
     for (auto i : IMPORTANCES) {
@@ -49,7 +49,8 @@ json ToJson(const LocalNotification& n) {
 }
 
 NotificationChannel ChannelFrom(const json& j) {
-    return {j.at("id").get<std::string>(), j.at("name").get<std::string>(), j.at("description").get<std::string>(),
+    return {j.at("id").get<std::string>(), j.at("name").get<std::string>(),
+            j.at("description").get<std::string>(),
             ImportanceFromName(j.at("importance").get<std::string>())};
 }
 
@@ -61,8 +62,8 @@ LocalNotification NotificationFrom(const json& j) {
     n.smallIcon = j.at("smallIcon").get<std::string>();
     n.largeIcon = j.at("largeIcon").get<std::string>();
     n.channelId = j.at("channelId").get<std::string>();
-    n.fireTime = system_clock::time_point(
-        std::chrono::duration_cast<system_clock::duration>(milliseconds(j.at("fireTimeMs").get<std::int64_t>())));
+    n.fireTime = system_clock::time_point(std::chrono::duration_cast<system_clock::duration>(
+        milliseconds(j.at("fireTimeMs").get<std::int64_t>())));
     return n;
 }
 
@@ -73,7 +74,8 @@ NotificationFileData Parse(std::istream& in) {
     for (const json& c : root.at("channels")) data.channels.push_back(ChannelFrom(c));
     for (const json& n : root.at("notifications")) data.notifications.push_back(NotificationFrom(n));
     for (const auto& n : data.notifications) {
-        if (n.id >= data.nextId) throw std::runtime_error("notification id " + std::to_string(n.id) + " not below nextId");
+        if (n.id >= data.nextId)
+            throw std::runtime_error("notification id " + std::to_string(n.id) + " not below nextId");
     }
     return data;
 }
@@ -83,8 +85,8 @@ void SetAside(const std::filesystem::path& path, const std::string& problem) {
     aside += ".damaged";
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
-    Log::Warning("notifications: " + path.string() + " is damaged (" + problem + "); set aside as " + aside.string() +
-                 ", starting with no notifications");
+    Log::Warning("notifications: " + path.string() + " is damaged (" + problem + "); set aside as " +
+                 aside.string() + ", starting with no notifications");
 }
 
 bool SyncFile(const std::filesystem::path& path) {
@@ -99,11 +101,16 @@ bool SyncFile(const std::filesystem::path& path) {
 
 const char* NotificationImportanceName(NotificationImportance importance) {
     switch (importance) {
-        case NotificationImportance::None: return "none";
-        case NotificationImportance::Min: return "min";
-        case NotificationImportance::Low: return "low";
-        case NotificationImportance::Default: return "default";
-        case NotificationImportance::High: return "high";
+        case NotificationImportance::None:
+            return "none";
+        case NotificationImportance::Min:
+            return "min";
+        case NotificationImportance::Low:
+            return "low";
+        case NotificationImportance::Default:
+            return "default";
+        case NotificationImportance::High:
+            return "high";
     }
     return "?";
 }
@@ -132,7 +139,8 @@ bool WriteNotificationFile(const std::filesystem::path& path, const Notification
         out << root.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
         out.close();
         if (!out) {
-            Log::Error("notifications: cannot write " + temp.string() + "; the change is kept only until the game ends");
+            Log::Error("notifications: cannot write " + temp.string() +
+                       "; the change is kept only until the game ends");
             return false;
         }
     }

@@ -12,7 +12,7 @@ namespace engine {
 /// running delivery (a handler already under way on another thread may still finish).
 template <class... Args>
 class SdkEvent {
-public:
+  public:
     using Handler = std::function<void(const Args&...)>;
 
     /// Returns the id to unsubscribe with.
@@ -49,7 +49,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Handler handler;

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-SdkWorker::SdkWorker(std::string name) : m_name(std::move(name)) { m_thread = std::thread([this] { Run(); }); }
+SdkWorker::SdkWorker(std::string name) : m_name(std::move(name)) {
+    m_thread = std::thread([this] { Run(); });
+}
 
-SdkWorker::~SdkWorker() { Shutdown(); }
+SdkWorker::~SdkWorker() {
+    Shutdown();
+}
 
 std::uint64_t SdkWorker::Post(double delaySeconds, Task task) {
     auto delay = std::chrono::duration<double>(delaySeconds > 0.0 ? delaySeconds : 0.0);
@@ -30,7 +34,8 @@ bool SdkWorker::Cancel(std::uint64_t id) {
     Task dropped;  // destroyed outside the lock: its captures may post again
     {
         std::lock_guard lock(m_mutex);
-        auto it = std::find_if(m_queue.begin(), m_queue.end(), [id](const Entry& e) { return e.sequence == id; });
+        auto it =
+            std::find_if(m_queue.begin(), m_queue.end(), [id](const Entry& e) { return e.sequence == id; });
         if (it == m_queue.end()) return false;
         dropped = std::move(it->task);
         m_queue.erase(it);

@@ -13,7 +13,7 @@ namespace engine {
 /// The background thread an SDK stand-in delivers its callbacks on, as real SDKs do: tasks
 /// run one at a time, in order of due time (then of posting), on the worker's steady clock.
 class SdkWorker {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
     using Task = std::function<void()>;
 
@@ -33,7 +33,7 @@ public:
     bool WaitIdle(std::chrono::milliseconds timeout);
     bool IsWorkerThread() const { return std::this_thread::get_id() == m_thread.get_id(); }
 
-private:
+  private:
     struct Entry {
         Clock::time_point due;
         std::uint64_t sequence;

@@ -16,22 +16,15 @@ TEST(AdBehaviourTest, SteeringAcceptsValidValuesAndNamesTheBadOnes) {
         bool accepted;
     };
     const Case CASES[] = {
-        {"fill", "0.25", true},
-        {"fill", "1.5", false},       // a chance above 1
-        {"fill", "half", false},
-        {"latency", "0.01", true},
-        {"latency", "-1", false},     // time does not run backwards
-        {"errorCode", "-5001", true},
-        {"errorCode", "2.5", false},
-        {"reward", "close", true},
-        {"reward", "skip", false},
-        {"duration", "30", true},
-        {"consent", "applies", true},
-        {"consent", "maybe", false},
-        {"initDelay", "0", true},
-        {"tablet", "yes", true},
-        {"tablet", "sometimes", false},
-        {"volume", "1", false},       // no such field
+        {"fill", "0.25", true},       {"fill", "1.5", false},  // a chance above 1
+        {"fill", "half", false},      {"latency", "0.01", true},
+        {"latency", "-1", false},  // time does not run backwards
+        {"errorCode", "-5001", true}, {"errorCode", "2.5", false},
+        {"reward", "close", true},    {"reward", "skip", false},
+        {"duration", "30", true},     {"consent", "applies", true},
+        {"consent", "maybe", false},  {"initDelay", "0", true},
+        {"tablet", "yes", true},      {"tablet", "sometimes", false},
+        {"volume", "1", false},  // no such field
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.value);

@@ -20,7 +20,7 @@ struct RecordedEvent {
 };
 
 class AdEventLog {
-public:
+  public:
     explicit AdEventLog(engine::AdNetwork& ads) : m_state(std::make_shared<State>()) {
         auto s = m_state;
         ads.initialized.Subscribe([s](const engine::AdNetworkConfiguration& c) {
@@ -34,8 +34,12 @@ public:
             s->Add({"banner.loadFailed", i.adUnitId, e.code, {}});
         });
         b.clicked.Subscribe([s](const engine::AdInfo& i) { s->Add({"banner.clicked", i.adUnitId, 0, {}}); });
-        b.expanded.Subscribe([s](const engine::AdInfo& i) { s->Add({"banner.expanded", i.adUnitId, 0, {}}); });
-        b.collapsed.Subscribe([s](const engine::AdInfo& i) { s->Add({"banner.collapsed", i.adUnitId, 0, {}}); });
+        b.expanded.Subscribe([s](const engine::AdInfo& i) {
+            s->Add({"banner.expanded", i.adUnitId, 0, {}});
+        });
+        b.collapsed.Subscribe([s](const engine::AdInfo& i) {
+            s->Add({"banner.collapsed", i.adUnitId, 0, {}});
+        });
     }
 
     /// Waits until `count` events were recorded in all; false on timeout.
@@ -65,7 +69,7 @@ public:
         return out;
     }
 
-private:
+  private:
     struct State {
         std::mutex mutex;
         std::condition_variable changed;
@@ -83,7 +87,9 @@ private:
     void SubscribeFullscreen(const std::string& kind, engine::FullscreenAdEvents& ev) {
         auto s = m_state;
         auto simple = [s, kind](const char* what) {
-            return [s, name = kind + "." + what](const engine::AdInfo& i) { s->Add({name, i.adUnitId, 0, {}}); };
+            return [s, name = kind + "." + what](const engine::AdInfo& i) {
+                s->Add({name, i.adUnitId, 0, {}});
+            };
         };
         auto failure = [s, kind](const char* what) {
             return [s, name = kind + "." + what](const engine::AdInfo& i, const engine::AdError& e) {
@@ -95,10 +101,10 @@ private:
         ev.displayed.Subscribe(simple("displayed"));
         ev.displayFailed.Subscribe(failure("displayFailed"));
         ev.hidden.Subscribe(simple("hidden"));
-        ev.rewardReceived.Subscribe([s, name = kind + ".rewardReceived"](const engine::AdInfo& i,
-                                                                            const engine::AdReward& r) {
-            s->Add({name, i.adUnitId, r.amount, {}});
-        });
+        ev.rewardReceived.Subscribe(
+            [s, name = kind + ".rewardReceived"](const engine::AdInfo& i, const engine::AdReward& r) {
+                s->Add({name, i.adUnitId, r.amount, {}});
+            });
     }
 
     std::shared_ptr<State> m_state;  // shared with the handlers, which may outlive this log

@@ -17,7 +17,7 @@ namespace {
 constexpr auto IDLE_TIMEOUT = std::chrono::seconds(10);
 
 class AdNetworkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Settings::Clear();
         Settings::Set("ads.latency", "0.01");
@@ -197,7 +197,8 @@ TEST_F(AdNetworkTest, ALoadWhileOneRunsJoinsItAndALoadOfAReadyUnitAnswersAgain) 
 TEST_F(AdNetworkTest, HandlersMayCallBackIntoTheNetwork) {
     Start();
     // As an adapter with automatic reload does: load the next one as soon as one is hidden.
-    ads->interstitialEvents.hidden.Subscribe([this](const AdInfo& info) { ads->Load(info.format, info.adUnitId); });
+    ads->interstitialEvents.hidden.Subscribe(
+        [this](const AdInfo& info) { ads->Load(info.format, info.adUnitId); });
     ads->Load(AdFormat::Interstitial, "inter");
     ASSERT_TRUE(log->WaitFor("interstitial.loaded"));
     ads->Show(AdFormat::Interstitial, "inter");

@@ -15,7 +15,7 @@ using Names = std::vector<std::string>;
 namespace {
 
 class AdNetworkWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Settings::Clear();
         AdBehaviour b;

@@ -21,7 +21,7 @@ namespace {
 constexpr auto TIMEOUT = std::chrono::seconds(10);
 
 class AnalyticsStandInTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Settings::Clear();
         Settings::Set("firebase.initDelay", "0.01");
@@ -38,8 +38,9 @@ protected:
     // Runs the dependency check and answers the status and the thread it arrived on.
     std::pair<FirebaseDependencyStatus, std::thread::id> CheckDependencies(FirebaseAnalytics& firebase) {
         std::promise<std::pair<FirebaseDependencyStatus, std::thread::id>> done;
-        firebase.CheckAndFixDependencies(
-            [&](FirebaseDependencyStatus s) { done.set_value({s, std::this_thread::get_id()}); });
+        firebase.CheckAndFixDependencies([&](FirebaseDependencyStatus s) {
+            done.set_value({s, std::this_thread::get_id()});
+        });
         auto future = done.get_future();
         EXPECT_EQ(future.wait_for(TIMEOUT), std::future_status::ready);
         return future.get();

@@ -18,7 +18,7 @@ const NotificationChannel CHANNEL{"notification_channel", "Plumbix Notification 
                                   "Generic Notification Channel", NotificationImportance::High};
 
 class LocalNotificationsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Settings::Clear();
         dir = std::make_unique<sdktest::TempDataDir>();
@@ -134,7 +134,8 @@ TEST_F(LocalNotificationsTest, ADamagedFileIsSetAsideNotACrash) {
     const Case CASES[] = {
         {"not JSON", "{\"nextId\": 3, \"chan"},
         {"a field missing", R"({"nextId": 2, "channels": [], "notifications": [{"id": 1}]})"},
-        {"a bad importance", R"({"nextId": 1, "channels": [{"id":"c","name":"n","description":"d","importance":"loud"}],
+        {"a bad importance",
+         R"({"nextId": 1, "channels": [{"id":"c","name":"n","description":"d","importance":"loud"}],
                                  "notifications": []})"},
     };
     for (const Case& c : CASES) {

@@ -15,7 +15,7 @@
 namespace sdktest {
 
 class TempDataDir {
-public:
+  public:
     TempDataDir() {
         static std::atomic<int> counter{0};
         m_path = std::filesystem::temp_directory_path() /
@@ -43,7 +43,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 
