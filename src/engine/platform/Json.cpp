@@ -1,0 +1,56 @@
+#include "engine/platform/Json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine::Json {
+namespace detail {
+
+Status Mismatch(const std::string& path, const char* expected, const nlohmann::json& got) {
+    std::string where = path.empty() ? "JSON value" : "member '" + path + "'";
+    return Status::Failure(where + ": expected " + expected + ", got " + got.type_name());
+}
+
+std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "." + name; }
+
+nlohmann::json WriteFloat(float value) {
+    if (!std::isfinite(value)) return nullptr;  // JSON has no NaN or infinity
+    // The shortest text that reads back as the same float, so 0.1f is written as 0.1.
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
+Status ReadDate(const nlohmann::json& j, DateTime& out, const std::string& path) {
+    if (!j.is_string()) return Mismatch(path, "a date text", j);
+    Result<DateTime> date = DateTime::Parse(j.get_ref<const std::string&>());
+    if (!date) return Status::Failure("member '" + path + "': " + date.Error());
+    out = *date;
+    return {};
+}
+
+Status ReadInteger(const nlohmann::json& j, long double low, long double high, long double& out,
+                   const std::string& path) {
+    if (j.is_number_unsigned()) out = (long double)j.get<std::uint64_t>();
+    else if (j.is_number_integer()) out = (long double)j.get<std::int64_t>();
+    else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) out = j.get<double>();
+    else return Mismatch(path, "an integer", j);
+    if (out < low || out > high)
+        return Status::Failure("member '" + path + "': " + j.dump() + " is out of range");
+    return {};
+}
+
+}  // namespace detail
+
+Result<nlohmann::json> Parse(std::string_view text) {
+    if (text.empty()) return Result<nlohmann::json>::Failure("empty JSON text");
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        return Result<nlohmann::json>::Failure(std::string("malformed JSON: ") + e.what());
+    }
+}
+
+}  // namespace engine::Json
