@@ -1,0 +1,363 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+PhysicsSystem& PhysicsSystem::Get() {
+    // Never destroyed: components may unregister during static destruction.
+    static PhysicsSystem* s_system = new PhysicsSystem();
+    return *s_system;
+}
+
+PhysicsWorld& PhysicsSystem::World() {
+    if (!m_world) {
+        m_world = std::make_unique<PhysicsWorld>();
+        m_world->SetGravity(gravity);
+        for (int a = 0; a < 32; ++a) {
+            for (int b = a; b < 32; ++b) {
+                if ((ignoreLayers[size_t(a)] >> b) & 1u) m_world->SetLayerCollision(a, b, false);
+            }
+        }
+        m_world->SetDebugDraw(debugDraw);
+    }
+    return *m_world;
+}
+
+template <class Slot>
+uint32_t PhysicsSystem::Claim(std::vector<Slot>& slots, std::vector<uint32_t>& free) {
+    if (!free.empty()) {
+        // Lowest free slot first keeps a rebuilt scene in the same order.
+        auto it = std::min_element(free.begin(), free.end());
+        const uint32_t s = *it;
+        free.erase(it);
+        return s;
+    }
+    slots.emplace_back();
+    return uint32_t(slots.size() - 1);
+}
+
+void PhysicsSystem::QueueCollider(uint32_t slot) {
+    ColliderSlot& s = m_colliders[slot];
+    if (s.queued) return;
+    s.queued = true;
+    m_colliderQueue.push_back(slot);
+}
+
+void PhysicsSystem::QueueBody(uint32_t slot, bool shape) {
+    BodySlot& s = m_bodies[slot];
+    if (!s.shapeQueued && !s.settingsQueued) m_bodyQueue.push_back(slot);
+    (shape ? s.shapeQueued : s.settingsQueued) = true;
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void PhysicsSystem::Register(Collider& c) {
+    if (c.m_slot) return;
+    const uint32_t slot = Claim(m_colliders, m_freeColliders);
+    m_colliders[slot] = ColliderSlot{};
+    m_colliders[slot].ref.Reset(&c);
+    c.m_slot = slot;
+    ++m_liveColliders;
+    QueueCollider(slot);
+}
+
+void PhysicsSystem::Unregister(Collider& c) {
+    const uint32_t slot = c.m_slot;
+    if (!slot) return;
+    LeaveBody(slot);
+    DropOwn(m_colliders[slot]);
+    m_colliders[slot] = ColliderSlot{};
+    m_freeColliders.push_back(slot);
+    c.m_slot = 0;
+    --m_liveColliders;
+    DropWorldIfEmpty();
+}
+
+void PhysicsSystem::ShapeChanged(Collider& c) {
+    if (c.m_slot) QueueCollider(c.m_slot);
+}
+
+void PhysicsSystem::Register(Rigidbody& rb) {
+    if (rb.m_slot) return;
+    const uint32_t slot = Claim(m_bodies, m_freeBodies);
+    m_bodies[slot] = BodySlot{};
+    m_bodies[slot].ref.Reset(&rb);
+    m_bodies[slot].kinematic = rb.isKinematic();
+    rb.m_slot = slot;
+    ++m_liveBodies;
+    // Colliders below may now belong to this body.
+    for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>()) {
+        if (c->m_slot) QueueCollider(c->m_slot);
+    }
+}
+
+void PhysicsSystem::Unregister(Rigidbody& rb) {
+    const uint32_t slot = rb.m_slot;
+    if (!slot) return;
+    for (uint32_t i = 1; i < m_colliders.size(); ++i) {
+        if (m_colliders[i].attached == slot) QueueCollider(i);
+    }
+    BodySlot& s = m_bodies[slot];
+    for (uint32_t c : s.colliders) m_colliders[c].attached = 0;
+    if (m_world && !s.id.IsNull()) m_world->RemoveBody(s.id);
+    m_bodies[slot] = BodySlot{};
+    m_freeBodies.push_back(slot);
+    rb.m_slot = 0;
+    --m_liveBodies;
+    DropWorldIfEmpty();
+}
+
+void PhysicsSystem::SettingsChanged(Rigidbody& rb) {
+    const uint32_t slot = rb.m_slot;
+    if (!slot) return;
+    BodySlot& s = m_bodies[slot];
+    if (s.kinematic != rb.isKinematic()) {
+        // Switching kind moves its colliders between the body and their own objects.
+        s.kinematic = rb.isKinematic();
+        for (uint32_t i = 1; i < m_colliders.size(); ++i) {
+            if (m_colliders[i].attached == slot) QueueCollider(i);
+        }
+        QueueBody(slot, true);
+        return;
+    }
+    QueueBody(slot, false);
+}
+
+Rigidbody* PhysicsSystem::AttachedBody(const Collider& c) const {
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->m_slot) return rb;
+    }
+    return nullptr;
+}
+
+BodyId PhysicsSystem::BodyOf(const Rigidbody& rb) const { return rb.m_slot ? m_bodies[rb.m_slot].id : BodyId{}; }
+
+Collider* PhysicsSystem::ColliderAt(uint32_t owner) const {
+    return owner < m_colliders.size() ? m_colliders[owner].ref.Get() : nullptr;
+}
+
+void PhysicsSystem::DropWorldIfEmpty() {
+    if (m_liveColliders > 0 || m_liveBodies > 0) return;
+    // An empty world is rebuilt from scratch, so the next scene runs as it did the first time.
+    m_world.reset();
+    m_materials.clear();
+    m_colliders.resize(1);
+    m_bodies.resize(1);
+    m_freeColliders.clear();
+    m_freeBodies.clear();
+    m_colliderQueue.clear();
+    m_bodyQueue.clear();
+}
+
+// ---- building ------------------------------------------------------------------------------
+
+void PhysicsSystem::Flush() {
+    // Resolving a collider may queue its body; bodies are built after all colliders.
+    for (size_t i = 0; i < m_colliderQueue.size(); ++i) {
+        const uint32_t slot = m_colliderQueue[i];
+        m_colliders[slot].queued = false;
+        if (m_colliders[slot].ref) Resolve(slot);
+    }
+    m_colliderQueue.clear();
+    for (size_t i = 0; i < m_bodyQueue.size(); ++i) RebuildBody(m_bodyQueue[i]);
+    m_bodyQueue.clear();
+}
+
+void PhysicsSystem::Resolve(uint32_t slot) {
+    ColliderSlot& s = m_colliders[slot];
+    Collider& c = *s.ref.Get();
+    Rigidbody* rb = AttachedBody(c);
+    const uint32_t bodySlot = rb ? rb->m_slot : 0;
+    const bool joins = rb && !rb->isKinematic() && !c.isTrigger();
+    if (s.attached != bodySlot || !joins) LeaveBody(slot);
+    s.attached = bodySlot;
+    if (joins) {
+        DropOwn(s);
+        auto& list = m_bodies[bodySlot].colliders;
+        if (std::find(list.begin(), list.end(), slot) == list.end()) list.push_back(slot);
+        QueueBody(bodySlot, true);
+        return;
+    }
+    BuildOwn(slot, rb, bodySlot);
+}
+
+void PhysicsSystem::LeaveBody(uint32_t colliderSlot) {
+    const uint32_t bodySlot = m_colliders[colliderSlot].attached;
+    if (!bodySlot) return;
+    auto& list = m_bodies[bodySlot].colliders;
+    auto it = std::find(list.begin(), list.end(), colliderSlot);
+    if (it == list.end()) return;
+    list.erase(it);
+    QueueBody(bodySlot, true);
+}
+
+void PhysicsSystem::DropOwn(ColliderSlot& s) {
+    if (m_world && !s.own.IsNull()) m_world->RemoveBody(s.own);
+    s.own = {};
+}
+
+void PhysicsSystem::BuildOwn(uint32_t slot, Rigidbody* rb, uint32_t bodySlot) {
+    ColliderSlot& s = m_colliders[slot];
+    Collider& c = *s.ref.Get();
+    const Transform& t = c.transform();
+    BodyDesc d;
+    d.kind = rb ? BodyKind::Kinematic : BodyKind::Static;
+    d.position = t.position();
+    d.rotation = t.rotation();
+    d.trigger = c.isTrigger();
+    d.material = MaterialFor(c.sharedMaterial());
+    d.layer = c.gameObject().layer;
+    d.group = bodySlot;
+    s.scale = t.lossyScale();
+    c.AppendParts(s.scale, slot, d.parts);
+    DropOwn(s);
+    if (d.parts.empty()) return;  // e.g. a compound with no boxes yet
+    s.own = World().AddBody(d);
+    s.kinematic = rb != nullptr;
+    s.version = t.WorldVersion();
+    s.layer = d.layer;
+}
+
+void PhysicsSystem::CollectParts(const BodySlot& s, const Rigidbody& rb, std::vector<ShapePart>& out) const {
+    const Transform& bt = rb.transform();
+    const Quaternion inv = glm::inverse(bt.rotation());
+    const Vector3 origin = bt.position();
+    for (uint32_t slot : s.colliders) {
+        const Collider* c = m_colliders[slot].ref.Get();
+        if (!c) continue;
+        const Transform& ct = c->transform();
+        const size_t first = out.size();
+        c->AppendParts(ct.lossyScale(), slot, out);
+        if (&ct == &bt) continue;
+        // A collider on a child object sits in the body's frame where the child is now.
+        const Quaternion rel = inv * ct.rotation();
+        const Vector3 at = inv * (ct.position() - origin);
+        for (size_t i = first; i < out.size(); ++i) {
+            out[i].center = at + rel * out[i].center;
+            out[i].rotation = rel * out[i].rotation;
+        }
+    }
+}
+
+void PhysicsSystem::RebuildBody(uint32_t slot) {
+    BodySlot& s = m_bodies[slot];
+    const bool shape = s.shapeQueued;
+    s.shapeQueued = s.settingsQueued = false;
+    Rigidbody* rb = s.ref.Get();
+    if (!rb) return;
+    if (rb->isKinematic()) {
+        if (m_world && !s.id.IsNull()) m_world->RemoveBody(s.id);
+        s.id = {};
+        return;
+    }
+    if (!shape && !s.id.IsNull()) {
+        ApplySettings(s, *rb);
+        return;
+    }
+    m_partsScratch.clear();
+    CollectParts(s, *rb, m_partsScratch);
+    if (m_partsScratch.empty()) {
+        if (m_world && !s.id.IsNull()) m_world->RemoveBody(s.id);
+        s.id = {};
+        return;
+    }
+    const Transform& t = rb->transform();
+    if (!s.id.IsNull()) {
+        m_world->SetParts(s.id, m_partsScratch);
+        ApplySettings(s, *rb);
+    } else {
+        BodyDesc d;
+        d.kind = BodyKind::Dynamic;
+        d.position = t.position();
+        d.rotation = t.rotation();
+        d.parts = m_partsScratch;
+        d.reportContacts = true;
+        s.id = World().AddBody(d);
+        ApplySettings(s, *rb);
+        // Motion asked for before the body existed.
+        m_world->SetLinearVelocity(s.id, rb->m_velocity + rb->m_pendingVelocityChange);
+        m_world->SetAngularVelocity(s.id, rb->m_angularVelocity + rb->m_pendingSpinChange);
+        if (rb->m_pendingForce != Vector3(0.f)) m_world->AddForce(s.id, rb->m_pendingForce);
+        if (rb->m_pendingTorque != Vector3(0.f)) m_world->AddTorque(s.id, rb->m_pendingTorque);
+        rb->m_pendingForce = rb->m_pendingTorque = rb->m_pendingVelocityChange = rb->m_pendingSpinChange = Vector3(0.f);
+    }
+    s.scale = t.lossyScale();
+    RecordPose(s, t);
+}
+
+void PhysicsSystem::ApplySettings(BodySlot& s, Rigidbody& rb) {
+    PhysicsWorld& w = World();
+    const uint32_t c = rb.constraints();
+    const Vector3 linear(c & RB_FREEZE_POSITION_X ? 0.f : 1.f, c & RB_FREEZE_POSITION_Y ? 0.f : 1.f,
+                         c & RB_FREEZE_POSITION_Z ? 0.f : 1.f);
+    const Vector3 angular(c & RB_FREEZE_ROTATION_X ? 0.f : 1.f, c & RB_FREEZE_ROTATION_Y ? 0.f : 1.f,
+                          c & RB_FREEZE_ROTATION_Z ? 0.f : 1.f);
+    w.SetMass(s.id, rb.mass());
+    w.SetFactors(s.id, linear, angular);
+    w.SetDamping(s.id, rb.drag(), rb.angularDrag());
+    w.SetUseGravity(s.id, rb.useGravity());
+    w.SetContinuous(s.id, rb.collisionDetectionMode() != CollisionDetectionMode::Discrete);
+    const Collider* first = s.colliders.empty() ? nullptr : m_colliders[s.colliders.front()].ref.Get();
+    w.SetMaterial(s.id, MaterialFor(first ? first->sharedMaterial() : nullptr));
+    s.layer = rb.gameObject().layer;
+    w.SetLayer(s.id, s.layer);
+}
+
+void PhysicsSystem::RecordPose(BodySlot& s, const Transform& t) {
+    s.version = t.WorldVersion();
+    s.localPosition = t.localPosition();
+    s.localRotation = t.localRotation();
+    s.parent = t.parent();
+}
+
+MaterialId PhysicsSystem::MaterialFor(const std::shared_ptr<PhysicMaterial>& m) {
+    if (!m) return MaterialId{};
+    for (MaterialEntry& e : m_materials) {
+        if (e.ptr == m.get() && !e.weak.expired()) return e.id;
+    }
+    MaterialEntry e;
+    e.weak = m;
+    e.ptr = m.get();
+    e.applied = m->ToDesc();
+    e.id = World().CreateMaterial(e.applied);
+    m_materials.push_back(e);
+    return e.id;
+}
+
+void PhysicsSystem::ResetWorld() {
+    m_world.reset();
+    m_materials.clear();
+    for (uint32_t i = 1; i < m_colliders.size(); ++i) {
+        m_colliders[i].own = {};
+        m_colliders[i].attached = 0;
+        if (m_colliders[i].ref) QueueCollider(i);
+    }
+    for (uint32_t i = 1; i < m_bodies.size(); ++i) {
+        m_bodies[i].id = {};
+        m_bodies[i].colliders.clear();
+    }
+    m_notices.clear();
+    Flush();
+}
+
+void PhysicsSystem::ResetForTests() {
+    for (uint32_t i = 1; i < m_colliders.size(); ++i) {
+        if (Collider* c = m_colliders[i].ref.Get()) c->m_slot = 0;
+    }
+    for (uint32_t i = 1; i < m_bodies.size(); ++i) {
+        if (Rigidbody* rb = m_bodies[i].ref.Get()) rb->m_slot = 0;
+    }
+    m_liveColliders = m_liveBodies = 0;
+    m_notices.clear();
+    DropWorldIfEmpty();
+    gravity = Vector3(0.f, -9.81f, 0.f);
+    autoSimulation = true;
+    queriesHitTriggers = false;
+    debugDraw = false;
+    ignoreLayers.fill(0);
+}
+
+}  // namespace engine

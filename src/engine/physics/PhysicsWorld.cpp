@@ -1,0 +1,477 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/physics/DebugDrawer.h"
+#include "engine/physics/WorldImpl.h"
+#include "engine/time/Log.h"
+
+namespace engine {
+namespace {
+
+// Bodies of a group, triggers against triggers and solids without a dynamic side never
+// pair; a trigger pairs with anything that has a body, or when it has one itself.
+struct PairFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        const int fa = a->getUserIndex2(), fb = b->getUserIndex2();
+        if (!(fa & body_flags::OURS) || !(fb & body_flags::OURS)) return true;
+        if (a->getUserIndex3() != 0 && a->getUserIndex3() == b->getUserIndex3()) return false;
+        const bool ta = fa & body_flags::TRIGGER, tb = fb & body_flags::TRIGGER;
+        if (ta && tb) return false;
+        if (ta || tb) return ((fa | fb) & body_flags::MOVABLE) != 0;
+        return ((fa | fb) & body_flags::DYNAMIC) != 0;
+    }
+};
+
+}  // namespace
+
+PhysicsWorld::Impl::Impl() {
+    filter = std::make_unique<PairFilter>();
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
+    world.setGravity(bt::ToBt(gravity));
+    // Static bodies never move by themselves; only awake ones need their bounds refreshed.
+    world.setForceUpdateAllAabbs(false);
+    layerMask.fill(0xffffffffu);
+    records.emplace_back();  // index 0 stays unused so a zero id is never valid
+    InstallCombineCallbacks();
+}
+
+PhysicsWorld::Impl::~Impl() {
+    for (auto& r : records) {
+        if (r.used && r.body) world.removeRigidBody(r.body.get());
+    }
+}
+
+BodyRecord* PhysicsWorld::Impl::Find(BodyId id) {
+    if (id.index == 0 || id.index >= records.size()) return nullptr;
+    BodyRecord& r = records[id.index];
+    return r.used && r.generation == id.generation ? &r : nullptr;
+}
+
+const BodyRecord* PhysicsWorld::Impl::Find(BodyId id) const {
+    return const_cast<Impl*>(this)->Find(id);
+}
+
+int PhysicsWorld::Impl::Flags(const BodyRecord& r, const MaterialDesc& m) {
+    int f = body_flags::OURS;
+    if (r.desc.trigger) f |= body_flags::TRIGGER;
+    if (r.desc.kind == BodyKind::Dynamic && !r.desc.trigger) f |= body_flags::DYNAMIC;
+    if (r.desc.kind != BodyKind::Static) f |= body_flags::MOVABLE;
+    if (r.desc.reportContacts) f |= body_flags::REPORT;
+    f |= int(m.frictionCombine) << body_flags::FRICTION_SHIFT;
+    f |= int(m.bounceCombine) << body_flags::BOUNCE_SHIFT;
+    return f;
+}
+
+void PhysicsWorld::Impl::ApplyMaterial(BodyRecord& r) {
+    const MaterialDesc& m = materials[r.desc.material.index];
+    btRigidBody& b = *r.body;
+    b.setFriction(m.friction);
+    b.setRollingFriction(m.rollingFriction);
+    b.setSpinningFriction(m.spinningFriction);
+    b.setRestitution(m.restitution);
+    b.setSleepingThresholds(m.linearSleepThreshold, m.angularSleepThreshold);
+    b.setUserIndex2(Flags(r, m));
+}
+
+void PhysicsWorld::Impl::ApplyCcd(BodyRecord& r) {
+    const bool on = r.desc.continuous && r.desc.kind == BodyKind::Dynamic && r.shape.innerRadius > 0.f;
+    // Measured here: a threshold of half the radius and a swept sphere of 0.9 of it stop
+    // escapes through 0.1 walls up to 200 units/s at about 0.5 % of a step.
+    r.body->setCcdMotionThreshold(on ? 0.5f * r.shape.innerRadius : 0.f);
+    r.body->setCcdSweptSphereRadius(on ? 0.9f * r.shape.innerRadius : 0.f);
+}
+
+void PhysicsWorld::Impl::ApplyMassAndFactors(BodyRecord& r) {
+    btRigidBody& b = *r.body;
+    const BodyDesc& d = r.desc;
+    int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                          btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (d.kind == BodyKind::Dynamic && !d.trigger) {
+        btVector3 inertia(0, 0, 0);
+        const float mass = std::max(d.mass, 1e-4f);
+        r.shape.root->calculateLocalInertia(mass, inertia);
+        b.setMassProps(mass, inertia);
+        b.setLinearFactor(bt::ToBt(d.linearFactor));
+        b.setAngularFactor(bt::ToBt(d.angularFactor));
+        b.setDamping(std::clamp(d.linearDamping, 0.f, 1.f), std::clamp(d.angularDamping, 0.f, 1.f));
+        b.updateInertiaTensor();
+    } else {
+        b.setMassProps(0.f, btVector3(0, 0, 0));
+        // The static flag must be off before the body joins the world, or a kinematic
+        // body moves but never sleeps.
+        flags |= d.kind == BodyKind::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+    }
+    if (d.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    b.setCollisionFlags(flags);
+    b.setFlags(d.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+    b.setGravity(d.useGravity && d.kind == BodyKind::Dynamic ? bt::ToBt(gravity) : btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::Impl::InsertBody(BodyRecord& r) {
+    const int layer = std::clamp(r.desc.layer, 0, 31);
+    world.addRigidBody(r.body.get(), int(1u << layer), int(layerMask[size_t(layer)]));
+    // addRigidBody resets gravity on dynamic bodies; keep ours.
+    r.body->setGravity(r.desc.useGravity && r.desc.kind == BodyKind::Dynamic ? bt::ToBt(gravity) : btVector3(0, 0, 0));
+    if (r.desc.trigger) {
+        // Triggers must keep testing sleeping bodies inside them.
+        r.body->forceActivationState(DISABLE_DEACTIVATION);
+    } else if (r.desc.kind == BodyKind::Static) {
+        // Static solids do not keep sleeping piles under test.
+        r.body->forceActivationState(ISLAND_SLEEPING);
+    } else {
+        r.body->forceActivationState(ACTIVE_TAG);
+    }
+}
+
+// ---- PhysicsWorld -------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetGravity(const Vector3& g) {
+    m_impl->gravity = g;
+    m_impl->world.setGravity(bt::ToBt(g));
+    for (auto& r : m_impl->records) {
+        if (r.used && r.desc.kind == BodyKind::Dynamic && r.desc.useGravity) r.body->setGravity(bt::ToBt(g));
+    }
+}
+
+Vector3 PhysicsWorld::Gravity() const { return m_impl->gravity; }
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Log::Error("Physics: layer collision " + std::to_string(a) + "/" + std::to_string(b) +
+                   " is out of range 0..31");
+        return;
+    }
+    auto set = [&](int row, int col) {
+        uint32_t& m = m_impl->layerMask[size_t(row)];
+        m = collide ? (m | (1u << col)) : (m & ~(1u << col));
+    };
+    set(a, b);
+    set(b, a);
+    // Existing pairs are re-judged with the new masks.
+    for (auto& r : m_impl->records) {
+        if (!r.used) continue;
+        btBroadphaseProxy* proxy = r.body->getBroadphaseHandle();
+        if (!proxy) continue;
+        proxy->m_collisionFilterMask = int(m_impl->layerMask[size_t(std::clamp(r.desc.layer, 0, 31))]);
+        m_impl->world.refreshBroadphaseProxy(r.body.get());
+    }
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (m_impl->layerMask[size_t(a)] >> b) & 1u;
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (dt <= 0.f) return;
+    Impl::InstallCombineCallbacks();
+    m_impl->world.stepSimulation(dt, 0, dt);
+    m_impl->ScanContacts();
+    if (m_impl->debugDraw) m_impl->DrawDebug();
+}
+
+int PhysicsWorld::BodyCount() const { return m_impl->liveBodies; }
+
+void PhysicsWorld::SetSolverIterations(int iterations) {
+    m_impl->world.getSolverInfo().m_numIterations = std::max(1, iterations);
+}
+
+// ---- materials -----------------------------------------------------------------------------
+
+MaterialId PhysicsWorld::CreateMaterial(const MaterialDesc& desc) {
+    m_impl->materials.push_back(desc);
+    return MaterialId{uint32_t(m_impl->materials.size() - 1)};
+}
+
+void PhysicsWorld::UpdateMaterial(MaterialId id, const MaterialDesc& desc) {
+    if (id.index >= m_impl->materials.size()) return;
+    m_impl->materials[id.index] = desc;
+    for (auto& r : m_impl->records) {
+        if (r.used && r.desc.material == id) m_impl->ApplyMaterial(r);
+    }
+}
+
+const MaterialDesc& PhysicsWorld::Material(MaterialId id) const {
+    return m_impl->materials[id.index < m_impl->materials.size() ? id.index : 0];
+}
+
+// ---- bodies --------------------------------------------------------------------------------
+
+BodyId PhysicsWorld::AddBody(const BodyDesc& desc) {
+    if (desc.parts.empty()) {
+        Log::Error("Physics: a body needs at least one shape part");
+        return {};
+    }
+    Impl& w = *m_impl;
+    uint32_t index;
+    if (!w.freeSlots.empty()) {
+        index = w.freeSlots.back();
+        w.freeSlots.pop_back();
+    } else {
+        index = uint32_t(w.records.size());
+        w.records.emplace_back();
+    }
+    BodyRecord& r = w.records[index];
+    r.used = true;
+    ++r.generation;
+    r.desc = desc;
+    if (r.desc.material.index >= w.materials.size()) r.desc.material = {};
+    r.shape = ShapeSet::Build(desc.parts, desc.kind == BodyKind::Dynamic && !desc.trigger);
+    r.desc.parts.clear();
+
+    const btTransform pose = bt::ToBt(desc.position, glm::normalize(desc.rotation));
+    btMotionState* motion = nullptr;
+    if (desc.kind == BodyKind::Kinematic) {
+        r.motion = std::make_unique<KinematicMotionState>();
+        r.motion->pose = pose;
+        motion = r.motion.get();
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(0.f, motion, r.shape.root);
+    info.m_startWorldTransform = pose;
+    r.body = std::make_unique<btRigidBody>(info);
+    r.body->setUserIndex(int(index));
+    r.body->setUserIndex3(int(desc.group));
+    w.ApplyMassAndFactors(r);
+    w.ApplyMaterial(r);
+    w.ApplyCcd(r);
+    w.InsertBody(r);
+    ++w.liveBodies;
+    return BodyId{index, r.generation};
+}
+
+void PhysicsWorld::RemoveBody(BodyId id) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r) return;
+    m_impl->ForgetPairs(*r);
+    m_impl->world.removeRigidBody(r->body.get());
+    r->body.reset();
+    r->motion.reset();
+    r->shape = ShapeSet{};
+    r->used = false;
+    m_impl->freeSlots.push_back(id.index);
+    --m_impl->liveBodies;
+}
+
+bool PhysicsWorld::IsValid(BodyId id) const { return m_impl->Find(id) != nullptr; }
+
+void PhysicsWorld::SetParts(BodyId id, const std::vector<ShapePart>& parts) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r || parts.empty()) return;
+    // Bullet wants a body out of the world while its shape changes.
+    m_impl->world.removeRigidBody(r->body.get());
+    ShapeSet next = ShapeSet::Build(parts, r->desc.kind == BodyKind::Dynamic && !r->desc.trigger);
+    r->body->setCollisionShape(next.root);
+    r->shape = std::move(next);
+    m_impl->ApplyMassAndFactors(*r);
+    m_impl->ApplyCcd(*r);
+    m_impl->InsertBody(*r);
+}
+
+void PhysicsWorld::SetMaterial(BodyId id, MaterialId material) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r || material.index >= m_impl->materials.size()) return;
+    r->desc.material = material;
+    m_impl->ApplyMaterial(*r);
+}
+
+void PhysicsWorld::SetLayer(BodyId id, int layer) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r || r->desc.layer == layer) return;
+    r->desc.layer = std::clamp(layer, 0, 31);
+    if (btBroadphaseProxy* proxy = r->body->getBroadphaseHandle()) {
+        proxy->m_collisionFilterGroup = int(1u << r->desc.layer);
+        proxy->m_collisionFilterMask = int(m_impl->layerMask[size_t(r->desc.layer)]);
+        m_impl->world.refreshBroadphaseProxy(r->body.get());
+    }
+}
+
+void PhysicsWorld::SetMass(BodyId id, float mass) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r) return;
+    r->desc.mass = mass;
+    m_impl->ApplyMassAndFactors(*r);
+}
+
+void PhysicsWorld::SetFactors(BodyId id, const Vector3& linear, const Vector3& angular) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r) return;
+    r->desc.linearFactor = linear;
+    r->desc.angularFactor = angular;
+    m_impl->ApplyMassAndFactors(*r);
+}
+
+void PhysicsWorld::SetDamping(BodyId id, float linear, float angular) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r) return;
+    r->desc.linearDamping = linear;
+    r->desc.angularDamping = angular;
+    r->body->setDamping(std::clamp(linear, 0.f, 1.f), std::clamp(angular, 0.f, 1.f));
+}
+
+void PhysicsWorld::SetUseGravity(BodyId id, bool use) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r || r->desc.useGravity == use) return;
+    r->desc.useGravity = use;
+    m_impl->ApplyMassAndFactors(*r);
+    r->body->activate();
+}
+
+void PhysicsWorld::SetContinuous(BodyId id, bool continuous) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r) return;
+    r->desc.continuous = continuous;
+    m_impl->ApplyCcd(*r);
+}
+
+void PhysicsWorld::SetReportContacts(BodyId id, bool report) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r || r->desc.reportContacts == report) return;
+    r->desc.reportContacts = report;
+    m_impl->ApplyMaterial(*r);
+}
+
+void PhysicsWorld::Teleport(BodyId id, const Vector3& position, const Quaternion& rotation) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r) return;
+    const btTransform pose = bt::ToBt(position, glm::normalize(rotation));
+    r->body->setWorldTransform(pose);
+    r->body->setInterpolationWorldTransform(pose);
+    if (r->motion) r->motion->pose = pose;
+    if (r->desc.kind != BodyKind::Static) r->body->activate(true);
+    m_impl->world.updateSingleAabb(r->body.get());
+}
+
+void PhysicsWorld::MoveKinematic(BodyId id, const Vector3& position, const Quaternion& rotation) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r) return;
+    if (!r->motion) {
+        Teleport(id, position, rotation);
+        return;
+    }
+    r->motion->pose = bt::ToBt(position, glm::normalize(rotation));
+    // A sleeping kinematic body ignores its motion state until woken.
+    r->body->activate(true);
+}
+
+void PhysicsWorld::GetPose(BodyId id, Vector3& position, Quaternion& rotation) const {
+    const BodyRecord* r = m_impl->Find(id);
+    if (!r) return;
+    const btTransform& t = r->body->getWorldTransform();
+    position = bt::FromBt(t.getOrigin());
+    rotation = bt::FromBt(t.getRotation());
+}
+
+Vector3 PhysicsWorld::LinearVelocity(BodyId id) const {
+    const BodyRecord* r = m_impl->Find(id);
+    return r ? bt::FromBt(r->body->getLinearVelocity()) : Vector3(0.f);
+}
+
+Vector3 PhysicsWorld::AngularVelocity(BodyId id) const {
+    const BodyRecord* r = m_impl->Find(id);
+    return r ? bt::FromBt(r->body->getAngularVelocity()) : Vector3(0.f);
+}
+
+void PhysicsWorld::SetLinearVelocity(BodyId id, const Vector3& v) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r || r->desc.kind != BodyKind::Dynamic) return;
+    r->body->setLinearVelocity(bt::ToBt(v) * r->body->getLinearFactor());
+    r->body->activate();
+}
+
+void PhysicsWorld::SetAngularVelocity(BodyId id, const Vector3& w) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r || r->desc.kind != BodyKind::Dynamic) return;
+    r->body->setAngularVelocity(bt::ToBt(w) * r->body->getAngularFactor());
+    r->body->activate();
+}
+
+void PhysicsWorld::AddForce(BodyId id, const Vector3& force) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r || r->desc.kind != BodyKind::Dynamic) return;
+    r->body->applyCentralForce(bt::ToBt(force));
+    r->body->activate();
+}
+
+void PhysicsWorld::AddTorque(BodyId id, const Vector3& torque) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r || r->desc.kind != BodyKind::Dynamic) return;
+    r->body->applyTorque(bt::ToBt(torque));
+    r->body->activate();
+}
+
+void PhysicsWorld::AddImpulse(BodyId id, const Vector3& impulse) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r || r->desc.kind != BodyKind::Dynamic) return;
+    r->body->applyCentralImpulse(bt::ToBt(impulse));
+    r->body->activate();
+}
+
+void PhysicsWorld::AddTorqueImpulse(BodyId id, const Vector3& impulse) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r || r->desc.kind != BodyKind::Dynamic) return;
+    r->body->applyTorqueImpulse(bt::ToBt(impulse));
+    r->body->activate();
+}
+
+float PhysicsWorld::Mass(BodyId id) const {
+    const BodyRecord* r = m_impl->Find(id);
+    if (!r || r->desc.kind != BodyKind::Dynamic) return 0.f;
+    const float inv = r->body->getInvMass();
+    return inv > 0.f ? 1.f / inv : 0.f;
+}
+
+bool PhysicsWorld::IsSleeping(BodyId id) const {
+    const BodyRecord* r = m_impl->Find(id);
+    return r && r->body->getActivationState() == ISLAND_SLEEPING;
+}
+
+void PhysicsWorld::Sleep(BodyId id) {
+    BodyRecord* r = m_impl->Find(id);
+    if (!r || r->desc.trigger) return;
+    r->body->setLinearVelocity(btVector3(0, 0, 0));
+    r->body->setAngularVelocity(btVector3(0, 0, 0));
+    r->body->forceActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsWorld::WakeUp(BodyId id) {
+    BodyRecord* r = m_impl->Find(id);
+    if (r && r->desc.kind != BodyKind::Static) r->body->activate(true);
+}
+
+bool PhysicsWorld::IsActive(BodyId id) const {
+    const BodyRecord* r = m_impl->Find(id);
+    return r && r->desc.kind != BodyKind::Static && r->body->isActive();
+}
+
+const std::vector<TriggerEvent>& PhysicsWorld::TriggerEvents() const { return m_impl->triggerEvents; }
+const std::vector<ContactEvent>& PhysicsWorld::ContactEvents() const { return m_impl->contactEvents; }
+
+void PhysicsWorld::SetDebugDraw(bool on) {
+    m_impl->debugDraw = on;
+    if (on) {
+        m_impl->DrawDebug();
+    } else if (m_impl->drawer) {
+        m_impl->drawer->lines.Clear();
+    }
+}
+
+bool PhysicsWorld::DebugDraw() const { return m_impl->debugDraw; }
+
+const PhysicsDebugLines& PhysicsWorld::DebugLines() const {
+    if (!m_impl->drawer) m_impl->drawer = std::make_unique<DebugDrawer>();
+    return m_impl->drawer->lines;
+}
+
+void PhysicsWorld::RefreshDebugLines() { m_impl->DrawDebug(); }
+
+}  // namespace engine
