@@ -1,0 +1,74 @@
+#include "services/data/JsonDotNetModule.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/time/Log.h"
+
+namespace Korvo::test {
+namespace {
+
+enum class Kind { A = 0, B = 1, C = 2 };
+
+struct Record {
+    int count = 3;
+    float ratio = 0.5f;
+    std::string label = "none";
+    Kind kind = Kind::B;
+    std::vector<int> list{1, 2};
+    std::map<std::string, int> table;
+    bool operator==(const Record&) const = default;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Record, count, ratio, label, kind, list, table)
+
+struct JsonDotNetModuleTest : ::testing::Test {
+    JsonDotNetModule json;
+    JsonDotNetModuleTest() { engine::Log::SetEcho(false); }
+};
+
+TEST_F(JsonDotNetModuleTest, RecordsRoundTripWithFieldNamesAndEnumNumbers) {
+    Record r{7, 0.25f, "x", Kind::C, {4}, {{"k", 1}}};
+    std::string text = json.ToJson(r);
+    EXPECT_EQ(text, R"({"count":7,"kind":2,"label":"x","list":[4],"ratio":0.25,"table":{"k":1}})");
+    EXPECT_EQ(json.FromJson<Record>(text), r);
+}
+
+TEST_F(JsonDotNetModuleTest, ReadingKeepsDefaultsOrGivesNothing) {
+    struct Case {
+        const char* text;
+        std::optional<Record> expected;
+        bool warned;
+    };
+    Record partial;
+    partial.count = 9;
+    partial.label = "y";
+    const Case kCases[] = {
+        {R"({"count":9,"label":"y"})", partial, false},    // missing members keep defaults
+        {R"({"count":9,"label":"y","extra":[1]})", partial, false},  // unknown ones are ignored
+        {"{}", Record{}, false},
+        {"", std::nullopt, false},
+        {"null", std::nullopt, false},
+        {"{\"count\":", std::nullopt, true},       // cut off
+        {R"({"count":"nine"})", std::nullopt, true},  // wrong member type
+        {"[1,2]", std::nullopt, true},             // not an object
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        engine::Log::Capture log;
+        EXPECT_EQ(json.FromJson<Record>(c.text, "PlayerData"), c.expected);
+        EXPECT_EQ(log.Contains("PlayerData"), c.warned);
+    }
+}
+
+TEST_F(JsonDotNetModuleTest, TextWithBrokenUtf8StillWrites) {
+    Record r;
+    r.label = "bad \xff byte";
+    std::optional<Record> back = json.FromJson<Record>(json.ToJson(r));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->label, "bad \xEF\xBF\xBD byte");
+}
+
+}  // namespace
+}  // namespace Korvo::test
