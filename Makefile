@@ -28,3 +28,6 @@ bench: deps
 
 clean:
 	rm -rf build
+
+fuzz: deps
+	@bash scripts/fuzz.sh

@@ -129,7 +129,7 @@ Status Read(const nlohmann::json& j, T& out, const std::string& path = "") {
         out = j.get<bool>();
         return {};
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-        using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
         long double value = 0;
         Status s = ReadInteger(j, (long double)std::numeric_limits<Number>::lowest(),
                                (long double)std::numeric_limits<Number>::max(), value, path);

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang, libFuzzer and the address and undefined sanitizers in
+# build/fuzz, then runs each for a bounded number of inputs (FUZZ_RUNS, default 20000),
+# starting from its saved corpus. New inputs go to build/fuzz/corpus, never into the repo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+RUNS="${FUZZ_RUNS:-20000}"
+BUILD=build/fuzz
+TARGETS=(secure_decode)
+
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+  -DPLUMBIX_SANITIZE=ON -DPLUMBIX_BENCH=OFF -DPLUMBIX_SAMPLES=OFF >/dev/null
+cmake --build "$BUILD" -j "$(nproc)" --target "${TARGETS[@]/#/fuzz_}"
+
+for t in "${TARGETS[@]}"; do
+  work="$BUILD/corpus/$t"
+  mkdir -p "$work"
+  echo "fuzz: $t, $RUNS runs"
+  "$BUILD/tests/fuzz/fuzz_$t" -runs="$RUNS" -max_len=4096 -print_final_stats=1 "$work" "tests/fuzz/corpus/$t"
+done
