@@ -1,0 +1,184 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_access.hpp>
+#include <tuple>
+
+#include "engine/core/Transform.h"
+#include "engine/render/RenderComponent.h"
+
+namespace engine {
+
+CameraView CameraView::FromCamera(const Camera& camera, const Rect& viewportPixels) {
+    CameraView v;
+    v.camera = &camera;
+    v.name = camera.name();
+    v.depth = camera.depth;
+    v.viewport = viewportPixels;
+    v.view = camera.worldToCameraMatrix();
+    v.proj = camera.ProjectionFor(viewportPixels.height > 0 ? viewportPixels.width / viewportPixels.height : 1.f);
+    v.viewProj = v.proj * v.view;
+    v.position = camera.transform().position();
+    v.forward = camera.transform().forward();
+    v.up = camera.transform().up();
+    v.orthographic = camera.orthographic;
+    v.cullingMask = camera.cullingMask;
+    v.clearFlags = camera.clearFlags;
+    v.background = camera.backgroundColor;
+    return v;
+}
+
+bool CameraView::Visible(const Vector3& c, float radius) const {
+    if (!cull) return true;
+    const glm::mat4 m = glm::transpose(viewProj);
+    const Vector4 p(c, 1.f);
+    for (int i = 0; i < 3; ++i) {
+        for (float s : {1.f, -1.f}) {
+            const Vector4 plane = m[3] + s * m[i];
+            const float len = glm::length(Vector3(plane));
+            if (glm::dot(plane, p) < -radius * len) return false;
+        }
+    }
+    return true;
+}
+
+float CameraView::SortDistance(const Vector3& p) const {
+    if (orthographic) return glm::dot(p - position, forward);
+    const Vector3 d = p - position;
+    return glm::dot(d, d);
+}
+
+namespace {
+
+RenderPass PassOf(const Material& m) {
+    switch (m.shader) {
+        case ShaderKind::Glass: return RenderPass::Transparent;
+        case ShaderKind::Sprite:
+        case ShaderKind::Additive: return RenderPass::Sprite;
+        default: return RenderPass::Opaque;
+    }
+}
+
+float MaxScale(const Matrix4x4& m) {
+    return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+
+}  // namespace
+
+DrawItem& DrawCollector::NewItem(const RenderComponent& owner, const Mesh& mesh, const Material& material) {
+    DrawItem& it = m_items.emplace_back();
+    it.pass = PassOf(material);
+    it.mesh = &mesh;
+    it.material = &material;
+    it.owner = &owner;
+    it.sortingOrder = owner.sortingOrder;
+    it.sequence = uint32_t(m_items.size() - 1);
+    it.castShadows = owner.castShadows;
+    it.receiveShadows = owner.receiveShadows;
+    return it;
+}
+
+void DrawCollector::AddMesh(const RenderComponent& owner, const Mesh& mesh, const Material& material,
+                            const Matrix4x4& model, const Color& tint, const Rect& uvRect,
+                            const Texture* texture) {
+    if (mesh.indices.empty()) return;
+    const Vector3 centre = Vector3(model * Vector4(mesh.bounds().center(), 1.f));
+    if (!m_view.Visible(centre, glm::length(mesh.bounds().extents()) * MaxScale(model))) return;
+    DrawItem& it = NewItem(owner, mesh, material);
+    it.model = model;
+    it.tint = tint;
+    it.uvRect = uvRect;
+    it.texture = texture;
+    it.distance = m_view.SortDistance(centre);
+}
+
+void DrawCollector::AddInstanced(const RenderComponent& owner, const Mesh& mesh, const Material& material,
+                                 const InstanceData* data, size_t count) {
+    if (mesh.indices.empty() || count == 0) return;
+    DrawItem& it = NewItem(owner, mesh, material);
+    it.firstInstance = uint32_t(m_instances.size());
+    it.instanceCount = uint32_t(count);
+    m_instances.insert(m_instances.end(), data, data + count);
+    it.distance = m_view.SortDistance(owner.SortCenter());
+}
+
+void DrawCollector::AddBall(const RenderComponent& owner, const Material& material, const Vector3& centre,
+                            float radius, const Quaternion& rotation) {
+    if (!m_view.Visible(centre, radius)) return;
+    BallEntry& b = m_balls.emplace_back();
+    b.owner = &owner;
+    b.material = &material;
+    b.instance.centreRadius = Vector4(centre, radius);
+    b.instance.rotation = Vector4(rotation.x, rotation.y, rotation.z, rotation.w);
+    b.instance.color = material.color();
+    b.castShadows = owner.castShadows;
+    b.receiveShadows = owner.receiveShadows;
+}
+
+Mesh& DrawCollector::TransientMesh() {
+    if (m_transientUsed == m_transient.size()) {
+        m_transient.push_back(std::make_unique<Mesh>());
+        m_transient.back()->dynamic = true;
+        m_transient.back()->name = "Transient";
+    }
+    Mesh& m = *m_transient[m_transientUsed++];
+    m.Clear();
+    return m;
+}
+
+void DrawList::Begin(const CameraView& view) {
+    m_view = view;
+    m_items.clear();
+    m_instances.clear();
+    m_balls.clear();
+    m_transientUsed = 0;
+    m_opaque.clear();
+    m_transparentSorted.clear();
+    m_sprites.clear();
+    m_batches.clear();
+}
+
+void DrawList::Finish() {
+    for (DrawItem& it : m_items) {
+        if (it.pass == RenderPass::Opaque) m_opaque.push_back(it);
+        else if (it.pass == RenderPass::Transparent) m_transparentSorted.push_back(it);
+        else m_sprites.push_back(it);
+    }
+    std::stable_sort(m_opaque.begin(), m_opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        return std::tuple(a.material->renderQueueOffset, a.material, a.distance) <
+               std::tuple(b.material->renderQueueOffset, b.material, b.distance);
+    });
+    std::stable_sort(m_transparentSorted.begin(), m_transparentSorted.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material->renderQueueOffset != b.material->renderQueueOffset)
+            return a.material->renderQueueOffset < b.material->renderQueueOffset;
+        return a.distance > b.distance;
+    });
+    std::stable_sort(m_sprites.begin(), m_sprites.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.material->renderQueueOffset != b.material->renderQueueOffset)
+            return a.material->renderQueueOffset < b.material->renderQueueOffset;
+        return a.distance > b.distance;
+    });
+    BatchBalls();
+}
+
+void DrawList::BatchBalls() {
+    // Same shader, texture and shine draw together; the colour travels per ball.
+    auto sameLook = [](const Material* a, const Material* b) {
+        return a == b || (a->shader == b->shader && a->mainTexture() == b->mainTexture() &&
+                          a->GetFloat("_Glossiness") == b->GetFloat("_Glossiness") &&
+                          a->GetVector("_MainTex_ST") == b->GetVector("_MainTex_ST"));
+    };
+    for (uint32_t i = 0; i < m_balls.size(); ++i) {
+        const Material* m = m_balls[i].material;
+        auto it = std::find_if(m_batches.begin(), m_batches.end(),
+                               [&](const BallBatch& b) { return sameLook(b.material, m); });
+        if (it == m_batches.end()) {
+            m_batches.push_back({m, {}});
+            it = m_batches.end() - 1;
+        }
+        it->balls.push_back(i);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// What a procedural texture looks like. Kinds and the colours they read:
+///  "solid"    colors[0]
+///  "stripes"  bands cycling through colors, `scale` repeats across, turned by `angle`
+///  "dots"     colors[1] dots of relative size `size` on colors[0], `scale` x `scale` cells
+///  "checks"   colors[0]/colors[1] checkerboard of `scale` x `scale`
+///  "gradient" colors spread evenly from bottom to top (turned by `angle`)
+///  "noise"    smooth value noise from colors[0] to colors[1], `scale` features across
+/// Patterns repeat an integer number of times so they wrap seamlessly around a ball.
+struct TextureDesc {
+    std::string kind = "solid";
+    std::vector<Color> colors{Color::White(), Color::Black()};
+    float scale = 4.f;
+    float angle = 0.f;      ///< degrees
+    float size = 0.5f;      ///< dot diameter relative to its cell
+    float softness = 0.02f; ///< edge blur, relative to a cell
+    int width = 256;
+    int height = 256;
+    uint32_t seed = 1;
+};
+
+class ProceduralTexture {
+public:
+    /// Null with `error` naming the bad field and value.
+    static TexturePtr Generate(const TextureDesc& desc, std::string* error = nullptr);
+    static const std::vector<std::string>& Kinds();
+};
+
+}  // namespace engine

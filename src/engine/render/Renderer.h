@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/render/FrameRecord.h"
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+class FrameLoop;
+class Window;
+
+enum class Backend {
+    Null,  ///< no SDL, no GL: records what would be drawn (headless runs, tests)
+    GL,    ///< SDL2 window (or the offscreen driver) with OpenGL 3.3 core
+};
+
+struct RendererOptions {
+    int width = 540;
+    int height = 960;
+    std::string title = "Plumbix";
+    int msaaSamples = 4;  ///< clamped to what the driver offers; 0 or 1: none
+    bool resizable = true;
+    bool fullscreen = false;
+    bool hidden = false;
+    bool vsync = true;
+    /// SDL video driver ("x11", "wayland", "offscreen"); empty: offscreen when neither
+    /// DISPLAY nor WAYLAND_DISPLAY is set, else SDL's choice.
+    std::string videoDriver;
+    int shadowMapSize = 2048;
+};
+
+struct FrameStats {
+    int cameras = 0;
+    int drawCalls = 0;
+    int balls = 0;
+    int triangles = 0;
+};
+
+/// The rendering entry: draws every enabled camera in depth order into the renderer's own
+/// framebuffer, then the overlays, then the debug lines, and shows the frame.
+class Renderer {
+public:
+    static bool Init(Backend backend, const RendererOptions& options = {}, std::string* error = nullptr);
+    /// Closes the backend and forgets the overlays and the installed loop.
+    static void Shutdown();
+    static bool initialized();
+    static Backend backend();
+
+    /// Adds the render work to FramePhase::Render (once).
+    static void Install(FrameLoop& loop);
+    /// One frame: cameras, overlays, debug lines, present, then the window's events.
+    static void RenderFrame();
+
+    /// Overlays run after the cameras, lowest order first (equal orders: first added first).
+    static int AddOverlay(int order, std::function<void(RenderContext&)> draw);
+    static void RemoveOverlay(int id);
+
+    /// Writes the last frame (resolved) to a PNG. False with `error` set on failure.
+    static bool Screenshot(const std::string& path, std::string* error = nullptr);
+    /// Waits until the GPU has finished the frame (benchmarks).
+    static void Finish();
+
+    /// The size the cameras draw at: the window's drawable, or the null backend's size.
+    static int screenWidth();
+    static int screenHeight();
+    /// Null backend (and before Init): the pretend screen size.
+    static void SetScreenSize(int width, int height);
+
+    /// What the null backend drew last frame.
+    static const FrameRecord& lastFrame();
+    static const FrameStats& stats();
+    /// The GL backend's window; null otherwise.
+    static Window* window();
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class TextureFormat { RGBA8, Alpha8 };  ///< Alpha8 samples as white with that alpha (glyph atlases)
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class WrapMode { Repeat, Clamp };
+
+/// Pixels on the CPU with a GPU copy the backend keeps in step: change the pixels, then
+/// Apply(). Row 0 is the bottom row (v = 0).
+class Texture {
+public:
+    Texture(int width, int height, TextureFormat format = TextureFormat::RGBA8);
+
+    /// Reads a PNG (or any image stb reads). Null with `error` set ("<path>: <reason>").
+    static std::shared_ptr<Texture> Load(const std::string& path, std::string* error = nullptr);
+    /// A 1x1 white texture shared by everything that has none.
+    static const std::shared_ptr<Texture>& White();
+
+    std::string name;
+    FilterMode filterMode = FilterMode::Trilinear;
+    WrapMode wrapMode = WrapMode::Repeat;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    TextureFormat format() const { return m_format; }
+    int bytesPerPixel() const { return m_format == TextureFormat::RGBA8 ? 4 : 1; }
+
+    std::vector<uint8_t>& pixels() { return m_pixels; }
+    const std::vector<uint8_t>& pixels() const { return m_pixels; }
+    void SetPixel(int x, int y, const Color& c);
+    Color GetPixel(int x, int y) const;
+    /// Copies a block of `w` x `h` pixels (rows bottom-up, tightly packed) to (x, y).
+    void SetPixels(int x, int y, int w, int h, const uint8_t* data);
+    /// New size, cleared to transparent.
+    void Resize(int width, int height);
+    /// Marks the pixels changed so the backend uploads them again.
+    void Apply() { ++m_version; }
+
+    uint64_t id() const { return m_id; }
+    uint64_t version() const { return m_version; }
+
+private:
+    int m_width;
+    int m_height;
+    TextureFormat m_format;
+    std::vector<uint8_t> m_pixels;
+    uint64_t m_id;
+    uint64_t m_version = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <deque>
+
+#include "engine/render/Gradient.h"
+#include "engine/render/RenderComponent.h"
+
+namespace engine {
+
+/// A ribbon left behind the moving object: points live `time` seconds, the width goes
+/// from startWidth (newest) to endWidth (oldest), the colour along `colorGradient`.
+class TrailRenderer final : public RenderComponent {
+public:
+    TrailRenderer() { castShadows = false; receiveShadows = false; }
+    TrailRenderer(const TrailRenderer& other);
+
+    float time = 0.5f;
+    float startWidth = 0.2f;
+    float endWidth = 0.f;
+    float minVertexDistance = 0.05f;
+    Gradient colorGradient = Gradient::Between(Color::White(), Color(1, 1, 1, 0));
+    bool emitting = true;
+
+    /// Forgets every point (a teleported ball leaves no streak).
+    void Clear() { m_points.clear(); }
+    int positionCount() const { return int(m_points.size()); }
+
+    void PreRender() override;
+    void Collect(DrawCollector& out, const CameraView& view) override;
+    void OnEnable() override;
+
+private:
+    struct Point {
+        Vector3 position;
+        float born;
+    };
+    std::deque<Point> m_points;
+};
+
+}  // namespace engine

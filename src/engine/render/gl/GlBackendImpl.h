@@ -1,0 +1,75 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <memory>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Window.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlResources.h"
+#include "engine/render/gl/GlTargets.h"
+
+namespace engine::gl {
+
+class GlBackend final : public RenderBackend, private RenderContext {
+public:
+    explicit GlBackend(const RendererOptions& options) : m_options(options) {}
+    ~GlBackend() override;
+    bool Open(std::string* error);
+
+    int width() const override { return m_targets.width(); }
+    int height() const override { return m_targets.height(); }
+    void BeginFrame() override;
+    void DrawShadowMap(const FrameLighting& lighting, const DrawList& casters) override;
+    void DrawCamera(const DrawList& list, const FrameLighting& lighting, bool fromOverlay) override;
+    RenderContext& overlay() override { return *this; }
+    void DrawDebugLines(const CameraView& view, const std::vector<DebugLines::Line>& lines) override;
+    void EndFrame() override;
+    bool Screenshot(const std::string& path, std::string* error) override;
+    void Finish() override { glFinish(); }
+    void SetSize(int width, int height) override;
+    Window* window() override { return m_window.get(); }
+    FrameStats& stats() override { return m_stats; }
+
+private:
+    // RenderContext
+    void DrawQuads(const Texture* texture, const UiVertex* vertices, size_t quadCount) override;
+    void DrawTriangles(const Texture* texture, const UiVertex* vertices, size_t vertexCount, const uint32_t* indices,
+                       size_t indexCount) override;
+    void SetScissor(const Rect& r) override;
+    void ClearScissor() override;
+    void DrawCamera(Camera& camera, const Rect& screenRect) override;
+    void Upload(const Texture& texture) override { m_res.TextureName(texture); }
+    uintptr_t NativeTexture(const Texture& texture) override { return m_res.TextureName(texture); }
+
+    // scene drawing (GlSceneDraw.cpp)
+    void BeginCamera(const CameraView& v, bool fromOverlay);
+    void SetLighting(GlProgram& p, const FrameLighting& L, const CameraView& v);
+    void SetMaterial(GlProgram& p, const Material& m, const Texture* overrideTex);
+    void DrawItem(const engine::DrawItem& it, const DrawList& list);
+    void DrawOpaque(const DrawList& list);
+    void DrawBalls(const DrawList& list, const CameraView& v, bool depthOnly);
+    void DrawTransparent(const DrawList& list);
+    void DrawSprites(const DrawList& list);
+    void UploadInstances(const InstanceData* data, size_t count, GLuint vao);
+    void CreateBuffers();
+    void RestoreOverlayScissor();
+
+    RendererOptions m_options;
+    std::unique_ptr<Window> m_window;
+    GlResources m_res;
+    GlTargets m_targets;
+    GlProgram m_meshProgram, m_ballProgram, m_uiProgram;
+    GLuint m_instanceVbo = 0;
+    GLuint m_ballVao = 0, m_ballQuadVbo = 0, m_ballInstanceVbo = 0;
+    GLuint m_uiVao = 0, m_uiVbo = 0, m_uiIbo = 0;
+    GLuint m_lineVao = 0, m_lineVbo = 0;
+    GLuint m_emptyShadow = 0;
+    bool m_overlayScissor = false;
+    Rect m_scissor;
+    std::vector<float> m_scratch;
+    std::vector<uint32_t> m_indexScratch;
+    FrameStats m_stats;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,123 @@
+#include "engine/render/gl/GlTargets.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine::gl {
+
+GlTargets::~GlTargets() {
+    Release();
+    if (m_shadowFbo) glDeleteFramebuffers(1, &m_shadowFbo);
+    if (m_shadowTex) glDeleteTextures(1, &m_shadowTex);
+}
+
+void GlTargets::Release() {
+    GLuint fbos[2] = {m_sceneFbo, m_resolveFbo};
+    GLuint rbs[3] = {m_sceneColor, m_sceneDepth, m_resolveDepth};
+    glDeleteFramebuffers(2, fbos);
+    glDeleteRenderbuffers(3, rbs);
+    if (m_resolveColor) glDeleteTextures(1, &m_resolveColor);
+    m_sceneFbo = m_sceneColor = m_sceneDepth = m_resolveFbo = m_resolveColor = m_resolveDepth = 0;
+}
+
+bool GlTargets::Resize(int width, int height, int samples, std::string* error) {
+    if (width == m_width && height == m_height && m_resolveFbo) return true;
+    Release();
+    m_width = std::max(width, 1);
+    m_height = std::max(height, 1);
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    m_samples = samples > 1 ? std::min(samples, int(maxSamples)) : 0;
+
+    glGenFramebuffers(1, &m_resolveFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_resolveFbo);
+    glGenTextures(1, &m_resolveColor);
+    glBindTexture(GL_TEXTURE_2D, m_resolveColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_resolveColor, 0);
+    glGenRenderbuffers(1, &m_resolveDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_resolveDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, m_width, m_height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_resolveDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        if (error) *error = "frame target " + std::to_string(m_width) + "x" + std::to_string(m_height) + " is incomplete";
+        return false;
+    }
+    if (m_samples > 0) {
+        glGenFramebuffers(1, &m_sceneFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFbo);
+        glGenRenderbuffers(1, &m_sceneColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_sceneColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_RGBA8, m_width, m_height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_sceneColor);
+        glGenRenderbuffers(1, &m_sceneDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_sceneDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_DEPTH_COMPONENT24, m_width, m_height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_sceneDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            // Fall back to drawing straight into the resolved target.
+            glDeleteFramebuffers(1, &m_sceneFbo);
+            m_sceneFbo = 0;
+            m_samples = 0;
+        }
+    }
+    BindScene();
+    return true;
+}
+
+bool GlTargets::EnsureShadowMap(int size) {
+    if (m_shadowTex && m_shadowSize == size) return true;
+    if (!m_shadowTex) {
+        glGenTextures(1, &m_shadowTex);
+        glGenFramebuffers(1, &m_shadowFbo);
+    }
+    m_shadowSize = size;
+    glBindTexture(GL_TEXTURE_2D, m_shadowTex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowTex, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    BindScene();
+    return ok;
+}
+
+void GlTargets::Resolve() const {
+    if (!m_sceneFbo) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolveFbo);
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+bool GlTargets::BlitToWindow(int windowWidth, int windowHeight) const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_resolveFbo);
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                      windowWidth == m_width && windowHeight == m_height ? GL_NEAREST : GL_LINEAR);
+    return true;
+}
+
+void GlTargets::ReadPixels(std::vector<unsigned char>& out) const {
+    const size_t row = size_t(m_width) * 4;
+    std::vector<unsigned char> raw(row * size_t(m_height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_resolveFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    out.resize(raw.size());
+    for (int y = 0; y < m_height; ++y) {
+        std::memcpy(&out[size_t(y) * row], &raw[size_t(m_height - 1 - y) * row], row);
+    }
+    for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
+}
+
+}  // namespace engine::gl
