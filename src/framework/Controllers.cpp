@@ -1,0 +1,31 @@
+#include "framework/Controllers.h"
+
+#include "engine/time/Log.h"
+
+std::vector<Controllers::Entry>& Controllers::Entries() {
+    static std::vector<Entry> s_Entries;
+    return s_Entries;
+}
+
+void Controllers::Store(TypeKey key, engine::Object* object, void* typed) {
+    if (!object) engine::Log::Error("add null controller");
+    for (Entry& e : Entries()) {
+        if (e.key == key) {
+            e.object = object;
+            e.typed = typed;
+            return;
+        }
+    }
+    Entries().push_back({key, object, typed});
+}
+
+void* Controllers::Lookup(TypeKey key) {
+    for (const Entry& e : Entries()) {
+        if (e.key == key) return e.object ? e.typed : nullptr;
+    }
+    return nullptr;
+}
+
+void Controllers::ResetForTests() {
+    Entries().clear();
+}
