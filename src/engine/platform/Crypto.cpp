@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/time/Log.h"
+
 namespace engine::Crypto {
 namespace {
 
@@ -85,8 +87,10 @@ std::string Md5Hex(std::string_view text) {
     // MD5 is always in OpenSSL's default provider; a failure here is a broken installation.
     if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1 ||
         EVP_DigestUpdate(ctx.get(), text.data(), text.size()) != 1 ||
-        EVP_DigestFinal_ex(ctx.get(), digest.data(), &size) != 1)
+        EVP_DigestFinal_ex(ctx.get(), digest.data(), &size) != 1) {
+        Log::Error("MD5 is not available from OpenSSL");
         return {};
+    }
     digest.resize(size);
     return ToHex(digest);
 }

@@ -60,6 +60,7 @@ HttpOutcome PerformHttp(const HttpExchange& exchange,
     }
     SetTimeouts(client, exchange.timeoutSeconds);
     client.set_keep_alive(false);
+    client.set_follow_location(true);  // as phone engines do; redirect targets are verified the same way
     client.enable_server_certificate_verification(true);
     if (!exchange.caFile.empty()) client.set_ca_cert_path(exchange.caFile);
 

@@ -12,7 +12,7 @@
 namespace plumbix::test {
 
 /// A real HTTP(S) server on 127.0.0.1 and a free port, serving:
-///   GET /hello -> 200 "hi", GET /missing -> 404 "nope",
+///   GET /hello -> 200 "hi", GET /missing -> 404 "nope", GET /moved -> 302 to /hello,
 ///   POST /form -> 200 "ok" (records the form fields),
 ///   GET /slow -> answers only after Release() (or after 30 s).
 class HttpTestServer {
@@ -24,6 +24,7 @@ public:
         m_server->Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hi", "text/plain");
         });
+        m_server->Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         m_server->Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("nope", "text/plain");

@@ -68,6 +68,10 @@ TEST_F(WebRequestTest, GetCompletesOnlyInsideDrainOnTheMainThread) {
     EXPECT_EQ(r->error, "");
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(completedOn, std::this_thread::get_id());
+    auto moved = WebRequest::Get(server.Url("/moved"));
+    Pump(moved);
+    EXPECT_TRUE(moved->Succeeded()) << moved->error;
+    EXPECT_EQ(moved->body, "hi");  // redirects are followed
     // A callback added after completion runs at once.
     r->OnComplete([&](const WebRequest&) { ++calls; });
     EXPECT_EQ(calls, 2);
