@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Json.h"
+
 namespace Korvo {
 
-/// Objects as JSON text. A record takes part through `to_json` / `from_json` found by ADL
-/// (NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT, or a field table that writes them); its
-/// `from_json` must leave members the text does not name at their default values.
+/// Objects as JSON text. A record takes part by declaring its fields (engine::JsonRecord,
+/// `static auto JsonFields()`), or through nlohmann's `to_json` / `from_json` (such a
+/// `from_json` must leave members the text does not name at their default values).
 class IJsonService {
 public:
     virtual ~IJsonService() = default;
@@ -22,7 +24,7 @@ public:
 
     template <class T>
     std::string ToJson(const T& object) {
-        return Write(nlohmann::json(object));
+        return Write(engine::Json::ToJson(object));
     }
 
     /// A T read from `text`, starting from a default T; nothing for empty text, "null",
@@ -31,13 +33,20 @@ public:
     std::optional<T> FromJson(std::string_view text, std::string_view what = "json") {
         std::optional<nlohmann::json> value = Read(text, what);
         if (!value) return std::nullopt;
-        try {
-            T object{};
-            value->get_to(object);
-            return object;
-        } catch (const nlohmann::json::exception& e) {
-            ReportMismatch(what, e.what());
+        if constexpr (engine::JsonRecord<T>) {
+            engine::Result<T> object = engine::Json::FromJson<T>(*value);
+            if (object) return std::move(*object);
+            ReportMismatch(what, object.Error());
             return std::nullopt;
+        } else {
+            try {
+                T object{};
+                value->get_to(object);
+                return object;
+            } catch (const nlohmann::json::exception& e) {
+                ReportMismatch(what, e.what());
+                return std::nullopt;
+            }
         }
     }
 

@@ -12,13 +12,13 @@ std::string JsonDotNetModule::Write(const nlohmann::json& value) {
 
 std::optional<nlohmann::json> JsonDotNetModule::Read(std::string_view text, std::string_view what) {
     if (text.empty()) return std::nullopt;
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded()) {
-        engine::Log::Warning(std::string(what) + ": not JSON text, read as nothing");
+    engine::Result<nlohmann::json> value = engine::Json::Parse(text);
+    if (!value) {
+        engine::Log::Warning(std::string(what) + ": not JSON text (" + value.Error() + "), read as nothing");
         return std::nullopt;
     }
-    if (value.is_null()) return std::nullopt;
-    return value;
+    if (value->is_null()) return std::nullopt;
+    return std::move(*value);
 }
 
 void JsonDotNetModule::ReportMismatch(std::string_view what, std::string_view error) {

@@ -9,8 +9,10 @@ struct Profile {
     int gold = 0;
     std::string name = "player";
     bool operator==(const Profile&) const = default;
+    static auto JsonFields() {
+        return engine::Fields(engine::Field("gold", &Profile::gold), engine::Field("name", &Profile::name));
+    }
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, gold, name)
 
 const DataType kStores[] = {DataType::Normal, DataType::Secure};
 

@@ -20,8 +20,20 @@ struct Record {
     std::vector<int> list{1, 2};
     std::map<std::string, int> table;
     bool operator==(const Record&) const = default;
+    static auto JsonFields() {
+        return engine::Fields(engine::Field("count", &Record::count), engine::Field("ratio", &Record::ratio),
+                              engine::Field("label", &Record::label), engine::Field("kind", &Record::kind),
+                              engine::Field("list", &Record::list), engine::Field("table", &Record::table));
+    }
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Record, count, ratio, label, kind, list, table)
+
+/// A type that brings nlohmann's own conversions instead of declaring its fields.
+struct Point {
+    int x = 1;
+    int y = 2;
+    bool operator==(const Point&) const = default;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Point, x, y)
 
 struct JsonDotNetModuleTest : ::testing::Test {
     JsonDotNetModule json;
@@ -52,6 +64,7 @@ TEST_F(JsonDotNetModuleTest, ReadingKeepsDefaultsOrGivesNothing) {
         {"null", std::nullopt, false},
         {"{\"count\":", std::nullopt, true},       // cut off
         {R"({"count":"nine"})", std::nullopt, true},  // wrong member type
+        {R"({"list":[1,"x"]})", std::nullopt, true},
         {"[1,2]", std::nullopt, true},             // not an object
     };
     for (const Case& c : kCases) {
@@ -60,6 +73,13 @@ TEST_F(JsonDotNetModuleTest, ReadingKeepsDefaultsOrGivesNothing) {
         EXPECT_EQ(json.FromJson<Record>(c.text, "PlayerData"), c.expected);
         EXPECT_EQ(log.Contains("PlayerData"), c.warned);
     }
+}
+
+TEST_F(JsonDotNetModuleTest, NlohmannConvertibleTypesWorkToo) {
+    EXPECT_EQ(json.ToJson(Point{5, 6}), R"({"x":5,"y":6})");
+    EXPECT_EQ(json.FromJson<Point>(R"({"y":9})"), (Point{1, 9}));
+    EXPECT_EQ(json.FromJson<Point>(R"({"y":"z"})"), std::nullopt);
+    EXPECT_EQ((json.FromJson<std::map<std::string, int>>(R"({"a":1})")), (std::map<std::string, int>{{"a", 1}}));
 }
 
 TEST_F(JsonDotNetModuleTest, TextWithBrokenUtf8StillWrites) {
