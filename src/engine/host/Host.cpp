@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
@@ -17,7 +18,10 @@ Host::Host(const Options& options) {
     }
     Time::Writer::Reset();
     Random::InitState(options.seed);
-    m_loop.Add(FramePhase::PollInput, [] { Input::BeginFrame(); });
+    m_loop.Add(FramePhase::PollInput, [] {
+        Input::BeginFrame();
+        MainThreadQueue::Main().Drain();  // web results and SDK callbacks come back here
+    });
     Lifecycle::Install(m_loop);
     RoutineScheduler::Install(m_loop);
 }
