@@ -254,6 +254,26 @@ TEST_F(TweenTest, PausePlayRestartElapsedDuration) {
     EXPECT_EQ(Tween::To([] { return 0.f; }, [](float) {}, 1.f, 1.f).SetLoops(-1).Duration(), INFINITY);
 }
 
+TEST_F(TweenTest, WithoutAutoKillACompletedTweenStaysForRestart) {
+    Calls c;
+    TweenHandle h = ToX(1.f, 0.5f).SetEase(Ease::Linear).SetAutoKill(false);
+    Counted(h, c);
+    Advance(0.5f);
+    EXPECT_TRUE(h.IsComplete());
+    EXPECT_FALSE(h.IsPlaying());
+    EXPECT_EQ(c.complete, 1);
+    EXPECT_EQ(c.kill, 0);
+    h.Restart();
+    EXPECT_EQ(x, 0.f);
+    Advance(0.25f);
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    Advance(0.25f);
+    EXPECT_EQ(c.complete, 2);
+    EXPECT_EQ(c.start, 1) << "OnStart only ever once";
+    h.Kill();
+    EXPECT_EQ(c.kill, 1);
+}
+
 TEST_F(TweenTest, KillByIdAndAll) {
     float a = 0.f, b = 0.f;
     auto to = [](float& v) { return Tween::To([&v] { return v; }, [&v](float n) { v = n; }, 1.f, 1.f); };
