@@ -7,6 +7,7 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Application.h"
+#include "engine/tween/Tween.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -24,11 +25,13 @@ Host::Host(const Options& options) {
     });
     Lifecycle::Install(m_loop);
     RoutineScheduler::Install(m_loop);
+    Tween::Install(m_loop);
 }
 
 Host::~Host() {
     Application::NotifyQuit();
     RoutineScheduler::ResetForTests();
+    TweenManager::Instance().ResetForTests();
     SceneManager::ResetAll();
     if (m_virtual) Clock::Install(nullptr);
 }
