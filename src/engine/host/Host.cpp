@@ -8,6 +8,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Application.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/time/Time.h"
 
 namespace engine {
