@@ -32,6 +32,7 @@ void PhysicsSystem::SyncBodies() {
             s.layer = rb->gameObject().layer;
             m_world->SetLayer(s.id, s.layer);
         }
+        if (rb->gameObject().components().size() != s.components) ApplySettings(s, *rb);  // a handler came or went
         if (t.WorldVersion() == s.version) continue;
         // A parent moving does not move a dynamic body; only a change of its own pose does.
         if (t.localPosition() != s.localPosition || t.localRotation() != s.localRotation || t.parent() != s.parent)
@@ -54,6 +55,11 @@ void PhysicsSystem::SyncColliders() {
         if (c->gameObject().layer != s.layer) {
             s.layer = c->gameObject().layer;
             m_world->SetLayer(s.own, s.layer);
+        }
+        if (c->gameObject().components().size() != s.components) {
+            s.components = c->gameObject().components().size();
+            Rigidbody* rb = s.attached ? m_bodies[s.attached].ref.Get() : nullptr;
+            m_world->SetReportContacts(s.own, WantsContacts(c->gameObject(), rb ? &rb->gameObject() : nullptr));
         }
         if (t.WorldVersion() == s.version) continue;
         s.version = t.WorldVersion();

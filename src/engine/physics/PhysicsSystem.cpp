@@ -211,6 +211,8 @@ void PhysicsSystem::BuildOwn(uint32_t slot, Rigidbody* rb, uint32_t bodySlot) {
     d.material = MaterialFor(c.sharedMaterial());
     d.layer = c.gameObject().layer;
     d.group = bodySlot;
+    d.reportContacts = WantsContacts(c.gameObject(), rb ? &rb->gameObject() : nullptr);
+    s.components = c.gameObject().components().size();
     s.scale = t.lossyScale();
     c.AppendParts(s.scale, slot, d.parts);
     DropOwn(s);
@@ -274,7 +276,6 @@ void PhysicsSystem::RebuildBody(uint32_t slot) {
         d.position = t.position();
         d.rotation = t.rotation();
         d.parts = m_partsScratch;
-        d.reportContacts = true;
         s.id = World().AddBody(d);
         ApplySettings(s, *rb);
         // Motion asked for before the body existed.
@@ -304,6 +305,22 @@ void PhysicsSystem::ApplySettings(BodySlot& s, Rigidbody& rb) {
     w.SetMaterial(s.id, MaterialFor(first ? first->sharedMaterial() : nullptr));
     s.layer = rb.gameObject().layer;
     w.SetLayer(s.id, s.layer);
+    bool report = WantsContacts(rb.gameObject(), nullptr);
+    for (uint32_t slot : s.colliders) {
+        if (const Collider* col = m_colliders[slot].ref.Get()) report = report || WantsContacts(col->gameObject(), nullptr);
+    }
+    s.components = rb.gameObject().components().size();
+    w.SetReportContacts(s.id, report);
+}
+
+bool PhysicsSystem::WantsContacts(const GameObject& a, const GameObject* b) {
+    for (const GameObject* go : {&a, b}) {
+        if (!go) continue;
+        for (const auto& c : go->components()) {
+            if (c->CallbackMask() & CB_COLLISION) return true;
+        }
+    }
+    return false;
 }
 
 void PhysicsSystem::RecordPose(BodySlot& s, const Transform& t) {

@@ -59,6 +59,7 @@ private:
         uint64_t version = ~0ull;
         Vector3 scale{1.f};
         int layer = 0;
+        size_t components = 0;  ///< component count when `report` was decided
         bool queued = false;
     };
     struct BodySlot {
@@ -72,6 +73,7 @@ private:
         Transform* parent = nullptr;
         Vector3 scale{1.f};
         int layer = 0;
+        size_t components = 0;
         bool shapeQueued = false;
         bool settingsQueued = false;
     };
@@ -112,6 +114,8 @@ private:
     void SendCollision(const Ref<Collider>& self, const Ref<Rigidbody>& selfBody, const Ref<Collider>& other,
                        const Ref<Rigidbody>& otherBody, const ContactPoint& contact, const Vector3& relVel);
     void DropWorldIfEmpty();
+    /// Contacts are tracked only for bodies whose objects have a collision handler.
+    static bool WantsContacts(const GameObject& a, const GameObject* b);
 
     std::unique_ptr<PhysicsWorld> m_world;
     std::vector<ColliderSlot> m_colliders{ColliderSlot{}};

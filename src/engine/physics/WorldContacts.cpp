@@ -97,22 +97,15 @@ void PhysicsWorld::Impl::ScanContacts() {
         }
         const btManifoldPoint& p = m->getContactPoint(deepest);
         if (p.getDistance() > TOUCH_DISTANCE) continue;
-        uint32_t oa = ra.shape.OwnerOf(p.m_index0), ob = rb.shape.OwnerOf(p.m_index1);
-        const btVector3 where = (p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f;
-        ContactEvent e{oa, ob, bt::FromBt(where), bt::FromBt(p.m_normalWorldOnB),
-                       PointVelocity(a, where) - PointVelocity(b, where)};
-        if (oa > ob) {
-            std::swap(e.ownerA, e.ownerB);
-            e.normalOnB = -e.normalOnB;
-            e.relativeVelocity = -e.relativeVelocity;
-            std::swap(oa, ob);
-        }
-        contactNow.push_back({Key(oa, ob), e});
+        const uint32_t oa = ra.shape.OwnerOf(p.m_index0), ob = rb.shape.OwnerOf(p.m_index1);
+        contactNow.push_back({oa < ob ? Key(oa, ob) : Key(ob, oa), i, deepest});
     }
 
     std::sort(triggerNow.begin(), triggerNow.end());
     triggerNow.erase(std::unique(triggerNow.begin(), triggerNow.end()), triggerNow.end());
-    std::stable_sort(contactNow.begin(), contactNow.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    // Manifold order breaks ties, so the order never depends on the sort.
+    std::sort(contactNow.begin(), contactNow.end(),
+              [](const Touch& x, const Touch& y) { return x.key != y.key ? x.key < y.key : x.manifold < y.manifold; });
     contactNow.erase(std::unique(contactNow.begin(), contactNow.end(),
                                  [](const Touch& x, const Touch& y) { return x.key == y.key; }),
                      contactNow.end());
@@ -134,10 +127,26 @@ void PhysicsWorld::Impl::ScanContacts() {
 
     contactEvents.clear();
     for (const Touch& t : contactNow) {
-        if (!std::binary_search(contactPrev.begin(), contactPrev.end(), t.key)) contactEvents.push_back(t.event);
+        if (!std::binary_search(contactPrev.begin(), contactPrev.end(), t.key)) contactEvents.push_back(MakeEvent(t));
     }
     contactPrev.clear();
     for (const Touch& t : contactNow) contactPrev.push_back(t.key);
+}
+
+ContactEvent PhysicsWorld::Impl::MakeEvent(const Touch& t) const {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(t.manifold);
+    const btManifoldPoint& p = m->getContactPoint(t.point);
+    const btCollisionObject* a = m->getBody0();
+    const btCollisionObject* b = m->getBody1();
+    const btVector3 where = (p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f;
+    ContactEvent e{RecordOf(records, a).shape.OwnerOf(p.m_index0), RecordOf(records, b).shape.OwnerOf(p.m_index1),
+                   bt::FromBt(where), bt::FromBt(p.m_normalWorldOnB), PointVelocity(a, where) - PointVelocity(b, where)};
+    if (e.ownerA > e.ownerB) {
+        std::swap(e.ownerA, e.ownerB);
+        e.normalOnB = -e.normalOnB;
+        e.relativeVelocity = -e.relativeVelocity;
+    }
+    return e;
 }
 
 void PhysicsWorld::Impl::ForgetPairs(const BodyRecord& r) {

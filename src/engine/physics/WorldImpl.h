@@ -81,7 +81,8 @@ struct PhysicsWorld::Impl {
     std::vector<uint64_t> triggerPrev, triggerNow, contactPrev;
     struct Touch {
         uint64_t key;
-        ContactEvent event;
+        int manifold;  ///< index of the manifold this step, its deepest point
+        int point;
     };
     std::vector<Touch> contactNow;
     std::vector<TriggerEvent> triggerEvents;
@@ -99,6 +100,7 @@ struct PhysicsWorld::Impl {
     void InsertBody(BodyRecord& r);
     void ForgetPairs(const BodyRecord& r);
     void ScanContacts();
+    ContactEvent MakeEvent(const Touch& t) const;
     void DrawDebug();
     static void InstallCombineCallbacks();
 };

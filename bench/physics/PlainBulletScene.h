@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace bench {
+
+/// The same tube and balls written straight against Bullet, as a game would without our
+/// wrapper: the yardstick for the wrapper's own cost.
+class PlainBulletScene {
+public:
+    struct Ball {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        float radius;
+    };
+    /// Balls never sleep when `neverSleep` is set (the awake comparison).
+    PlainBulletScene(const std::vector<Ball>& balls, float innerRadius, float height, float wall, bool neverSleep);
+    ~PlainBulletScene();
+    PlainBulletScene(const PlainBulletScene&) = delete;
+    PlainBulletScene& operator=(const PlainBulletScene&) = delete;
+
+    void Step(float dt);
+    /// Copies every ball's pose out, as a game loop would to draw them.
+    void ReadPoses(std::vector<engine::Vector3>& out) const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace bench

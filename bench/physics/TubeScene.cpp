@@ -1,0 +1,90 @@
+#include "TubeScene.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CompoundCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace bench {
+namespace {
+
+std::shared_ptr<engine::PhysicMaterial> Material(const char* name) {
+    auto m = engine::PhysicMaterial::Create(name);
+    m->dynamicFriction = 0.1f;
+    m->staticFriction = 0.2f;
+    m->rollingFriction = 0.01f;
+    m->spinningFriction = 0.01f;
+    m->linearSleepThreshold = 1.2f;
+    m->angularSleepThreshold = 1.5f;
+    return m;
+}
+
+}  // namespace
+
+TubeScene::TubeScene(uint32_t seed) : m_ballMaterial(Material("Ball")), m_tubeMaterial(Material("Tube")) {
+    engine::SceneManager::ResetAll();
+    engine::Physics::ResetForTests();
+    engine::Random::InitState(seed);
+    engine::GameObject* tube = engine::GameObject::Create("Tube");
+    auto* walls = tube->AddComponent<engine::CompoundCollider>();
+    walls->AddWalls(engine::CompoundCollider::RegularCrossSection(12, INNER_RADIUS), 0.f, HEIGHT, WALL);
+    const float outer = 2.f * (INNER_RADIUS + WALL);
+    walls->AddBox(engine::Vector3(0.f, -0.25f, 0.f), engine::Vector3(outer, 0.5f, outer));
+    walls->SetSharedMaterial(m_tubeMaterial);
+}
+
+TubeScene::~TubeScene() {
+    engine::SceneManager::ResetAll();
+    engine::Physics::ResetForTests();
+}
+
+engine::GameObject* TubeScene::Drop() {
+    const float r = RADII[m_dropped++ % 4];
+    engine::GameObject* ball = engine::GameObject::Create("Ball");
+    ball->tag = "Ball";
+    ball->transform().SetPosition(engine::Vector3(engine::Random::Range(-0.1f, 0.1f), DROP_HEIGHT, 0.f));
+    auto* rb = ball->AddComponent<engine::Rigidbody>();
+    rb->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+    auto* sphere = ball->AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(r);
+    sphere->SetSharedMaterial(m_ballMaterial);
+    rb->AddForce(engine::Physics::gravity() * 50.f, engine::ForceMode::Acceleration);
+    m_balls.push_back(ball);
+    return ball;
+}
+
+void TubeScene::Fill(int count) {
+    for (int i = 0; i < count; ++i) {
+        Drop();
+        for (int s = 0; s < STEPS_PER_DROP; ++s) engine::Physics::Simulate(STEP);
+    }
+}
+
+bool TubeScene::AllAsleep() const {
+    for (engine::GameObject* b : m_balls) {
+        if (!b->GetComponent<engine::Rigidbody>()->IsSleeping()) return false;
+    }
+    return true;
+}
+
+float TubeScene::Settle(float maxSeconds) {
+    const int maxSteps = int(maxSeconds / STEP + 0.5f);
+    for (int i = 0; i < maxSteps; ++i) {
+        if (AllAsleep()) return float(i) * STEP;
+        engine::Physics::Simulate(STEP);
+    }
+    return AllAsleep() ? maxSeconds : -1.f;
+}
+
+int TubeScene::Escaped() const {
+    int n = 0;
+    for (engine::GameObject* b : m_balls) {
+        const engine::Vector3 p = b->transform().position();
+        if (p.x * p.x + p.z * p.z > INNER_RADIUS * INNER_RADIUS || p.y < 0.f) ++n;
+    }
+    return n;
+}
+
+}  // namespace bench
