@@ -276,6 +276,7 @@ void PhysicsSystem::RebuildBody(uint32_t slot) {
         d.position = t.position();
         d.rotation = t.rotation();
         d.parts = m_partsScratch;
+        d.group = slot;  // never touches triggers hanging below it
         s.id = World().AddBody(d);
         ApplySettings(s, *rb);
         // Motion asked for before the body existed.

@@ -97,6 +97,17 @@ TEST_F(PhysicsNoticeTest, BothSidesAndTheBodyObjectHearTheTrigger) {
     EXPECT_EQ(lineLog->enter, std::vector<std::string>{"ball"}) << "static trigger and kinematic probe never pair";
 }
 
+TEST_F(PhysicsNoticeTest, ABodysOwnTriggerIgnoresTheBody) {
+    MakeRestingBallOnLine();
+    GameObject* sensor = MakeBox(Vector3(0.f), Vector3(0.8f, 0.4f, 0.8f), true, "Sensor");
+    sensor->transform().SetParent(&ball->transform(), false);
+    auto* sensorLog = sensor->AddComponent<TriggerLog>();
+    GameObject* other = MakeBall(Vector3(0.55f, 0.3f, 0.f), 0.2f);
+    other->name = "other";
+    Simulate(1);
+    EXPECT_EQ(sensorLog->enter, std::vector<std::string>{"other"});
+}
+
 TEST_F(PhysicsNoticeTest, SwitchingTheTriggerOffAndOnReportsEnterAgain) {
     MakeRestingBallOnLine();
     Simulate(200);
@@ -138,12 +149,13 @@ TEST_F(PhysicsNoticeTest, HandlersThatDestroyTheOtherObjectAreSafe) {
         auto* floorKiller = floor->AddComponent<Destroyer>();
         floorKiller->immediate = immediate;
         ball->AddComponent<TriggerLog>();
-        GameObject* second = MakeBall(Vector3(1.f, 0.3f, 0.f), 0.3f);
+        engine::Ref<GameObject> ballRef(ball);
+        engine::Ref<GameObject> second(MakeBall(Vector3(1.f, 0.3f, 0.f), 0.3f));
         host.Step(3);  // frames end with deferred destruction
         Simulate(2);
         EXPECT_GE(d->calls, 1);
-        EXPECT_FALSE(engine::Ref<GameObject>(ball));
-        (void)second;
+        EXPECT_FALSE(ballRef);
+        EXPECT_FALSE(second) << "the floor's handler removed it";
         engine::SceneManager::ResetAll();
     }
 }
