@@ -44,11 +44,15 @@ void ReportMs(benchmark::State& state, const char* name, double ms) {
     state.counters[std::string(name) + "_frame_share"] = ms / FRAME_MS;
 }
 
+// Second argument 1: every ball has a collision handler (the game's case).
 void BM_StepSettled(benchmark::State& state) {
     const int count = int(state.range(0));
     bench::TubeScene scene;
     scene.Fill(count);
     const float slept = scene.Settle(30.f);
+    if (state.range(1)) {
+        for (engine::GameObject* b : scene.balls()) b->AddComponent<ContactCounter>();
+    }
     std::vector<double> steps;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -59,7 +63,7 @@ void BM_StepSettled(benchmark::State& state) {
     state.counters["asleep"] = scene.AllAsleep() ? 1 : 0;
     state.counters["settle_s"] = slept;
 }
-BENCHMARK(BM_StepSettled)->Arg(50)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(BM_StepSettled)->Args({50, 0})->Args({150, 0})->Args({300, 0})->Args({300, 1})->Unit(benchmark::kMillisecond)->Iterations(400);
 
 // The same settled pile of 300, every ball kept awake, stepped by the wrapper and by a plain
 // Bullet loop in turn so both see the same machine load. Second argument 1: every ball has a
