@@ -45,8 +45,8 @@ struct PlainBulletScene::Impl {
     }
 };
 
-PlainBulletScene::PlainBulletScene(const std::vector<Ball>& balls, float innerRadius, float height, float wall,
-                                   bool neverSleep)
+PlainBulletScene::PlainBulletScene(const std::vector<Ball>& balls, float innerRadius, float height,
+                                   float wall, bool neverSleep)
     : m_impl(std::make_unique<Impl>()) {
     Impl& w = *m_impl;
     w.world.setGravity(btVector3(0, -9.81f, 0));
@@ -85,8 +85,9 @@ PlainBulletScene::PlainBulletScene(const std::vector<Ball>& balls, float innerRa
         btVector3 inertia;
         sphere->calculateLocalInertia(1.f, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(1.f, nullptr, sphere.get(), inertia);
-        info.m_startWorldTransform = btTransform(btQuaternion(b.rotation.x, b.rotation.y, b.rotation.z, b.rotation.w),
-                                                 btVector3(b.position.x, b.position.y, b.position.z));
+        info.m_startWorldTransform =
+            btTransform(btQuaternion(b.rotation.x, b.rotation.y, b.rotation.z, b.rotation.w),
+                        btVector3(b.position.x, b.position.y, b.position.z));
         auto body = std::make_unique<btRigidBody>(info);
         SetMaterial(*body);
         body->setDamping(0.f, 0.05f);

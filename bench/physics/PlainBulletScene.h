@@ -9,14 +9,15 @@ namespace bench {
 /// The same tube and balls written straight against Bullet, as a game would without our
 /// wrapper: the yardstick for the wrapper's own cost.
 class PlainBulletScene {
-public:
+  public:
     struct Ball {
         engine::Vector3 position;
         engine::Quaternion rotation;
         float radius;
     };
     /// Balls never sleep when `neverSleep` is set (the awake comparison).
-    PlainBulletScene(const std::vector<Ball>& balls, float innerRadius, float height, float wall, bool neverSleep);
+    PlainBulletScene(const std::vector<Ball>& balls, float innerRadius, float height, float wall,
+                     bool neverSleep);
     ~PlainBulletScene();
     PlainBulletScene(const PlainBulletScene&) = delete;
     PlainBulletScene& operator=(const PlainBulletScene&) = delete;
@@ -27,7 +28,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> m_impl;
 };
 

@@ -11,7 +11,7 @@ namespace bench {
 /// walls on a thick floor, and balls of the four sizes dropped one by one from above it
 /// with the game's one-step push.
 class TubeScene {
-public:
+  public:
     static constexpr float INNER_RADIUS = 2.f;
     static constexpr float HEIGHT = 14.f;
     static constexpr float WALL = 0.5f;
@@ -39,7 +39,7 @@ public:
     const std::shared_ptr<engine::PhysicMaterial>& ballMaterial() const { return m_ballMaterial; }
     const std::shared_ptr<engine::PhysicMaterial>& tubeMaterial() const { return m_tubeMaterial; }
 
-private:
+  private:
     std::shared_ptr<engine::PhysicMaterial> m_ballMaterial, m_tubeMaterial;
     std::vector<engine::GameObject*> m_balls;
     int m_dropped = 0;

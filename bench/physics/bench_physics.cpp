@@ -37,7 +37,9 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+double Ms(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
 
 void ReportMs(benchmark::State& state, const char* name, double ms) {
     state.counters[name] = ms;
@@ -63,7 +65,13 @@ void BM_StepSettled(benchmark::State& state) {
     state.counters["asleep"] = scene.AllAsleep() ? 1 : 0;
     state.counters["settle_s"] = slept;
 }
-BENCHMARK(BM_StepSettled)->Args({50, 0})->Args({150, 0})->Args({300, 0})->Args({300, 1})->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(BM_StepSettled)
+    ->Args({50, 0})
+    ->Args({150, 0})
+    ->Args({300, 0})
+    ->Args({300, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(400);
 
 // The same settled pile of 300, every ball kept awake, stepped by the wrapper and by a plain
 // Bullet loop in turn so both see the same machine load. Second argument 1: every ball has a
@@ -100,14 +108,19 @@ void BM_StepAwakeAgainstPlainBullet(benchmark::State& state) {
         bullet.push_back(Ms(t1, t2));
     }
     int awake = 0;
-    for (engine::GameObject* b : scene.balls()) awake += b->GetComponent<engine::Rigidbody>()->IsSleeping() ? 0 : 1;
+    for (engine::GameObject* b : scene.balls())
+        awake += b->GetComponent<engine::Rigidbody>()->IsSleeping() ? 0 : 1;
     const double w = Median(wrapper), p = Median(bullet);
     ReportMs(state, "wrapper_ms", w);
     ReportMs(state, "plain_ms", p);
     state.counters["ratio"] = p > 0 ? w / p : 0;
     state.counters["awake"] = awake;
 }
-BENCHMARK(BM_StepAwakeAgainstPlainBullet)->Args({300, 0})->Args({300, 1})->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_StepAwakeAgainstPlainBullet)
+    ->Args({300, 0})
+    ->Args({300, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 // Filling a tube one ball every 0.1 s, then stepping until every ball sleeps.
 void BM_FillAndSettle(benchmark::State& state) {
@@ -133,7 +146,8 @@ int FixedRun() {
     scene.Fill(50);
     const float slept = scene.Settle(20.f);
     for (int i = 0; i < 100; ++i) engine::Physics::Simulate(bench::TubeScene::STEP);
-    std::printf("fixed run: 50 balls, asleep after %.2f s, all asleep %d\n", slept, scene.AllAsleep() ? 1 : 0);
+    std::printf("fixed run: 50 balls, asleep after %.2f s, all asleep %d\n", slept,
+                scene.AllAsleep() ? 1 : 0);
     return 0;
 }
 

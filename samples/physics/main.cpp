@@ -111,7 +111,8 @@ void PrintPile(float t, const Spawner& s) {
         speed = std::max(speed, glm::length(rb->velocity()));
     }
     std::printf("t=%5.1fs balls=%3zu asleep=%3d top=%5.2f fastest=%5.2f u/s outside=%d at-line=%zu",
-                double(t), s.balls.size(), asleep, double(top), double(speed), outside, s.line->staying.size());
+                double(t), s.balls.size(), asleep, double(top), double(speed), outside,
+                s.line->staying.size());
     if (Physics::DebugDraw()) std::printf(" debug-lines=%zu", Physics::DebugLines().segments.size());
     std::printf("\n");
 }
@@ -132,10 +133,14 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--balls") balls = std::atoi(next("--balls"));
-        else if (a == "--seconds") seconds = float(std::atof(next("--seconds")));
-        else if (a == "--seed") seed = uint32_t(std::strtoul(next("--seed"), nullptr, 10));
-        else if (a == "--debug-draw") debugDraw = true;
+        if (a == "--balls")
+            balls = std::atoi(next("--balls"));
+        else if (a == "--seconds")
+            seconds = float(std::atof(next("--seconds")));
+        else if (a == "--seed")
+            seed = uint32_t(std::strtoul(next("--seed"), nullptr, 10));
+        else if (a == "--debug-draw")
+            debugDraw = true;
         else {
             std::fprintf(stderr, "sample_physics: unknown option %s\n", a.c_str());
             return 2;
@@ -165,8 +170,8 @@ int main(int argc, char** argv) {
     spawner->line = line;
     spawner->material = material;
 
-    std::printf("filling a tube (inner radius %.1f, line at %.1f) with up to %d balls\n", double(INNER_RADIUS),
-                double(LINE_HEIGHT), balls);
+    std::printf("filling a tube (inner radius %.1f, line at %.1f) with up to %d balls\n",
+                double(INNER_RADIUS), double(LINE_HEIGHT), balls);
     const int frames = int(seconds * 60.f);
     for (int f = 1; f <= frames; ++f) {
         clock.Advance(1.0 / 60.0);

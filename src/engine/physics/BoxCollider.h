@@ -4,7 +4,7 @@
 namespace engine {
 
 class BoxCollider final : public Collider {
-public:
+  public:
     /// Full edge lengths in the object's frame.
     Vector3 size() const { return m_size; }
     void SetSize(const Vector3& size);
@@ -13,7 +13,7 @@ public:
 
     void AppendParts(const Vector3& scale, uint32_t owner, std::vector<ShapePart>& out) const override;
 
-private:
+  private:
     Vector3 m_size{1.f};
     Vector3 m_center{0.f};
 };

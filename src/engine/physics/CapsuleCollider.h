@@ -4,7 +4,7 @@
 namespace engine {
 
 class CapsuleCollider final : public Collider {
-public:
+  public:
     float radius() const { return m_radius; }
     void SetRadius(float radius);
     /// End to end, caps included.
@@ -18,7 +18,7 @@ public:
 
     void AppendParts(const Vector3& scale, uint32_t owner, std::vector<ShapePart>& out) const override;
 
-private:
+  private:
     float m_radius = 0.5f;
     float m_height = 2.f;
     int m_direction = 1;

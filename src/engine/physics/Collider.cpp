@@ -30,14 +30,22 @@ Rigidbody* Collider::attachedRigidbody() const {
     return m_slot ? PhysicsSystem::Get().AttachedBody(*this) : nullptr;
 }
 
-void Collider::OnEnable() { PhysicsSystem::Get().Register(*this); }
-void Collider::OnDisable() { PhysicsSystem::Get().Unregister(*this); }
+void Collider::OnEnable() {
+    PhysicsSystem::Get().Register(*this);
+}
+void Collider::OnDisable() {
+    PhysicsSystem::Get().Unregister(*this);
+}
 
 void Collider::ShapeChanged() {
     if (m_slot) PhysicsSystem::Get().ShapeChanged(*this);
 }
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+Transform* RaycastHit::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class Rigidbody;
 /// dynamic body it is part of that body; on a kinematic body it follows its own
 /// transform. Sizes follow the object's world (lossy) scale.
 class Collider : public Component {
-public:
+  public:
     Collider() = default;
     /// Copies the settings; the copy joins the world on its own when enabled.
     Collider(const Collider& other);
@@ -34,11 +34,11 @@ public:
     /// The collider's shape in its object's frame, scaled by `scale` (world scale).
     virtual void AppendParts(const Vector3& scale, uint32_t owner, std::vector<ShapePart>& out) const = 0;
 
-protected:
+  protected:
     /// Size or shape settings changed: rebuilt before the next step or query.
     void ShapeChanged();
 
-private:
+  private:
     friend class PhysicsSystem;
     uint32_t m_slot = 0;  ///< registration while live (0: none)
     bool m_isTrigger = false;

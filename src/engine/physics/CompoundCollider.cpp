@@ -19,7 +19,8 @@ void CompoundCollider::Clear() {
     ShapeChanged();
 }
 
-void CompoundCollider::AddWalls(const std::vector<Vector2>& section, float bottom, float height, float thickness) {
+void CompoundCollider::AddWalls(const std::vector<Vector2>& section, float bottom, float height,
+                                float thickness) {
     const size_t n = section.size();
     if (n < 2) return;
     // Which side is outside depends on the winding; the centroid is inside either way.
@@ -39,7 +40,8 @@ void CompoundCollider::AddWalls(const std::vector<Vector2>& section, float botto
         // Box x runs along the edge, z outward; lengthened by the thickness so the outer
         // corners close.
         const float angle = std::atan2(-along.y, along.x);
-        m_boxes.push_back({Vector3(c.x, bottom + height * 0.5f, c.y), Vector3(length + thickness, height, thickness),
+        m_boxes.push_back({Vector3(c.x, bottom + height * 0.5f, c.y),
+                           Vector3(length + thickness, height, thickness),
                            glm::angleAxis(angle, Vector3(0.f, 1.f, 0.f))});
     }
     ShapeChanged();

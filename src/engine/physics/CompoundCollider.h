@@ -6,7 +6,7 @@ namespace engine {
 
 /// One collider made of boxes (tube walls, floors); reports as a single collider.
 class CompoundCollider final : public Collider {
-public:
+  public:
     struct Box {
         Vector3 center{0.f};
         Vector3 size{1.f};
@@ -15,7 +15,8 @@ public:
 
     const std::vector<Box>& boxes() const { return m_boxes; }
     void SetBoxes(std::vector<Box> boxes);
-    void AddBox(const Vector3& center, const Vector3& size, const Quaternion& rotation = Quaternion(1.f, 0.f, 0.f, 0.f));
+    void AddBox(const Vector3& center, const Vector3& size,
+                const Quaternion& rotation = Quaternion(1.f, 0.f, 0.f, 0.f));
     void Clear();
     /// Walls around a closed cross-section (points in x/z, in order around the inside),
     /// from y = bottom to bottom + height, each `thickness` thick outward.
@@ -25,7 +26,7 @@ public:
 
     void AppendParts(const Vector3& scale, uint32_t owner, std::vector<ShapePart>& out) const override;
 
-private:
+  private:
     std::vector<Box> m_boxes;
 };
 

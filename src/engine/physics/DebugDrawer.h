@@ -8,13 +8,15 @@
 namespace engine {
 
 class DebugDrawer final : public btIDebugDraw {
-public:
+  public:
     PhysicsDebugLines lines;
 
     void drawLine(const btVector3& from, const btVector3& to, const btVector3& color) override {
-        lines.segments.push_back({bt::FromBt(from), bt::FromBt(to), Color(color.x(), color.y(), color.z(), 1.f)});
+        lines.segments.push_back(
+            {bt::FromBt(from), bt::FromBt(to), Color(color.x(), color.y(), color.z(), 1.f)});
     }
-    void drawContactPoint(const btVector3& point, const btVector3& normal, btScalar, int, const btVector3& color) override {
+    void drawContactPoint(const btVector3& point, const btVector3& normal, btScalar, int,
+                          const btVector3& color) override {
         drawLine(point, point + normal * 0.1f, color);
     }
     void reportErrorWarning(const char* warning) override;
@@ -22,7 +24,7 @@ public:
     void setDebugMode(int mode) override { m_mode = mode; }
     int getDebugMode() const override { return m_mode; }
 
-private:
+  private:
     int m_mode = DBG_DrawWireframe | DBG_DrawContactPoints;
 };
 

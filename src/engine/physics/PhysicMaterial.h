@@ -10,7 +10,7 @@ namespace engine {
 /// Fields may be changed at any time; the change applies to every collider using the
 /// material at the next physics step.
 class PhysicMaterial {
-public:
+  public:
     explicit PhysicMaterial(std::string name = "PhysicMaterial") : name(std::move(name)) {}
 
     static std::shared_ptr<PhysicMaterial> Create(std::string name = "PhysicMaterial") {

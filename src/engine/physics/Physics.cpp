@@ -11,10 +11,13 @@
 namespace engine {
 namespace {
 
-PhysicsSystem& Sys() { return PhysicsSystem::Get(); }
+PhysicsSystem& Sys() {
+    return PhysicsSystem::Get();
+}
 
 bool HitTriggers(QueryTriggerInteraction q) {
-    return q == QueryTriggerInteraction::UseGlobal ? Sys().queriesHitTriggers : q == QueryTriggerInteraction::Collide;
+    return q == QueryTriggerInteraction::UseGlobal ? Sys().queriesHitTriggers
+                                                   : q == QueryTriggerInteraction::Collide;
 }
 
 // Scratch for converting world hits; grows to the largest buffer asked for, then stays.
@@ -24,7 +27,9 @@ std::vector<WorldRayHit>& Scratch(int size) {
     return s_hits;
 }
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < Layers::COUNT; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < Layers::COUNT;
+}
 
 }  // namespace
 
@@ -35,15 +40,21 @@ void Physics::Install(FrameLoop& loop) {
     loop.Add(FramePhase::PhysicsNotices, [] { Sys().Deliver(); });
 }
 
-Vector3 Physics::gravity() { return Sys().gravity; }
+Vector3 Physics::gravity() {
+    return Sys().gravity;
+}
 
 void Physics::SetGravity(const Vector3& g) {
     Sys().gravity = g;
     if (Sys().HasWorld()) Sys().World().SetGravity(g);
 }
 
-bool Physics::autoSimulation() { return Sys().autoSimulation; }
-void Physics::SetAutoSimulation(bool on) { Sys().autoSimulation = on; }
+bool Physics::autoSimulation() {
+    return Sys().autoSimulation;
+}
+void Physics::SetAutoSimulation(bool on) {
+    Sys().autoSimulation = on;
+}
 
 void Physics::Simulate(float step) {
     if (!(step > 0.f)) {
@@ -59,8 +70,12 @@ void Physics::SyncTransforms() {
     Sys().SyncTransforms();
 }
 
-bool Physics::queriesHitTriggers() { return Sys().queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool hit) { Sys().queriesHitTriggers = hit; }
+bool Physics::queriesHitTriggers() {
+    return Sys().queriesHitTriggers;
+}
+void Physics::SetQueriesHitTriggers(bool hit) {
+    Sys().queriesHitTriggers = hit;
+}
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!ValidLayer(a) || !ValidLayer(b)) {
@@ -88,13 +103,14 @@ int Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxD
     Sys().Flush();
     if (!Sys().HasWorld()) return 0;
     std::vector<WorldRayHit>& hits = Scratch(size);
-    const int n =
-        Sys().World().Raycast(origin, direction, maxDistance, layerMask, HitTriggers(triggers), hits.data(), size);
+    const int n = Sys().World().Raycast(origin, direction, maxDistance, layerMask, HitTriggers(triggers),
+                                        hits.data(), size);
     int out = 0;
     for (int i = 0; i < n; ++i) {
         Collider* c = Sys().ColliderAt(hits[size_t(i)].owner);
         if (!c) continue;
-        buffer[out++] = RaycastHit{hits[size_t(i)].point, hits[size_t(i)].normal, hits[size_t(i)].distance, c};
+        buffer[out++] =
+            RaycastHit{hits[size_t(i)].point, hits[size_t(i)].normal, hits[size_t(i)].distance, c};
     }
     return out;
 }
@@ -113,18 +129,20 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 Collider* Physics::PointerTarget(const Vector3& origin, const Vector3& direction, float maxDistance,
                                  uint32_t layerMask) {
     RaycastHit hit;
-    return Raycast(origin, direction, maxDistance, layerMask, &hit, 1, QueryTriggerInteraction::Collide) ? hit.collider
-                                                                                                         : nullptr;
+    return Raycast(origin, direction, maxDistance, layerMask, &hit, 1, QueryTriggerInteraction::Collide)
+               ? hit.collider
+               : nullptr;
 }
 
-int Physics::OverlapSphere(const Vector3& center, float radius, Collider** buffer, int size, uint32_t layerMask,
-                           QueryTriggerInteraction triggers) {
+int Physics::OverlapSphere(const Vector3& center, float radius, Collider** buffer, int size,
+                           uint32_t layerMask, QueryTriggerInteraction triggers) {
     if (!buffer || size <= 0) return 0;
     Sys().Flush();
     if (!Sys().HasWorld()) return 0;
     static std::vector<uint32_t> s_owners;
     if (s_owners.size() < size_t(size)) s_owners.resize(size_t(size));
-    const int n = Sys().World().OverlapSphere(center, radius, layerMask, HitTriggers(triggers), s_owners.data(), size);
+    const int n =
+        Sys().World().OverlapSphere(center, radius, layerMask, HitTriggers(triggers), s_owners.data(), size);
     int out = 0;
     for (int i = 0; i < n; ++i) {
         if (Collider* c = Sys().ColliderAt(s_owners[size_t(i)])) buffer[out++] = c;
@@ -137,16 +155,26 @@ void Physics::SetDebugDraw(bool on) {
     if (Sys().HasWorld()) Sys().World().SetDebugDraw(on);
 }
 
-bool Physics::DebugDraw() { return Sys().debugDraw; }
+bool Physics::DebugDraw() {
+    return Sys().debugDraw;
+}
 
 const PhysicsDebugLines& Physics::DebugLines() {
     static const PhysicsDebugLines s_none;
     return Sys().HasWorld() ? Sys().World().DebugLines() : s_none;
 }
 
-void Physics::ResetWorld() { Sys().ResetWorld(); }
-void Physics::ResetForTests() { Sys().ResetForTests(); }
-int Physics::BodyCount() { return Sys().HasWorld() ? Sys().World().BodyCount() : 0; }
-float Physics::MaxPenetration() { return Sys().HasWorld() ? Sys().World().MaxPenetration() : 0.f; }
+void Physics::ResetWorld() {
+    Sys().ResetWorld();
+}
+void Physics::ResetForTests() {
+    Sys().ResetForTests();
+}
+int Physics::BodyCount() {
+    return Sys().HasWorld() ? Sys().World().BodyCount() : 0;
+}
+float Physics::MaxPenetration() {
+    return Sys().HasWorld() ? Sys().World().MaxPenetration() : 0.f;
+}
 
 }  // namespace engine

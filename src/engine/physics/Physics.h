@@ -17,7 +17,7 @@ enum class QueryTriggerInteraction : uint8_t { UseGlobal, Ignore, Collide };
 
 /// The physics scene as the game uses it: settings, stepping and queries.
 class Physics {
-public:
+  public:
     static constexpr float INFINITE_DISTANCE = std::numeric_limits<float>::infinity();
 
     /// Adds the fixed-step hooks to the frame loop: one step in PhysicsStep (when
@@ -49,12 +49,13 @@ public:
     static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                         float maxDistance = INFINITE_DISTANCE, uint32_t layerMask = Layers::EVERYTHING,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = INFINITE_DISTANCE,
-                        uint32_t layerMask = Layers::EVERYTHING,
+    static bool Raycast(const Vector3& origin, const Vector3& direction,
+                        float maxDistance = INFINITE_DISTANCE, uint32_t layerMask = Layers::EVERYTHING,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// The collider a pointer ray lands on (triggers included), for OnMouseDown; null if none.
     static Collider* PointerTarget(const Vector3& origin, const Vector3& direction,
-                                   float maxDistance = INFINITE_DISTANCE, uint32_t layerMask = Layers::EVERYTHING);
+                                   float maxDistance = INFINITE_DISTANCE,
+                                   uint32_t layerMask = Layers::EVERYTHING);
     /// Colliders overlapping the sphere into `buffer`; returns how many.
     static int OverlapSphere(const Vector3& center, float radius, Collider** buffer, int size,
                              uint32_t layerMask = Layers::EVERYTHING,

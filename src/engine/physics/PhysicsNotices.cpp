@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-bool Takes(const Ref<Collider>& c) { return c && c->isActiveAndEnabled() && !c->gameObject().IsDestroying(); }
+bool Takes(const Ref<Collider>& c) {
+    return c && c->isActiveAndEnabled() && !c->gameObject().IsDestroying();
+}
 
 /// Calls `call` on every live behaviour of the object that has `callback`, re-checking the
 /// object before each call: a handler may switch off, destroy or add anything.
@@ -43,7 +45,8 @@ void PhysicsSystem::Deliver() {
             const ContactPoint onA{n.contact.point, n.contact.normalOnB};
             const ContactPoint onB{n.contact.point, -n.contact.normalOnB};
             SendCollision(n.a, n.bodyA, n.b, n.bodyB, onA, n.contact.relativeVelocity);
-            if (Takes(n.a) && Takes(n.b)) SendCollision(n.b, n.bodyB, n.a, n.bodyA, onB, -n.contact.relativeVelocity);
+            if (Takes(n.a) && Takes(n.b))
+                SendCollision(n.b, n.bodyB, n.a, n.bodyA, onB, -n.contact.relativeVelocity);
             continue;
         }
         SendTrigger(n.kind, n.a, n.bodyA, n.b);

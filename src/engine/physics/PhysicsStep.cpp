@@ -32,10 +32,12 @@ void PhysicsSystem::SyncBodies() {
             s.layer = rb->gameObject().layer;
             m_world->SetLayer(s.id, s.layer);
         }
-        if (rb->gameObject().components().size() != s.components) ApplySettings(s, *rb);  // a handler came or went
+        if (rb->gameObject().components().size() != s.components)
+            ApplySettings(s, *rb);  // a handler came or went
         if (t.WorldVersion() == s.version) continue;
         // A parent moving does not move a dynamic body; only a change of its own pose does.
-        if (t.localPosition() != s.localPosition || t.localRotation() != s.localRotation || t.parent() != s.parent)
+        if (t.localPosition() != s.localPosition || t.localRotation() != s.localRotation ||
+            t.parent() != s.parent)
             m_world->Teleport(s.id, t.position(), t.rotation());
         if (t.lossyScale() != s.scale) {
             s.shapeQueued = true;
@@ -59,7 +61,8 @@ void PhysicsSystem::SyncColliders() {
         if (c->gameObject().components().size() != s.components) {
             s.components = c->gameObject().components().size();
             Rigidbody* rb = s.attached ? m_bodies[s.attached].ref.Get() : nullptr;
-            m_world->SetReportContacts(s.own, WantsContacts(c->gameObject(), rb ? &rb->gameObject() : nullptr));
+            m_world->SetReportContacts(s.own,
+                                       WantsContacts(c->gameObject(), rb ? &rb->gameObject() : nullptr));
         }
         if (t.WorldVersion() == s.version) continue;
         s.version = t.WorldVersion();

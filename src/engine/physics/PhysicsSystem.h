@@ -13,7 +13,7 @@
 namespace engine {
 
 class PhysicsSystem {
-public:
+  public:
     static PhysicsSystem& Get();
 
     // Settings kept across worlds.
@@ -50,7 +50,7 @@ public:
     void ResetWorld();
     void ResetForTests();
 
-private:
+  private:
     struct ColliderSlot {
         Ref<Collider> ref;
         uint32_t attached = 0;  ///< body slot, 0: static

@@ -41,10 +41,10 @@ struct ShapePart {
     ShapeKind kind = ShapeKind::Sphere;
     Vector3 center{0.f};
     Quaternion rotation{1.f, 0.f, 0.f, 0.f};
-    float radius = 0.5f;                 ///< sphere, capsule
-    Vector3 halfExtents{0.5f};           ///< box
-    float height = 2.f;                  ///< capsule, end to end (caps included)
-    int axis = 1;                        ///< capsule axis: 0 x, 1 y, 2 z
+    float radius = 0.5f;                        ///< sphere, capsule
+    Vector3 halfExtents{0.5f};                  ///< box
+    float height = 2.f;                         ///< capsule, end to end (caps included)
+    int axis = 1;                               ///< capsule axis: 0 x, 1 y, 2 z
     std::shared_ptr<const CollisionMesh> mesh;  ///< convex hull points or triangles
     Vector3 meshScale{1.f};
     uint32_t owner = 0;
@@ -110,7 +110,7 @@ struct ContactEvent {
     uint32_t ownerA;
     uint32_t ownerB;
     Vector3 point{0.f};
-    Vector3 normalOnB{0.f};  ///< from B towards A
+    Vector3 normalOnB{0.f};         ///< from B towards A
     Vector3 relativeVelocity{0.f};  ///< A's velocity minus B's at the point
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 /// trigger and contact reports after each step, and queries into caller-owned buffers.
 /// Knows nothing of game objects; the component layer drives it.
 class PhysicsWorld {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -92,8 +92,8 @@ public:
     int Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
                 bool hitTriggers, WorldRayHit* out, int capacity) const;
     /// Owners whose shapes overlap the sphere, at most `capacity`, in body order.
-    int OverlapSphere(const Vector3& center, float radius, uint32_t layerMask, bool hitTriggers, uint32_t* owners,
-                      int capacity) const;
+    int OverlapSphere(const Vector3& center, float radius, uint32_t layerMask, bool hitTriggers,
+                      uint32_t* owners, int capacity) const;
 
     // ---- debug view ---------------------------------------------------------------------
     void SetDebugDraw(bool on);
@@ -105,7 +105,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> m_impl;
 };
 

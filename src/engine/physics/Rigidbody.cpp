@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-PhysicsSystem& Sys() { return PhysicsSystem::Get(); }
+PhysicsSystem& Sys() {
+    return PhysicsSystem::Get();
+}
 
 }  // namespace
 
@@ -24,8 +26,12 @@ Rigidbody::~Rigidbody() {
     if (m_slot) Sys().Unregister(*this);
 }
 
-void Rigidbody::OnEnable() { Sys().Register(*this); }
-void Rigidbody::OnDisable() { Sys().Unregister(*this); }
+void Rigidbody::OnEnable() {
+    Sys().Register(*this);
+}
+void Rigidbody::OnDisable() {
+    Sys().Unregister(*this);
+}
 
 void Rigidbody::SettingsChanged() {
     if (m_slot) Sys().SettingsChanged(*this);
@@ -118,8 +124,12 @@ Quaternion Rigidbody::rotation() const {
     return q;
 }
 
-void Rigidbody::MovePosition(const Vector3& position) { transform().SetPosition(position); }
-void Rigidbody::MoveRotation(const Quaternion& rotation) { transform().SetRotation(rotation); }
+void Rigidbody::MovePosition(const Vector3& position) {
+    transform().SetPosition(position);
+}
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+    transform().SetRotation(rotation);
+}
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (m_isKinematic) return;
@@ -127,16 +137,28 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     const bool live = !id.IsNull();
     switch (mode) {
         case ForceMode::Force:
-            if (live) Sys().World().AddForce(id, force); else m_pendingForce += force;
+            if (live)
+                Sys().World().AddForce(id, force);
+            else
+                m_pendingForce += force;
             break;
         case ForceMode::Acceleration:
-            if (live) Sys().World().AddForce(id, force * m_mass); else m_pendingForce += force * m_mass;
+            if (live)
+                Sys().World().AddForce(id, force * m_mass);
+            else
+                m_pendingForce += force * m_mass;
             break;
         case ForceMode::Impulse:
-            if (live) Sys().World().AddImpulse(id, force); else m_pendingVelocityChange += force / m_mass;
+            if (live)
+                Sys().World().AddImpulse(id, force);
+            else
+                m_pendingVelocityChange += force / m_mass;
             break;
         case ForceMode::VelocityChange:
-            if (live) Sys().World().AddImpulse(id, force * m_mass); else m_pendingVelocityChange += force;
+            if (live)
+                Sys().World().AddImpulse(id, force * m_mass);
+            else
+                m_pendingVelocityChange += force;
             break;
     }
 }
@@ -146,8 +168,10 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     const BodyId id = Sys().BodyOf(*this);
     if (id.IsNull()) {
         // Before the body exists its inertia is unknown; a torque waits for the first step.
-        if (mode == ForceMode::Force || mode == ForceMode::Acceleration) m_pendingTorque += torque;
-        else m_pendingSpinChange += torque;
+        if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
+            m_pendingTorque += torque;
+        else
+            m_pendingSpinChange += torque;
         return;
     }
     if (mode == ForceMode::Force || mode == ForceMode::Acceleration)

@@ -13,7 +13,12 @@ enum class ForceMode : uint8_t {
     VelocityChange,  ///< mass-independent, at once
 };
 
-enum class CollisionDetectionMode : uint8_t { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
+enum class CollisionDetectionMode : uint8_t {
+    Discrete,
+    Continuous,
+    ContinuousDynamic,
+    ContinuousSpeculative
+};
 
 /// Axes a body may not move along or turn about (flags, combine with |).
 enum RigidbodyConstraints : uint32_t {
@@ -33,7 +38,7 @@ enum RigidbodyConstraints : uint32_t {
 /// drives its transform after each step; a kinematic body follows its transform and
 /// pushes what it moves into.
 class Rigidbody final : public Component {
-public:
+  public:
     Rigidbody() = default;
     /// Copies the settings, not the motion.
     Rigidbody(const Rigidbody& other);
@@ -76,7 +81,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsSystem;
     void SettingsChanged();
 

@@ -4,7 +4,7 @@
 namespace engine {
 
 class SphereCollider final : public Collider {
-public:
+  public:
     float radius() const { return m_radius; }
     void SetRadius(float radius);
     Vector3 center() const { return m_center; }
@@ -12,7 +12,7 @@ public:
 
     void AppendParts(const Vector3& scale, uint32_t owner, std::vector<ShapePart>& out) const override;
 
-private:
+  private:
     float m_radius = 0.5f;
     Vector3 m_center{0.f};
 };

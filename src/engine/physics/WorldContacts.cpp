@@ -18,10 +18,14 @@ CombineMode ModeOf(const btCollisionObject* o, int shift) {
 
 float Combine(float a, float b, CombineMode m) {
     switch (m) {
-        case CombineMode::Minimum: return std::min(a, b);
-        case CombineMode::Multiply: return a * b;
-        case CombineMode::Maximum: return std::max(a, b);
-        case CombineMode::Average: break;
+        case CombineMode::Minimum:
+            return std::min(a, b);
+        case CombineMode::Multiply:
+            return a * b;
+        case CombineMode::Maximum:
+            return std::max(a, b);
+        case CombineMode::Average:
+            break;
     }
     return 0.5f * (a + b);
 }
@@ -36,16 +40,20 @@ btScalar Friction(const btCollisionObject* a, const btCollisionObject* b) {
     return Combine(a->getFriction(), b->getFriction(), Winner(a, b, body_flags::FRICTION_SHIFT));
 }
 btScalar Rolling(const btCollisionObject* a, const btCollisionObject* b) {
-    return Combine(a->getRollingFriction(), b->getRollingFriction(), Winner(a, b, body_flags::FRICTION_SHIFT));
+    return Combine(a->getRollingFriction(), b->getRollingFriction(),
+                   Winner(a, b, body_flags::FRICTION_SHIFT));
 }
 btScalar Spinning(const btCollisionObject* a, const btCollisionObject* b) {
-    return Combine(a->getSpinningFriction(), b->getSpinningFriction(), Winner(a, b, body_flags::FRICTION_SHIFT));
+    return Combine(a->getSpinningFriction(), b->getSpinningFriction(),
+                   Winner(a, b, body_flags::FRICTION_SHIFT));
 }
 btScalar Bounce(const btCollisionObject* a, const btCollisionObject* b) {
     return Combine(a->getRestitution(), b->getRestitution(), Winner(a, b, body_flags::BOUNCE_SHIFT));
 }
 
-uint64_t Key(uint32_t a, uint32_t b) { return (uint64_t(a) << 32) | b; }
+uint64_t Key(uint32_t a, uint32_t b) {
+    return (uint64_t(a) << 32) | b;
+}
 
 const BodyRecord& RecordOf(const std::vector<BodyRecord>& records, const btCollisionObject* o) {
     return records[size_t(o->getUserIndex())];
@@ -104,8 +112,9 @@ void PhysicsWorld::Impl::ScanContacts() {
     std::sort(triggerNow.begin(), triggerNow.end());
     triggerNow.erase(std::unique(triggerNow.begin(), triggerNow.end()), triggerNow.end());
     // Manifold order breaks ties, so the order never depends on the sort.
-    std::sort(contactNow.begin(), contactNow.end(),
-              [](const Touch& x, const Touch& y) { return x.key != y.key ? x.key < y.key : x.manifold < y.manifold; });
+    std::sort(contactNow.begin(), contactNow.end(), [](const Touch& x, const Touch& y) {
+        return x.key != y.key ? x.key < y.key : x.manifold < y.manifold;
+    });
     contactNow.erase(std::unique(contactNow.begin(), contactNow.end(),
                                  [](const Touch& x, const Touch& y) { return x.key == y.key; }),
                      contactNow.end());
@@ -127,7 +136,8 @@ void PhysicsWorld::Impl::ScanContacts() {
 
     contactEvents.clear();
     for (const Touch& t : contactNow) {
-        if (!std::binary_search(contactPrev.begin(), contactPrev.end(), t.key)) contactEvents.push_back(MakeEvent(t));
+        if (!std::binary_search(contactPrev.begin(), contactPrev.end(), t.key))
+            contactEvents.push_back(MakeEvent(t));
     }
     contactPrev.clear();
     for (const Touch& t : contactNow) contactPrev.push_back(t.key);
@@ -139,8 +149,9 @@ ContactEvent PhysicsWorld::Impl::MakeEvent(const Touch& t) const {
     const btCollisionObject* a = m->getBody0();
     const btCollisionObject* b = m->getBody1();
     const btVector3 where = (p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f;
-    ContactEvent e{RecordOf(records, a).shape.OwnerOf(p.m_index0), RecordOf(records, b).shape.OwnerOf(p.m_index1),
-                   bt::FromBt(where), bt::FromBt(p.m_normalWorldOnB), PointVelocity(a, where) - PointVelocity(b, where)};
+    ContactEvent e{RecordOf(records, a).shape.OwnerOf(p.m_index0),
+                   RecordOf(records, b).shape.OwnerOf(p.m_index1), bt::FromBt(where),
+                   bt::FromBt(p.m_normalWorldOnB), PointVelocity(a, where) - PointVelocity(b, where)};
     if (e.ownerA > e.ownerB) {
         std::swap(e.ownerA, e.ownerB);
         e.normalOnB = -e.normalOnB;
@@ -168,12 +179,15 @@ float PhysicsWorld::MaxPenetration() const {
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold* m = m_impl->dispatcher.getManifoldByIndexInternal(i);
         if (!m->getBody0()->hasContactResponse() || !m->getBody1()->hasContactResponse()) continue;
-        for (int j = 0; j < m->getNumContacts(); ++j) deepest = std::max(deepest, -m->getContactPoint(j).getDistance());
+        for (int j = 0; j < m->getNumContacts(); ++j)
+            deepest = std::max(deepest, -m->getContactPoint(j).getDistance());
     }
     return deepest;
 }
 
-void DebugDrawer::reportErrorWarning(const char* warning) { Log::Warning(std::string("Physics: ") + warning); }
+void DebugDrawer::reportErrorWarning(const char* warning) {
+    Log::Warning(std::string("Physics: ") + warning);
+}
 
 void PhysicsWorld::Impl::DrawDebug() {
     if (!drawer) drawer = std::make_unique<DebugDrawer>();

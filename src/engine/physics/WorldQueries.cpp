@@ -28,7 +28,14 @@ struct BufferRayCallback final : btCollisionWorld::RayResultCallback {
 
     BufferRayCallback(const std::vector<BodyRecord>& r, WorldRayHit* o, int cap, uint32_t mask, bool triggers,
                       const btVector3& f, const btVector3& t, float len)
-        : records(r), out(o), capacity(cap), layerMask(mask), hitTriggers(triggers), from(f), to(t), length(len) {}
+        : records(r),
+          out(o),
+          capacity(cap),
+          layerMask(mask),
+          hitTriggers(triggers),
+          from(f),
+          to(t),
+          length(len) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask, hitTriggers);
@@ -41,7 +48,8 @@ struct BufferRayCallback final : btCollisionWorld::RayResultCallback {
         WorldRayHit hit;
         hit.distance = r.m_hitFraction * length;
         hit.point = bt::FromBt(from.lerp(to, r.m_hitFraction));
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n =
+            normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         hit.normal = bt::FromBt(n.length2() > 0 ? n.normalized() : n);
         hit.body = BodyId{uint32_t(o->getUserIndex()), rec.generation};
         hit.owner = rec.shape.OwnerOf(rec.shape.childOwner.empty() ? -1 : child);
@@ -92,8 +100,8 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-int PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
-                          bool hitTriggers, WorldRayHit* out, int capacity) const {
+int PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                          uint32_t layerMask, bool hitTriggers, WorldRayHit* out, int capacity) const {
     const float len = glm::length(direction);
     if (!out || capacity <= 0 || len <= 1e-12f || !(maxDistance > 0.f)) return 0;
     const float reach = std::isfinite(maxDistance) ? std::min(maxDistance, LONGEST_RAY) : LONGEST_RAY;

@@ -26,9 +26,12 @@ std::unique_ptr<btCollisionShape> ConvexHull(const CollisionMesh& mesh, const Ve
 float InnerRadius(const ShapePart& p) {
     switch (p.kind) {
         case ShapeKind::Sphere:
-        case ShapeKind::Capsule: return p.radius;
-        case ShapeKind::Box: return std::min({p.halfExtents.x, p.halfExtents.y, p.halfExtents.z});
-        default: return 0.f;
+        case ShapeKind::Capsule:
+            return p.radius;
+        case ShapeKind::Box:
+            return std::min({p.halfExtents.x, p.halfExtents.y, p.halfExtents.z});
+        default:
+            return 0.f;
     }
 }
 
@@ -38,7 +41,8 @@ struct Builder {
 
     std::unique_ptr<btCollisionShape> Leaf(const ShapePart& p) {
         switch (p.kind) {
-            case ShapeKind::Sphere: return std::make_unique<btSphereShape>(std::max(p.radius, 1e-4f));
+            case ShapeKind::Sphere:
+                return std::make_unique<btSphereShape>(std::max(p.radius, 1e-4f));
             case ShapeKind::Box: {
                 const Vector3 half = glm::max(p.halfExtents, Vector3(1e-4f));
                 auto box = std::make_unique<btBoxShape>(bt::ToBt(half));
@@ -53,7 +57,8 @@ struct Builder {
                 return std::make_unique<btCapsuleShape>(r, mid);
             }
             case ShapeKind::ConvexHull:
-            case ShapeKind::TriangleMesh: return Mesh(p);
+            case ShapeKind::TriangleMesh:
+                return Mesh(p);
         }
         return nullptr;
     }

@@ -32,7 +32,8 @@ TEST_F(PhysicsCollisionTest, ContinuousBallsNeverTunnelThroughThinWalls) {
         for (int i = 0; i < 12; ++i) {
             const float a = float(i) * 0.5236f;
             GameObject* b = MakeBall(Vector3(0.f, 1.f + 2.2f * c.radius * float(i), 0.f), c.radius);
-            b->GetComponent<engine::Rigidbody>()->SetVelocity(Vector3(std::cos(a), 0.f, std::sin(a)) * c.speed);
+            b->GetComponent<engine::Rigidbody>()->SetVelocity(Vector3(std::cos(a), 0.f, std::sin(a)) *
+                                                              c.speed);
             balls.push_back(b);
         }
         Simulate(100);
@@ -117,8 +118,9 @@ TEST_F(PhysicsCollisionTest, ShakenKinematicTubeCarriesItsBalls) {
     std::vector<GameObject*> balls;
     for (int i = 0; i < 30; ++i) {
         const float r = 0.1f + 0.05f * float(i % 4);
-        balls.push_back(MakeBall(Vector3(0.3f * std::sin(float(i)), 0.5f + 0.35f * float(i), 0.3f * std::cos(float(i))),
-                                 r, &level->transform()));
+        balls.push_back(
+            MakeBall(Vector3(0.3f * std::sin(float(i)), 0.5f + 0.35f * float(i), 0.3f * std::cos(float(i))),
+                     r, &level->transform()));
     }
     Simulate(250);
     Vector3 before(0.f);
@@ -131,7 +133,8 @@ TEST_F(PhysicsCollisionTest, ShakenKinematicTubeCarriesItsBalls) {
     Vector3 from(0.f);
     for (int segment = 0; segment < 10; ++segment) {
         const float angle = engine::Random::Range(0.f, 6.2832f);
-        const Vector3 to = Vector3(std::cos(angle), 0.f, std::sin(angle)) * 0.3f + Vector3(0.05f * float(segment + 1), 0.f, 0.f);
+        const Vector3 to = Vector3(std::cos(angle), 0.f, std::sin(angle)) * 0.3f +
+                           Vector3(0.05f * float(segment + 1), 0.f, 0.f);
         for (int i = 1; i <= 5; ++i) {
             level->transform().SetPosition(start + from + (to - from) * (float(i) / 5.f));
             Simulate(1);
@@ -139,7 +142,8 @@ TEST_F(PhysicsCollisionTest, ShakenKinematicTubeCarriesItsBalls) {
                 const Vector3 p = b->transform().position();
                 // Walls moving at up to 6 units/s may press into a ball for a step, but no
                 // centre ever gets past the middle of a wall.
-                ASSERT_LT(Radial(p, level->transform().position()), 0.8f + 0.15f) << "ball going through a wall at y " << p.y << " segment " << segment << " i " << i;
+                ASSERT_LT(Radial(p, level->transform().position()), 0.8f + 0.15f)
+                    << "ball going through a wall at y " << p.y << " segment " << segment << " i " << i;
             }
         }
         from = to;

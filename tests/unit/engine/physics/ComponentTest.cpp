@@ -23,7 +23,8 @@ TEST_F(PhysicsComponentTest, InstantiateCopiesSettingsAndEachCopyJoinsOnItsOwn) 
     EXPECT_EQ(crb->mass(), 3.f);
     EXPECT_EQ(crb->constraints(), uint32_t(engine::RB_FREEZE_POSITION_Z));
     EXPECT_EQ(crb->collisionDetectionMode(), engine::CollisionDetectionMode::Continuous);
-    EXPECT_EQ(copy->GetComponent<engine::SphereCollider>()->sharedMaterial(), BallMaterial()) << "material is shared";
+    EXPECT_EQ(copy->GetComponent<engine::SphereCollider>()->sharedMaterial(), BallMaterial())
+        << "material is shared";
     Simulate(1);
     EXPECT_EQ(Physics::BodyCount(), 2);
 
@@ -47,7 +48,8 @@ TEST_F(PhysicsComponentTest, MaterialChangesApplyToEveryUser) {
     for (int i = 0; i < 3; ++i) {
         GameObject* b = MakeBox(Vector3(float(i) * 2.f - 2.f, 0.f, 0.f), Vector3(0.4f), false);
         b->transform().SetRotation(slope->transform().rotation());
-        b->transform().SetPosition(slope->transform().TransformPoint(Vector3(float(i) * 2.f - 2.f, 0.31f, 0.f)));
+        b->transform().SetPosition(
+            slope->transform().TransformPoint(Vector3(float(i) * 2.f - 2.f, 0.31f, 0.f)));
         b->AddComponent<Rigidbody>();
         b->GetComponent<engine::BoxCollider>()->SetSharedMaterial(material);
         blocks.push_back(b);
@@ -57,11 +59,13 @@ TEST_F(PhysicsComponentTest, MaterialChangesApplyToEveryUser) {
     for (GameObject* b : blocks) held.push_back(b->transform().position());
     Simulate(25);
     for (size_t i = 0; i < blocks.size(); ++i)
-        EXPECT_NEAR(glm::length(blocks[i]->transform().position() - held[i]), 0.f, 0.01f) << "friction 1 holds on 20 degrees";
+        EXPECT_NEAR(glm::length(blocks[i]->transform().position() - held[i]), 0.f, 0.01f)
+            << "friction 1 holds on 20 degrees";
     material->dynamicFriction = 0.f;
     Simulate(25);
     for (size_t i = 0; i < blocks.size(); ++i)
-        EXPECT_GT(glm::length(blocks[i]->transform().position() - held[i]), 0.2f) << "block " << i << " should slide";
+        EXPECT_GT(glm::length(blocks[i]->transform().position() - held[i]), 0.2f)
+            << "block " << i << " should slide";
 }
 
 TEST_F(PhysicsComponentTest, KinematicBodiesFollowTheirTransformAndCanTurnDynamic) {

@@ -39,13 +39,15 @@ struct Destroyer final : engine::Behaviour {
     void OnCollisionEnter(const engine::Collision& c) override { Kill(*c.gameObject); }
     void Kill(GameObject& go) {
         ++calls;
-        if (immediate) go.DestroyImmediate();
-        else engine::Destroy(&go);
+        if (immediate)
+            go.DestroyImmediate();
+        else
+            engine::Destroy(&go);
     }
 };
 
 class PhysicsNoticeTest : public PhysicsFixture {
-protected:
+  protected:
     // A ball resting on the floor, a thin check line through its middle.
     GameObject* floor = nullptr;
     GameObject* line = nullptr;
@@ -94,7 +96,8 @@ TEST_F(PhysicsNoticeTest, BothSidesAndTheBodyObjectHearTheTrigger) {
     Simulate(1);
     EXPECT_EQ(ballLog->enter.size(), 2u);  // the line and the probe
     EXPECT_EQ(holderLog->enter, std::vector<std::string>{"ball"});
-    EXPECT_EQ(lineLog->enter, std::vector<std::string>{"ball"}) << "static trigger and kinematic probe never pair";
+    EXPECT_EQ(lineLog->enter, std::vector<std::string>{"ball"})
+        << "static trigger and kinematic probe never pair";
 }
 
 TEST_F(PhysicsNoticeTest, ABodysOwnTriggerIgnoresTheBody) {

@@ -17,7 +17,7 @@ namespace test {
 /// A headless host with physics installed, and builders for the game's shapes: a tube of
 /// box walls on a floor, balls, trigger lines.
 class PhysicsFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float STEP = 0.02f;
 
     TestHost host;
@@ -45,7 +45,8 @@ protected:
         auto* walls = tube->AddComponent<engine::CompoundCollider>();
         walls->AddWalls(engine::CompoundCollider::RegularCrossSection(12, radius), 0.f, height, wall);
         // A floor thick enough that a falling ball never reaches below it.
-        walls->AddBox(engine::Vector3(0.f, -0.25f, 0.f), engine::Vector3(2.f * (radius + wall), 0.5f, 2.f * (radius + wall)));
+        walls->AddBox(engine::Vector3(0.f, -0.25f, 0.f),
+                      engine::Vector3(2.f * (radius + wall), 0.5f, 2.f * (radius + wall)));
         return tube;
     }
 

@@ -10,7 +10,7 @@ using engine::RaycastHit;
 using engine::Vector3;
 
 class PhysicsQueryTest : public PhysicsFixture {
-protected:
+  protected:
     // Thin plates across the +z axis at z = 1..4, on layers 0, 3, 3, 5.
     std::vector<GameObject*> plates;
     void MakePlates() {
@@ -36,7 +36,7 @@ TEST_F(PhysicsQueryTest, RaycastsRespectMaskAndBufferNearestFirst) {
         {engine::Layers::EVERYTHING, 2, {0, 1}},        // buffer keeps the nearest
         {engine::Layers::Bit(3), 8, {1, 2}},            // one layer
         {engine::Layers::Bit(3) | engine::Layers::Bit(5), 1, {1}},
-        {engine::Layers::Bit(7), 8, {}},                // nothing there
+        {engine::Layers::Bit(7), 8, {}},  // nothing there
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "mask " << c.mask << " size " << c.size);
@@ -73,7 +73,8 @@ TEST_F(PhysicsQueryTest, RaysAlongZFindTheTubeWallsOnItsLayer) {
     EXPECT_TRUE(Physics::Raycast(Vector3(0.f, 1.f, 0.f), Vector3(0.f, 0.f, 1.f), hit, 5.f, tube));
     EXPECT_NEAR(hit.distance, 1.f, 0.01f);
     EXPECT_TRUE(Physics::Raycast(Vector3(0.f, 1.f, 0.f), Vector3(0.f, 0.f, -1.f), hit, 5.f, tube));
-    EXPECT_FALSE(Physics::Raycast(Vector3(0.f, 5.f, 0.f), Vector3(0.f, 0.f, 1.f), hit, 5.f, tube)) << "above the rim";
+    EXPECT_FALSE(Physics::Raycast(Vector3(0.f, 5.f, 0.f), Vector3(0.f, 0.f, 1.f), hit, 5.f, tube))
+        << "above the rim";
     // A probe into a five-hit buffer reports the near wall first.
     RaycastHit five[5];
     const int n = Physics::Raycast(Vector3(0.f, 1.f, 0.f), Vector3(1.f, 0.f, 0.f), 20.f, tube, five, 5);

@@ -78,7 +78,8 @@ TEST(PhysicsWorldTest, TriggerPairsReportEnterStayExitAndForgetRemovedBodies) {
 
 TEST(PhysicsWorldTest, RayBufferKeepsTheNearestHitsWithoutGrowing) {
     PhysicsWorld world;
-    for (int i = 5; i >= 1; --i) world.AddBody(Sphere(Vector3(0.f, 0.f, 2.f * float(i)), uint32_t(i), BodyKind::Static));
+    for (int i = 5; i >= 1; --i)
+        world.AddBody(Sphere(Vector3(0.f, 0.f, 2.f * float(i)), uint32_t(i), BodyKind::Static));
     engine::WorldRayHit hits[3];
     const int n = world.Raycast(Vector3(0.f), Vector3(0.f, 0.f, 1.f), 100.f, 0xffffffffu, false, hits, 3);
     ASSERT_EQ(n, 3);
@@ -86,7 +87,8 @@ TEST(PhysicsWorldTest, RayBufferKeepsTheNearestHitsWithoutGrowing) {
         EXPECT_EQ(hits[i].owner, uint32_t(i + 1));
         EXPECT_NEAR(hits[i].distance, 2.f * float(i + 1) - 0.5f, 1e-3f);
     }
-    EXPECT_EQ(world.Raycast(Vector3(0.f), Vector3(0.f), 100.f, 0xffffffffu, false, hits, 3), 0) << "no direction";
+    EXPECT_EQ(world.Raycast(Vector3(0.f), Vector3(0.f), 100.f, 0xffffffffu, false, hits, 3), 0)
+        << "no direction";
 }
 
 }  // namespace
