@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Application.h"
@@ -27,6 +28,11 @@ Host::Host(const Options& options) {
     Lifecycle::Install(m_loop);
     RoutineScheduler::Install(m_loop);
     Tween::Install(m_loop);
+    Physics::Install(m_loop);
+    if (!Renderer::Init(options.backend, options.renderer, &m_renderError)) {
+        Renderer::Init(Backend::Null, options.renderer);
+    }
+    Renderer::Install(m_loop);
 }
 
 Host::~Host() {
@@ -34,6 +40,7 @@ Host::~Host() {
     RoutineScheduler::ResetForTests();
     TweenManager::Instance().ResetForTests();
     SceneManager::ResetAll();
+    Renderer::Shutdown();
     if (m_virtual) Clock::Install(nullptr);
 }
 

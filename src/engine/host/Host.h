@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 
@@ -13,6 +14,10 @@ public:
     struct Options {
         bool virtualClock = false;  ///< headless runs and tests: time moves only in Step()
         unsigned seed = 1;
+        /// Null records what would be drawn (headless); GL opens a window or, with no
+        /// display, an offscreen context.
+        Backend backend = Backend::Null;
+        RendererOptions renderer;
     };
 
     explicit Host(const Options& options);
@@ -26,10 +31,13 @@ public:
     /// Runs frames of 1/60 s until `seconds` of game-loop time have passed (virtual clock).
     void Run(double seconds);
     bool IsVirtual() const { return m_virtual != nullptr; }
+    /// Empty when the renderer started; else why it did not.
+    const std::string& renderError() const { return m_renderError; }
 
 private:
     FrameLoop m_loop;
     std::unique_ptr<VirtualClock> m_virtual;
+    std::string m_renderError;
 };
 
 }  // namespace engine
