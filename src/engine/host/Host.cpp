@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/DebugLines.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Application.h"
@@ -32,6 +33,12 @@ Host::Host(const Options& options) {
     if (!Renderer::Init(options.backend, options.renderer, &m_renderError)) {
         Renderer::Init(Backend::Null, options.renderer);
     }
+    // The physics debug view goes into the renderer's line batch just before drawing.
+    m_loop.Add(FramePhase::LateUpdate, [] {
+        if (!Physics::DebugDraw()) return;
+        DebugLines::SetEnabled(true);
+        for (const auto& seg : Physics::DebugLines().segments) DebugLines::Add(seg.from, seg.to, seg.color);
+    });
     Renderer::Install(m_loop);
 }
 
