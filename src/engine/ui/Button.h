@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine {
+
+/// A pressable button: onClick runs when the player presses and releases over it while it
+/// is interactable (not when the press turned into a drag of a scroll view).
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    UIEvent<> onClick;
+
+    void OnPointerClick(PointerEventData& data) override;
+    /// What a click does, with the same checks (scripts and the scenario runner).
+    void Click();
+    void VisitRefs(RefVisitor& visitor) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HierarchyOrder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIHierarchy.h"
+
+namespace engine {
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> s_canvases;
+    return s_canvases;
+}
+Rect& SafeAreaSetting() {
+    static Rect s_safe;
+    return s_safe;
+}
+Vector2 ScreenSize() { return {float(Input::screenWidth()), float(Input::screenHeight())}; }
+}  // namespace
+
+Canvas::Canvas(const Canvas& other) : Component(other), sortingOrder(other.sortingOrder) {}
+
+Canvas::~Canvas() {
+    if (m_registered) std::erase(Registry(), this);
+}
+
+float Canvas::scaleFactor() const {
+    const auto* scaler = GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFor(ScreenSize()) : 1.f;
+}
+
+Vector2 Canvas::size() const {
+    const Rect r = EnsureRectTransform(gameObject()).rect();
+    return {r.width, r.height};
+}
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+void Canvas::Refresh() {
+    if (!isRootCanvas()) return;
+    const int w = Input::screenWidth(), h = Input::screenHeight();
+    const float s = scaleFactor();
+    if (w == m_screenW && h == m_screenH && s == m_scale) return;
+    m_screenW = w, m_screenH = h, m_scale = s;
+    RectTransform& rt = EnsureRectTransform(gameObject());
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSizeDelta({float(w) / s, float(h) / s});
+    rt.SetAnchoredPosition({float(w) * 0.5f, float(h) * 0.5f});
+    transform().SetLocalScale({s, s, 1.f});
+    transform().SetLocalRotation(math::Identity());
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : Registry())
+        if (c->isActiveAndEnabled() && !c->gameObject().IsTemplate() && c->isRootCanvas()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return HierarchyBefore(a->gameObject(), b->gameObject());
+    });
+    return out;
+}
+
+void Canvas::ForceUpdateCanvases() { UIHierarchy::LayoutAll(); }
+
+Rect Canvas::safeArea() {
+    const Vector2 screen = ScreenSize();
+    const Rect s = SafeAreaSetting();
+    if (s.width <= 0 || s.height <= 0) return {0, 0, screen.x, screen.y};
+    const float x0 = std::clamp(s.x, 0.f, screen.x), y0 = std::clamp(s.y, 0.f, screen.y);
+    const float x1 = std::clamp(s.xMax(), x0, screen.x), y1 = std::clamp(s.yMax(), y0, screen.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Canvas::SetSafeArea(const Rect& pixels) { SafeAreaSetting() = pixels; }
+
+void Canvas::OnEnable() {
+    if (!m_registered) Registry().push_back(this);
+    m_registered = true;
+}
+
+void Canvas::OnDisable() {
+    if (m_registered) std::erase(Registry(), this);
+    m_registered = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/ui/SpriteDesc.h"
+#include "engine/ui/SpriteMeta.h"
+
+namespace engine {
+
+/// The pixels of a procedural sprite: RGBA, rows bottom-up, straight alpha (transparent
+/// pixels keep the colour next to them so filtering leaves no dark fringe).
+struct SpriteImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+    SpriteMeta meta;
+};
+
+/// Draws a description by signed distances, one pixel of anti-aliasing on every edge.
+SpriteImage RasterizeSprite(const SpriteDesc& desc);
+
+}  // namespace engine

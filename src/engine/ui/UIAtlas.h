@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Rect.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A block of a UI texture.
+struct AtlasRegion {
+    TexturePtr texture;
+    int x = 0, y = 0, width = 0, height = 0;
+    /// uv rectangle (x, y, width, height) within the texture.
+    Rect uv() const;
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+/// Shared RGBA pages that glyphs and procedural sprites are packed into, so most of the UI
+/// draws from one texture in one batch. Rows are packed on shelves; big images get a
+/// texture of their own. Page 0 starts with a white block for plain colour quads.
+class UIAtlas {
+public:
+    static constexpr int PAGE_SIZE = 1024;
+    static constexpr int PADDING = 2;
+    /// Images larger than this on a side are not packed.
+    static constexpr int MAX_PACKED = 384;
+
+    static UIAtlas& Shared();
+
+    /// Copies `width` x `height` RGBA pixels (rows bottom-up) into a free block.
+    AtlasRegion Add(int width, int height, const uint8_t* rgba);
+    /// A glyph: coverage bytes (rows top-down, as FreeType gives them) become white with
+    /// that alpha.
+    AtlasRegion AddCoverage(int width, int height, int pitch, const uint8_t* coverage);
+    /// Where plain colour quads sample (opaque white, away from any edge).
+    const AtlasRegion& white();
+    int pageCount() const { return int(m_pages.size()); }
+    const TexturePtr& page(int i) const { return m_pages[size_t(i)].texture; }
+
+private:
+    struct Page {
+        TexturePtr texture;
+        int shelfY = 0, shelfHeight = 0, cursorX = 0;
+    };
+    AtlasRegion Reserve(int width, int height);
+    bool Fit(Page& page, int w, int h, AtlasRegion& out);
+
+    std::vector<Page> m_pages;
+    AtlasRegion m_white;
+};
+
+}  // namespace engine
