@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "unit/services/StoreFixture.h"
+#include "util/RecordFields.h"
 
 namespace Korvo::test {
 namespace {
@@ -9,9 +10,7 @@ struct Profile {
     int gold = 0;
     std::string name = "player";
     bool operator==(const Profile&) const = default;
-    static auto JsonFields() {
-        return engine::Fields(engine::Field("gold", &Profile::gold), engine::Field("name", &Profile::name));
-    }
+    PX_RECORD_FIELDS(Profile, PX_FIELD(gold) PX_FIELD(name))
 };
 
 const DataType kStores[] = {DataType::Normal, DataType::Secure};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/time/Log.h"
+#include "util/RecordFields.h"
 
 namespace Korvo::test {
 namespace {
@@ -34,6 +35,15 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Point, x, y)
+
+/// The game's records declare a field table.
+struct Saved {
+    int level = 1;
+    std::vector<int> skins{0};
+    Kind kind = Kind::A;
+    bool operator==(const Saved&) const = default;
+    PX_RECORD_FIELDS(Saved, PX_FIELD(level) PX_FIELD(skins) PX_FIELD(kind))
+};
 
 struct JsonDotNetModuleTest : ::testing::Test {
     JsonDotNetModule json;
@@ -72,6 +82,31 @@ TEST_F(JsonDotNetModuleTest, ReadingKeepsDefaultsOrGivesNothing) {
         engine::Log::Capture log;
         EXPECT_EQ(json.FromJson<Record>(c.text, "PlayerData"), c.expected);
         EXPECT_EQ(log.Contains("PlayerData"), c.warned);
+    }
+}
+
+TEST_F(JsonDotNetModuleTest, FieldTableRecordsLoadSavesOfOtherBuilds) {
+    EXPECT_EQ(json.ToJson(Saved{4, {1, 2}, Kind::C}), R"({"kind":2,"level":4,"skins":[1,2]})");
+    struct Case {
+        const char* text;
+        std::optional<Saved> expected;
+        const char* warning;
+    };
+    const Case kCases[] = {
+        {R"({"kind":2,"level":4,"skins":[1,2]})", Saved{4, {1, 2}, Kind::C}, nullptr},
+        {R"({"level":4})", Saved{4, {0}, Kind::A}, nullptr},                   // an older build's save
+        {R"({"level":4,"gold":9})", Saved{4, {0}, Kind::A}, nullptr},          // a newer build's save
+        {R"({"level":4,"skins":null})", Saved{4, {0}, Kind::A}, nullptr},
+        {R"({"level":"four"})", std::nullopt, "PlayerData: level: expected a whole number"},
+        {R"({"skins":[1,"x"]})", std::nullopt, "skins[1]"},
+        {"[]", std::nullopt, "expected an object"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        engine::Log::Capture log;
+        EXPECT_EQ(json.FromJson<Saved>(c.text, "PlayerData"), c.expected);
+        if (c.warning) EXPECT_TRUE(log.Contains(c.warning));
+        else EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     }
 }
 
