@@ -13,7 +13,7 @@ enum class DataType { Normal = 0, Secure = 1 };
 /// Save() makes them durable. Every typed getter answers its default for an absent value
 /// or one that does not parse.
 class IDataService {
-public:
+  public:
     virtual ~IDataService() = default;
 
     virtual void SetInt(const std::string& key, int value) = 0;

@@ -17,7 +17,7 @@ namespace Korvo {
 /// keep the new object's values and unknown ones are ignored, so a save written by an older
 /// or newer build still loads.
 class IJsonService {
-public:
+  public:
     virtual ~IJsonService() = default;
 
     /// The text of a JSON value.
@@ -28,8 +28,10 @@ public:
 
     template <class T>
     std::string ToJson(const T& object) {
-        if constexpr (HasFields<T>) return Write(T::Fields().ToJson(object));
-        else return Write(engine::Json::ToJson(object));
+        if constexpr (HasFields<T>)
+            return Write(T::Fields().ToJson(object));
+        else
+            return Write(engine::Json::ToJson(object));
     }
 
     /// A T read from `text`, starting from a default T; nothing for empty text, "null",
@@ -64,7 +66,7 @@ public:
         }
     }
 
-protected:
+  protected:
     /// Each field the text names (and not as null); a member record inside is read by its
     /// own codec, which asks for every one of its fields.
     template <class T>

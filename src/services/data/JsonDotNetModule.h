@@ -7,11 +7,11 @@ namespace Korvo {
 /// their field names, enums as their numbers. Reading never throws; what cannot be read is
 /// logged as a warning and comes back as nothing.
 class JsonDotNetModule final : public IJsonService {
-public:
+  public:
     std::string Write(const nlohmann::json& value) override;
     std::optional<nlohmann::json> Read(std::string_view text, std::string_view what) override;
 
-protected:
+  protected:
     void ReportMismatch(std::string_view what, std::string_view error) override;
 };
 

@@ -26,8 +26,12 @@ std::string FromFloat(float value) {
     return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
-std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseWhole<int>(text);
+}
 
-std::optional<float> ParseFloat(std::string_view text) { return ParseWhole<float>(text); }
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseWhole<float>(text);
+}
 
 }  // namespace Korvo::NumberText

@@ -6,8 +6,9 @@ namespace Korvo {
 
 /// The normal store: plain values straight in the preference store under the caller's key.
 class PrefsDataModule : public IDataService {
-public:
-    explicit PrefsDataModule(IJsonService& json, engine::PreferenceStore& prefs = engine::PreferenceStore::Instance());
+  public:
+    explicit PrefsDataModule(IJsonService& json,
+                             engine::PreferenceStore& prefs = engine::PreferenceStore::Instance());
 
     void SetInt(const std::string& key, int value) override;
     void SetBool(const std::string& key, bool value) override;
@@ -24,7 +25,7 @@ public:
 
     IJsonService& jsonService;
 
-private:
+  private:
     engine::PreferenceStore& m_Prefs;
 };
 

@@ -16,7 +16,9 @@ void SecurePrefsDataModule::SetInt(const std::string& key, int value) {
     SecurityPrefs::SetSecurityValue(m_Prefs, key, std::to_string(value));
 }
 
-void SecurePrefsDataModule::SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
+void SecurePrefsDataModule::SetBool(const std::string& key, bool value) {
+    SetInt(key, value ? 1 : 0);
+}
 
 void SecurePrefsDataModule::SetFloat(const std::string& key, float value) {
     SecurityPrefs::SetSecurityValue(m_Prefs, key, NumberText::FromFloat(value));
@@ -44,7 +46,9 @@ std::string SecurePrefsDataModule::GetString(const std::string& key, const std::
     return value.empty() ? fallback : value;
 }
 
-bool SecurePrefsDataModule::Save() { return m_Prefs.Save(); }
+bool SecurePrefsDataModule::Save() {
+    return m_Prefs.Save();
+}
 
 void SecurePrefsDataModule::Load(std::function<void(bool)>) {}
 

@@ -7,7 +7,7 @@ namespace Korvo {
 /// The secure store: every value is text under a hashed key, enciphered with a check digest
 /// (SecurityPrefs). Numbers are stored as their decimal text.
 class SecurePrefsDataModule final : public IDataService {
-public:
+  public:
     explicit SecurePrefsDataModule(IJsonService& json,
                                    engine::PreferenceStore& prefs = engine::PreferenceStore::Instance());
 
@@ -27,7 +27,7 @@ public:
 
     IJsonService& jsonService;
 
-private:
+  private:
     engine::PreferenceStore& m_Prefs;
 };
 

@@ -18,7 +18,7 @@ std::optional<engine::Bytes> ParseHexBytes(std::string_view hex, std::size_t siz
     for (std::size_t i = 0; i < hex.size(); i += 2) {
         unsigned value = 0;
         for (char c : hex.substr(i, 2)) {
-            int digit = (c >= '0' && c <= '9') ? c - '0'
+            int digit = (c >= '0' && c <= '9')   ? c - '0'
                         : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                         : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                                  : -1;
@@ -58,7 +58,9 @@ const SecurityKeys& SecurityPrefs::Keys() {
     return keys;
 }
 
-std::string SecurityPrefs::MakeHash(std::string_view text) { return engine::Crypto::Md5Hex(text); }
+std::string SecurityPrefs::MakeHash(std::string_view text) {
+    return engine::Crypto::Md5Hex(text);
+}
 
 std::string SecurityPrefs::HashKey(std::string_view key) {
     return MakeHash(std::string(key) + Keys()._saltForKey);
@@ -79,7 +81,8 @@ std::optional<std::string> SecurityPrefs::Decrypt(std::string_view text) {
     return std::move(*plain);
 }
 
-void SecurityPrefs::SetSecurityValue(engine::PreferenceStore& prefs, std::string_view key, std::string_view text) {
+void SecurityPrefs::SetSecurityValue(engine::PreferenceStore& prefs, std::string_view key,
+                                     std::string_view text) {
     std::string sealed(text);
     sealed += MakeHash(text);
     // A value the cipher refuses keeps what was stored before rather than a broken entry.

@@ -20,7 +20,7 @@ struct SecurityKeys {
 /// material is made once per process from three settings; change them only together with
 /// an installation's data, or every secure value reads as absent.
 class SecurityPrefs {
-public:
+  public:
     static constexpr int keySize = 256;
     static constexpr int blockSize = 128;
     static constexpr std::size_t _hashLen = 32;
@@ -36,7 +36,8 @@ public:
 
     /// PBKDF2-HMAC-SHA1: 16 bytes over the first phrase for the key salt (as Base64), then
     /// the AES key and iv in that order from one stream over the second phrase.
-    static SecurityKeys MakeKeys(std::string_view passPhrase, std::string_view passPhrase2, const engine::Bytes& salt);
+    static SecurityKeys MakeKeys(std::string_view passPhrase, std::string_view passPhrase2,
+                                 const engine::Bytes& salt);
     /// The process's key material, made from the settings on first use.
     static const SecurityKeys& Keys();
 

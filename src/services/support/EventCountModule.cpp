@@ -8,8 +8,12 @@ int EventCountModule::IncreaseCount(const std::string& name) {
     return count;
 }
 
-int EventCountModule::GetCount(const std::string& name) { return m_Data.GetInt(Key(name), 0); }
+int EventCountModule::GetCount(const std::string& name) {
+    return m_Data.GetInt(Key(name), 0);
+}
 
-void EventCountModule::ResetCount(const std::string& name) { m_Data.SetInt(Key(name), 0); }
+void EventCountModule::ResetCount(const std::string& name) {
+    m_Data.SetInt(Key(name), 0);
+}
 
 }  // namespace Korvo

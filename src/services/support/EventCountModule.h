@@ -8,7 +8,7 @@ namespace Korvo {
 /// How many times each analytics event was pushed on this installation (the "count"
 /// parameter). Counts live in the normal store and never reset by themselves.
 class EventCountModule {
-public:
+  public:
     static constexpr const char* COUNT_PREFIX = "EventCount.";
 
     explicit EventCountModule(IDataService& data) : m_Data(data) {}
@@ -18,7 +18,7 @@ public:
     int GetCount(const std::string& name);
     void ResetCount(const std::string& name);
 
-private:
+  private:
     static std::string Key(const std::string& name) { return COUNT_PREFIX + name; }
 
     IDataService& m_Data;

@@ -7,7 +7,7 @@ enum class SdkState { NotInit = 0, Initializing = 1, Initialized = 2, FailInit =
 
 /// Starts one outside SDK and tells when it is ready.
 class ISetUpSdkService {
-public:
+  public:
     virtual ~ISetUpSdkService() = default;
     /// `callback` runs on the main thread with the outcome.
     virtual void Init(std::function<void(bool)> callback) = 0;
@@ -17,7 +17,7 @@ public:
 
 /// Stands in where no SDK is wired: it never starts.
 class SetUpSdkMock final : public ISetUpSdkService {
-public:
+  public:
     void Init(std::function<void(bool)> callback) override {
         if (callback) callback(false);
     }

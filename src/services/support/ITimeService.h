@@ -5,7 +5,7 @@ namespace Korvo {
 
 /// Splits a number of seconds into clock fields and writes them as a countdown text.
 class ITimeService {
-public:
+  public:
     virtual ~ITimeService() = default;
     virtual void SetTotalSeconds(int totalSeconds) = 0;
     virtual int GetSeconds() = 0;

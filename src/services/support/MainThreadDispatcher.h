@@ -11,7 +11,7 @@ namespace Korvo {
 /// controller's frame step). Share it (std::shared_ptr) with whatever posts from other
 /// threads, so a late callback never finds it gone.
 class MainThreadDispatcher {
-public:
+  public:
     using Action = std::function<void()>;
 
     /// The thread that constructs the dispatcher is the main thread until Start says otherwise.
@@ -26,7 +26,7 @@ public:
     void RunQueued();
     std::size_t Pending() const;
 
-private:
+  private:
     mutable std::mutex m_Mutex;
     std::thread::id m_MainThread;
     std::deque<Action> m_Queue;

@@ -10,7 +10,7 @@ namespace Korvo {
 /// Both start at 1 and hold their construction values until the first UpdateTimeNow of the
 /// process, also for a returning player.
 class RetentionModule {
-public:
+  public:
     static constexpr const char* FIRST_TIME_KEY = "Retention.FirstTime";
     static constexpr const char* LAST_TIME_KEY = "Retention.LastTime";
     static constexpr const char* COUNT_DATE_KEY = "Retention.CountDate";
@@ -26,7 +26,7 @@ public:
     int m_CountDate = 1;  ///< "Dx"
     int m_CountDay = 1;   ///< "Dy"
 
-private:
+  private:
     /// A stored local date-time (ticks as decimal text), or `fallback` when absent or unreadable.
     engine::DateTime ReadTime(const char* key, engine::DateTime fallback);
     void WriteTime(const char* key, engine::DateTime time);

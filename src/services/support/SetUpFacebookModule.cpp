@@ -50,7 +50,8 @@ void SetUpFacebookModule::Complete(const std::function<void(bool)>& callback) {
     } else {
         m_State = SdkState::NotInit;
         engine::Log::Error("Facebook init fail");
-        engine::Log::Error("Facebook AppID: " + (m_Settings.appId.empty() ? std::string("null") : m_Settings.appId));
+        engine::Log::Error("Facebook AppID: " +
+                           (m_Settings.appId.empty() ? std::string("null") : m_Settings.appId));
     }
     if (callback) callback(ok);
 }

@@ -10,7 +10,7 @@ namespace Korvo {
 /// Starts the Facebook SDK with the authored settings. A failed start returns to NotInit,
 /// so a later Init may try again.
 class SetUpFacebookModule final : public ISetUpSdkService {
-public:
+  public:
     SetUpFacebookModule(engine::FacebookSdk& sdk, engine::FacebookSettings settings,
                         std::shared_ptr<MainThreadDispatcher> dispatcher);
     ~SetUpFacebookModule() override;
@@ -19,7 +19,7 @@ public:
     SdkState GetState() override { return m_State; }
     bool IsReady() override { return m_Sdk.IsInitialized(); }
 
-private:
+  private:
     /// On the main thread, once the SDK has answered.
     void Complete(const std::function<void(bool)>& callback);
 

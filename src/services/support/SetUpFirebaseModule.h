@@ -10,7 +10,7 @@ namespace Korvo {
 /// Asks Firebase to check its dependencies. A failed check is final for the process: every
 /// later Init answers false at once.
 class SetUpFirebaseModule final : public ISetUpSdkService {
-public:
+  public:
     SetUpFirebaseModule(engine::FirebaseAnalytics& sdk, std::shared_ptr<MainThreadDispatcher> dispatcher);
 
     /// Keeps `callback` as the one the pending check answers.
@@ -18,7 +18,7 @@ public:
     SdkState GetState() override { return m_State; }
     bool IsReady() override { return m_State == SdkState::Initialized; }
 
-private:
+  private:
     void Complete(engine::FirebaseDependencyStatus status);
     void Answer(bool ok);
 

@@ -27,10 +27,14 @@ std::string TimeModule::Field(int value) const {
 
 std::string TimeModule::GetTimeString(bool withSpace) {
     std::vector<int> fields;
-    if (days >= 1) fields = {days, hours, minutes, seconds};
-    else if (hours >= 1) fields = {hours, minutes, seconds};
-    else if (minutes >= 1) fields = {minutes, seconds};
-    else fields = {seconds};
+    if (days >= 1)
+        fields = {days, hours, minutes, seconds};
+    else if (hours >= 1)
+        fields = {hours, minutes, seconds};
+    else if (minutes >= 1)
+        fields = {minutes, seconds};
+    else
+        fields = {seconds};
     const std::string& separator = withSpace ? split2 : split;
     std::string text;
     for (std::size_t i = 0; i < fields.size(); ++i) {

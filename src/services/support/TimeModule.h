@@ -5,7 +5,7 @@ namespace Korvo {
 
 /// The clock formatter.
 class TimeModule final : public ITimeService {
-public:
+  public:
     void SetTotalSeconds(int totalSeconds) override;
     int GetSeconds() override { return seconds; }
     int GetMinutes() override { return minutes; }
@@ -21,7 +21,7 @@ public:
     std::string split = ":";
     std::string split2 = " : ";
 
-private:
+  private:
     std::string Field(int value) const;
 };
 

@@ -9,7 +9,7 @@ namespace Korvo {
 
 /// The current time from the maker's time service, or from the device clock.
 class ITimeServer {
-public:
+  public:
     virtual ~ITimeServer() = default;
     virtual void SetCheckType(TimeCheckType type) = 0;
     /// A request on every frame from the next one on whenever `delayTime` seconds of real

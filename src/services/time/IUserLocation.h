@@ -6,7 +6,7 @@ namespace Korvo {
 
 /// The caller's country from its IP address, and the region it lies in.
 class IUserLocation {
-public:
+  public:
     virtual ~IUserLocation() = default;
     /// `callback` gets false on any failure; earlier info is kept then.
     virtual void RequestInfo(std::function<void(bool)> callback) = 0;

@@ -12,7 +12,7 @@ namespace Korvo {
 /// services controller) and end with it. The answer is the Unix time in whole seconds as
 /// the whole body text; it is frozen at the answer and does not advance until the next one.
 class TimeServerModule final : public ITimeServer {
-public:
+  public:
     /// A JSON answer form; the request reads the plain-text body instead.
     struct TimeData {
         std::string unixtime;
@@ -41,7 +41,7 @@ public:
 
     std::string serverURL;
 
-private:
+  private:
     engine::Routine IE_RequestTime(std::function<void(bool)> callback);
     engine::Routine IE_RequestAuto(std::function<void(bool)> callback);
     /// The body as server time; false (logged) when it is not a Unix time in seconds.

@@ -56,7 +56,8 @@ engine::Routine UserLocationIP::IE_RequestInfo(std::function<void(bool)> callbac
         engine::Log::Warning("Error get location info: " + request->error);
     } else {
         engine::Log::Info(request->body);
-        if (std::optional<CountryInfoIP> info = m_Jsoner.FromJson<CountryInfoIP>(request->body, "location info")) {
+        if (std::optional<CountryInfoIP> info =
+                m_Jsoner.FromJson<CountryInfoIP>(request->body, "location info")) {
             m_Info = std::move(*info);
             m_IsHasInfo = true;
             ok = true;
@@ -68,12 +69,15 @@ engine::Routine UserLocationIP::IE_RequestInfo(std::function<void(bool)> callbac
 std::string UserLocationIP::GetRegion() {
     if (m_Info.countryCode.empty()) return "";
     std::string code = m_Info.countryCode;
-    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     for (const auto& [region, countries] : m_RegionDB)
         if (countries.count(code)) return region;
     return "";
 }
 
-bool UserLocationIP::IsRegionGDPR() { return engine::Application::isEditor() || GetRegion() == "gdpr"; }
+bool UserLocationIP::IsRegionGDPR() {
+    return engine::Application::isEditor() || GetRegion() == "gdpr";
+}
 
 }  // namespace Korvo

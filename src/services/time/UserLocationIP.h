@@ -14,7 +14,7 @@ namespace Korvo {
 
 /// Country lookup over an outside IP-geolocation service, run as a routine of its owner.
 class UserLocationIP final : public IUserLocation {
-public:
+  public:
     /// Region name -> lowercase country code -> country name, in table order.
     using RegionDB = std::vector<std::pair<std::string, std::map<std::string, std::string>>>;
 
@@ -42,7 +42,7 @@ public:
 
     const RegionDB& Regions() const { return m_RegionDB; }
 
-private:
+  private:
     engine::Routine IE_RequestInfo(std::function<void(bool)> callback);
     static RegionDB ParseRegions(const char* text);
 

@@ -15,7 +15,9 @@ struct Profile {
 
 const DataType kStores[] = {DataType::Normal, DataType::Secure};
 
-const char* Name(DataType type) { return type == DataType::Secure ? "secure" : "normal"; }
+const char* Name(DataType type) {
+    return type == DataType::Secure ? "secure" : "normal";
+}
 
 using DataStoreTest = StoreFixture;
 
@@ -89,7 +91,8 @@ TEST_F(DataStoreTest, ObjectsAreJsonTextWithMissingMembersAtTheirDefaults) {
         SCOPED_TRACE(Name(type));
         IDataService& store = Store(type);
         store.SetObject("p", Profile{5, "bo"});
-        EXPECT_EQ(nlohmann::json::parse(store.GetString("p", "")), (nlohmann::json{{"gold", 5}, {"name", "bo"}}));
+        EXPECT_EQ(nlohmann::json::parse(store.GetString("p", "")),
+                  (nlohmann::json{{"gold", 5}, {"name", "bo"}}));
         store.SetString("p", R"({"gold":9,"future":true})");
         EXPECT_EQ(store.GetObject("p", Profile{}), (Profile{9, "player"}));
     }

@@ -67,15 +67,15 @@ TEST_F(JsonDotNetModuleTest, ReadingKeepsDefaultsOrGivesNothing) {
     partial.count = 9;
     partial.label = "y";
     const Case kCases[] = {
-        {R"({"count":9,"label":"y"})", partial, false},    // missing members keep defaults
+        {R"({"count":9,"label":"y"})", partial, false},              // missing members keep defaults
         {R"({"count":9,"label":"y","extra":[1]})", partial, false},  // unknown ones are ignored
         {"{}", Record{}, false},
         {"", std::nullopt, false},
         {"null", std::nullopt, false},
-        {"{\"count\":", std::nullopt, true},       // cut off
+        {"{\"count\":", std::nullopt, true},          // cut off
         {R"({"count":"nine"})", std::nullopt, true},  // wrong member type
         {R"({"list":[1,"x"]})", std::nullopt, true},
-        {"[1,2]", std::nullopt, true},             // not an object
+        {"[1,2]", std::nullopt, true},  // not an object
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
@@ -94,8 +94,8 @@ TEST_F(JsonDotNetModuleTest, FieldTableRecordsLoadSavesOfOtherBuilds) {
     };
     const Case kCases[] = {
         {R"({"kind":2,"level":4,"skins":[1,2]})", Saved{4, {1, 2}, Kind::C}, nullptr},
-        {R"({"level":4})", Saved{4, {0}, Kind::A}, nullptr},                   // an older build's save
-        {R"({"level":4,"gold":9})", Saved{4, {0}, Kind::A}, nullptr},          // a newer build's save
+        {R"({"level":4})", Saved{4, {0}, Kind::A}, nullptr},           // an older build's save
+        {R"({"level":4,"gold":9})", Saved{4, {0}, Kind::A}, nullptr},  // a newer build's save
         {R"({"level":4,"skins":null})", Saved{4, {0}, Kind::A}, nullptr},
         {R"({"level":"four"})", std::nullopt, "PlayerData: level: expected a whole number"},
         {R"({"skins":[1,"x"]})", std::nullopt, "skins[1]"},
@@ -105,8 +105,10 @@ TEST_F(JsonDotNetModuleTest, FieldTableRecordsLoadSavesOfOtherBuilds) {
         SCOPED_TRACE(c.text);
         engine::Log::Capture log;
         EXPECT_EQ(json.FromJson<Saved>(c.text, "PlayerData"), c.expected);
-        if (c.warning) EXPECT_TRUE(log.Contains(c.warning));
-        else EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+        if (c.warning)
+            EXPECT_TRUE(log.Contains(c.warning));
+        else
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     }
 }
 
@@ -114,7 +116,8 @@ TEST_F(JsonDotNetModuleTest, NlohmannConvertibleTypesWorkToo) {
     EXPECT_EQ(json.ToJson(Point{5, 6}), R"({"x":5,"y":6})");
     EXPECT_EQ(json.FromJson<Point>(R"({"y":9})"), (Point{1, 9}));
     EXPECT_EQ(json.FromJson<Point>(R"({"y":"z"})"), std::nullopt);
-    EXPECT_EQ((json.FromJson<std::map<std::string, int>>(R"({"a":1})")), (std::map<std::string, int>{{"a", 1}}));
+    EXPECT_EQ((json.FromJson<std::map<std::string, int>>(R"({"a":1})")),
+              (std::map<std::string, int>{{"a", 1}}));
 }
 
 TEST_F(JsonDotNetModuleTest, TextWithBrokenUtf8StillWrites) {

@@ -59,7 +59,8 @@ TEST_F(RetentionModuleTest, DatesCountCalendarDaysAndDaysCountElapsedTime) {
                   std::to_string(DateTime(2026, 3, s.day, s.hour, s.minute, 0).Ticks()))
             << "local date-time as ticks";
     }
-    EXPECT_EQ(normal->GetString(RetentionModule::FIRST_TIME_KEY, ""), std::to_string(DateTime(2026, 3, 1, 23, 0, 0).Ticks()));
+    EXPECT_EQ(normal->GetString(RetentionModule::FIRST_TIME_KEY, ""),
+              std::to_string(DateTime(2026, 3, 1, 23, 0, 0).Ticks()));
 }
 
 TEST_F(RetentionModuleTest, AReturningPlayerStartsAtOneUntilTheFirstUpdate) {

@@ -21,10 +21,12 @@ TEST_F(SecureStoreTest, KeyMaterialComesFromTheBuiltInPhrasesAndSalt) {
     // Reference values from an independent PBKDF2-HMAC-SHA1 (Python's hashlib).
     const SecurityKeys& keys = SecurityPrefs::Keys();
     EXPECT_EQ(keys._saltForKey, "QwjfuTokgHB+y/ovR4b06g==");
-    EXPECT_EQ(engine::Crypto::ToHex(keys._keys), "229c65e9dfb51dc9db5f0fbd8dd167f8c4fe48fb2f0350207edb64c81d3eb3a8");
+    EXPECT_EQ(engine::Crypto::ToHex(keys._keys),
+              "229c65e9dfb51dc9db5f0fbd8dd167f8c4fe48fb2f0350207edb64c81d3eb3a8");
     EXPECT_EQ(engine::Crypto::ToHex(keys._iv), "0bd791114be608bf91a5119d0034d775");
-    SecurityKeys other = SecurityPrefs::MakeKeys("00000000000000000000000000000000",
-                                                 SecurityPrefs::DEFAULT_PASS_PHRASE2, SecurityPrefs::SaltFromSettings());
+    SecurityKeys other =
+        SecurityPrefs::MakeKeys("00000000000000000000000000000000", SecurityPrefs::DEFAULT_PASS_PHRASE2,
+                                SecurityPrefs::SaltFromSettings());
     EXPECT_NE(other._saltForKey, keys._saltForKey);
     EXPECT_EQ(other._keys, keys._keys) << "the first phrase only salts the keys";
 }

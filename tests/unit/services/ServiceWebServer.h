@@ -12,7 +12,7 @@ namespace Korvo::test {
 /// A real HTTP server on 127.0.0.1 and a free port whose answers the test sets per path
 /// (200 with an empty body until told otherwise); counts the requests of each path.
 class ServiceWebServer {
-public:
+  public:
     struct Answer {
         int status = 200;
         std::string body;
@@ -30,7 +30,8 @@ public:
         }
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (m_port > 0 && !m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (m_port > 0 && !m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~ServiceWebServer() { Stop(); }
     ServiceWebServer(const ServiceWebServer&) = delete;
@@ -53,7 +54,7 @@ public:
     /// "http://127.0.0.1:PORT", the form of the host settings.
     std::string Origin() const { return "http://127.0.0.1:" + std::to_string(m_port); }
 
-private:
+  private:
     httplib::Server m_server;
     std::thread m_thread;
     int m_port = -1;

@@ -128,7 +128,8 @@ TEST_F(SetUpSdkTest, FirebaseOutcomeIsFinalAndLaterInitsAnswerAtOnce) {
         EXPECT_EQ(*result, c.ok);
         EXPECT_EQ(firebase.GetState(), c.state);
         EXPECT_EQ(firebase.IsReady(), c.ok);
-        EXPECT_EQ(log.Contains(std::string("Could not resolve all Firebase dependencies: ") + c.status), !c.ok);
+        EXPECT_EQ(log.Contains(std::string("Could not resolve all Firebase dependencies: ") + c.status),
+                  !c.ok);
 
         std::optional<bool> later;
         firebase.Init([&](bool ok) { later = ok; });

@@ -15,7 +15,8 @@ namespace Korvo::test {
 /// A preference store in a fresh folder with the normal and the secure store over it.
 struct StoreFixture : ::testing::Test {
     plumbix::test::TempDir dir;
-    std::unique_ptr<engine::PreferenceStore> prefs = std::make_unique<engine::PreferenceStore>(dir / "prefs.sqlite3");
+    std::unique_ptr<engine::PreferenceStore> prefs =
+        std::make_unique<engine::PreferenceStore>(dir / "prefs.sqlite3");
     JsonDotNetModule json;
     std::unique_ptr<PrefsDataModule> normal = std::make_unique<PrefsDataModule>(json, *prefs);
     std::unique_ptr<SecurePrefsDataModule> secure = std::make_unique<SecurePrefsDataModule>(json, *prefs);

@@ -14,8 +14,8 @@ TEST(TimeModuleTest, SplitsSecondsAndDropsLeadingZeroFields) {
     };
     const Case kCases[] = {
         {0, 0, 0, 0, "00", "00"},
-        {59, 0, 0, 59, "59", "59"},                       // seconds alone
-        {60, 0, 1, 0, "01:00", "01 : 00"},                // minutes from the first full one
+        {59, 0, 0, 59, "59", "59"},         // seconds alone
+        {60, 0, 1, 0, "01:00", "01 : 00"},  // minutes from the first full one
         {3599, 0, 59, 59, "59:59", "59 : 59"},
         {3725, 1, 2, 5, "01:02:05", "01 : 02 : 05"},
         {86399, 23, 59, 59, "23:59:59", "23 : 59 : 59"},

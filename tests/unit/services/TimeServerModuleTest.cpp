@@ -53,7 +53,8 @@ TEST_F(TimeServerModuleTest, AServerAnswerIsTheTimeUntilTheNextRequest) {
     EXPECT_TRUE(time->IsHaveTimeNow());
     EXPECT_EQ(time->GetTimeNow(), engine::DateTime(2023, 11, 14, 22, 13, 20, engine::DateTimeKind::Utc));
     EXPECT_EQ(time->GetTimeNow().Kind(), engine::DateTimeKind::Utc);
-    EXPECT_EQ(time->GetTimeNowToLocal(), engine::DateTime(2023, 11, 15, 1, 13, 20, engine::DateTimeKind::Local));
+    EXPECT_EQ(time->GetTimeNowToLocal(),
+              engine::DateTime(2023, 11, 15, 1, 13, 20, engine::DateTimeKind::Local));
     EXPECT_EQ(time->GetTimeNowToLocal().Kind(), engine::DateTimeKind::Local);
     EXPECT_TRUE(log.Contains("TimeServer: 1700000000"));
     EXPECT_TRUE(log.Contains("Time Server now:2023-11-14T22:13:20Z"));

@@ -33,7 +33,7 @@ struct UserLocationIPTest : RoutineFixture {
 
 TEST_F(UserLocationIPTest, TheRegionTableKeepsItsOrderAndSizes) {
     const std::pair<const char*, std::size_t> kRegions[] = {
-        {"gdpr", 29}, {"europe", 43}, {"oceania", 15}, {"africa", 53},
+        {"gdpr", 29}, {"europe", 43},        {"oceania", 15},       {"africa", 53},
         {"asia", 37}, {"north america", 30}, {"south america", 15}, {"middle east", 13},
     };
     ASSERT_EQ(location.Regions().size(), std::size(kRegions));
@@ -51,15 +51,12 @@ TEST_F(UserLocationIPTest, ACodeBelongsToTheFirstRegionListingIt) {
         const char* region;
     };
     const Case kCases[] = {
-        {"DE", "gdpr"},           // also in europe
-        {"de", "gdpr"},           // any case
-        {"NO", "europe"},
-        {"AM", "europe"},         // also in asia
-        {"NA", "oceania"},        // also in africa
-        {"GD", "north america"},  // also in south america
-        {"JP", "asia"},
-        {"AE", "middle east"},
-        {"XX", ""},
+        {"DE", "gdpr"},                             // also in europe
+        {"de", "gdpr"},                             // any case
+        {"NO", "europe"},        {"AM", "europe"},  // also in asia
+        {"NA", "oceania"},                          // also in africa
+        {"GD", "north america"},                    // also in south america
+        {"JP", "asia"},          {"AE", "middle east"}, {"XX", ""},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.code);
