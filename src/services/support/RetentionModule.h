@@ -20,6 +20,7 @@ class RetentionModule {
 
     /// After every successful time request: counts the time server's local now.
     void UpdateTimeNow();
+    /// "Dx" and "Dy".
     int GetCountDate() const { return m_CountDate; }
     int GetCountDay() const { return m_CountDay; }
 
@@ -35,6 +36,8 @@ class RetentionModule {
     ITimeServer& m_Time;
     engine::DateTime m_FirstTime;
     engine::DateTime m_LastTime;
+    int m_CountDate = 1;  ///< "Dx"
+    int m_CountDay = 1;   ///< "Dy"
 };
 
 }  // namespace Korvo
