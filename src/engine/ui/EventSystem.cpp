@@ -46,6 +46,16 @@ Component* FindHandler(GameObject* go) {
     return nullptr;
 }
 
+/// On the object itself (selection belongs to one object).
+template <class T>
+T* FindOn(GameObject* go) {
+    if (!go) return nullptr;
+    for (const auto& c : go->components())
+        if (c->isActiveAndEnabled())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
 template <class T>
 T* Live(const Ref<Component>& ref) {
     Component* c = ref.Get();
@@ -148,7 +158,7 @@ void EventSystem::ProcessFrame() {
     if (GameObject* sel = S().selected.Get()) {
         if (!sel->activeInHierarchy()) {
             SetSelectedGameObject(nullptr);
-        } else if (auto* h = dynamic_cast<IUpdateSelectedHandler*>(FindHandler<IUpdateSelectedHandler>(sel))) {
+        } else if (auto* h = FindOn<IUpdateSelectedHandler>(sel)) {
             h->OnUpdateSelected();
         }
     }
@@ -213,10 +223,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     GameObject* old = s.selected.Get();
     if (old == object) return;
     s.selected = object;
-    if (old)
-        if (auto* h = dynamic_cast<IDeselectHandler*>(FindHandler<IDeselectHandler>(old))) h->OnDeselect();
-    if (object)
-        if (auto* h = dynamic_cast<ISelectHandler*>(FindHandler<ISelectHandler>(object))) h->OnSelect();
+    if (auto* h = FindOn<IDeselectHandler>(old)) h->OnDeselect();
+    if (auto* h = FindOn<ISelectHandler>(object)) h->OnSelect();
 }
 
 float EventSystem::pixelDragThreshold() { return S().dragThreshold; }
