@@ -24,9 +24,6 @@ class RetentionModule {
     int GetCountDate() const { return m_CountDate; }
     int GetCountDay() const { return m_CountDay; }
 
-    int m_CountDate = 1;  ///< "Dx"
-    int m_CountDay = 1;   ///< "Dy"
-
   private:
     /// A stored local date-time (ticks as decimal text), or `fallback` when absent or unreadable.
     engine::DateTime ReadTime(const char* key, engine::DateTime fallback);
