@@ -145,16 +145,22 @@ template <HasFields R>
 struct FieldCodec<R> {
     static constexpr FieldKind kind = FieldKind::Record;
     static nlohmann::json Write(const R& v, JsonWriter& w) {
-        if (const std::string* link = w.LinkOf(&v)) return *link;
+        if (const std::string* link = w.LinkOf(RecordId::Of(v))) return *link;
         return R::Fields().ToJson(v, w);
     }
     static void Read(R& v, const nlohmann::json& j, JsonReader& r) {
         if (j.is_string()) {
-            r.ReadLinked(j.get<std::string>(), &v,
-                         [&v, &r](const nlohmann::json& linked) { R::Fields().FromJson(v, linked, r); });
+            r.ReadLinked(j.get<std::string>(), RecordId::Of(v),
+                         [&v, &r](const nlohmann::json& linked) { ReadObject(v, linked, r); });
             return;
         }
+        ReadObject(v, j, r);
+    }
+    /// A record may check itself once read: `void Validate(JsonReader&) const` (fail there
+    /// with the reader, inside a Scope for the member at fault).
+    static void ReadObject(R& v, const nlohmann::json& j, JsonReader& r) {
         R::Fields().FromJson(v, j, r);
+        if constexpr (requires(const R& c) { c.Validate(r); }) v.Validate(r);
     }
 };
 

@@ -25,7 +25,7 @@ JsonReader::Scope::Scope(JsonReader& reader, size_t index) : m_Reader(reader) {
     reader.m_Path.push_back("[" + std::to_string(index) + "]");
 }
 
-void JsonReader::ReadLinked(const std::string& ref, const void*,
+void JsonReader::ReadLinked(const std::string& ref, const RecordId&,
                             const std::function<void(const nlohmann::json&)>&) {
     Fail("expected an object, not the text \"" + ref + "\"");
 }

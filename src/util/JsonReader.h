@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "util/RecordId.h"
+
 namespace Korvo {
 
 /// The context of reading records from JSON: which file and member is being read, so every
@@ -38,7 +40,7 @@ class JsonReader {
 
     /// A record written as a file name instead of an object. `record` identifies what is being
     /// read (for writers that keep the link). Plain readers refuse links.
-    virtual void ReadLinked(const std::string& ref, const void* record,
+    virtual void ReadLinked(const std::string& ref, const RecordId& record,
                             const std::function<void(const nlohmann::json&)>& read);
     /// A named reference of some kind (a template, a material ...); plain readers accept all.
     virtual void CheckReference(std::string_view kind, const std::string& name);
@@ -57,7 +59,7 @@ class JsonReader {
 class JsonWriter {
   public:
     virtual ~JsonWriter() = default;
-    virtual const std::string* LinkOf(const void* record) const {
+    virtual const std::string* LinkOf(const RecordId& record) const {
         (void)record;
         return nullptr;
     }

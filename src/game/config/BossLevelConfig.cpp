@@ -1,0 +1,10 @@
+#include "game/config/BossLevelConfig.h"
+
+#include "util/NumberText.h"
+
+void RangeValue::Validate(Korvo::JsonReader& reader) const {
+    if (minValue <= maxValue) return;
+    Korvo::JsonReader::Scope scope(reader, "maxValue");
+    reader.Fail("must not be below minValue " + Korvo::FloatText(minValue) + ", found " +
+                Korvo::FloatText(maxValue));
+}

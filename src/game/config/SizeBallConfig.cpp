@@ -1,0 +1,21 @@
+#include "game/config/SizeBallConfig.h"
+
+#include <string>
+
+#include "game/GameEnums.h"
+
+namespace {
+
+template <class T>
+void RequireOnePerSize(const std::vector<T>& list, const char* member, Korvo::JsonReader& reader) {
+    if (list.size() == size_t(BALL_SIZE_COUNT)) return;
+    Korvo::JsonReader::Scope scope(reader, member);
+    reader.Fail("needs one entry per ball size (XL, L, M, S), found " + std::to_string(list.size()));
+}
+
+}  // namespace
+
+void PakageBall::Validate(Korvo::JsonReader& reader) const {
+    RequireOnePerSize(listBall, "listBall", reader);
+    RequireOnePerSize(listMaterial, "listMaterial", reader);
+}
