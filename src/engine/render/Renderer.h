@@ -27,7 +27,7 @@ struct RendererOptions {
     /// SDL video driver ("x11", "wayland", "offscreen"); empty: offscreen when neither
     /// DISPLAY nor WAYLAND_DISPLAY is set, else SDL's choice.
     std::string videoDriver;
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;
 };
 
 struct FrameStats {

@@ -50,7 +50,7 @@ void Table() {
     auto mat = std::make_shared<Material>(ShaderKind::Lit, "Table");
     TextureDesc d;
     d.kind = "noise";
-    d.colors = {Color(0.8f, 0.68f, 0.58f), Color(0.86f, 0.75f, 0.64f)};
+    d.colors = {Color(0.7f, 0.6f, 0.52f), Color(0.76f, 0.66f, 0.57f)};
     d.scale = 24;
     mat->SetMainTexture(ProceduralTexture::Generate(d));
     mat->SetFloat("_Glossiness", 0.2f);
@@ -134,7 +134,7 @@ RenderDemo RenderDemo::Build(const Options& o) {
 
     demo.keyLight = GameObject::Create("Key Light");
     auto* key = demo.keyLight->AddComponent<Light>();
-    key->intensity = 0.85f;
+    key->intensity = 0.75f;
     key->color = Color(1.f, 0.97f, 0.92f);
     key->shadows = o.shadows ? LightShadows::Soft : LightShadows::None;
     key->shadowStrength = 0.55f;

@@ -37,9 +37,14 @@ bool GlBackend::Open(std::string* error) {
     wo.videoDriver = m_options.videoDriver;
     m_window = Window::Create(wo, error);
     if (!m_window) return false;
-    if (!m_meshProgram.Build("mesh", MESH_VS, MESH_FS, error) || !m_ballProgram.Build("ball", BALL_VS, BALL_FS, error) ||
-        !m_uiProgram.Build("ui", UI_VS, UI_FS, error))
-        return false;
+    if (!m_uiProgram.Build("ui", UI_VS, UI_FS, error)) return false;
+    // Build the common variants now so a broken shader fails here, not mid-frame.
+    for (int mode : {MODE_LIT, MODE_GLASS, MODE_BLENDED}) {
+        auto p = std::make_unique<GlProgram>();
+        const std::string defs = "#define MODE " + std::to_string(mode) + "\n#define SHADOWS 0\n";
+        if (!p->Build("mesh", MESH_VS, MESH_FS, error, defs)) return false;
+        m_variants[mode * 4] = std::move(p);
+    }
     if (!m_targets.Resize(m_window->width(), m_window->height(), m_options.msaaSamples, error)) return false;
     CreateBuffers();
     return true;
@@ -95,6 +100,42 @@ void GlBackend::CreateBuffers() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glFrontFace(GL_CW);  // the z flip into GL's camera space mirrors the winding
+}
+
+GlProgram& GlBackend::UseVariant(bool ball, int mode, int shadows) {
+    const int key = (ball ? 100 : 0) + mode * 4 + shadows;
+    auto& slot = m_variants[key];
+    if (!slot) {
+        slot = std::make_unique<GlProgram>();
+        const std::string defs = "#define MODE " + std::to_string(mode) + "\n#define SHADOWS " + std::to_string(shadows) + "\n";
+        std::string error;
+        if (!slot->Build(ball ? "ball" : "mesh", ball ? BALL_VS : MESH_VS, ball ? BALL_FS : MESH_FS, &error, defs))
+            Log::Error("renderer: " + error);
+    }
+    GlProgram& p = *slot;
+    p.Use();
+    m_program = &p;
+    if (p.stamp != m_stamp && m_view && m_lighting) {
+        SetLighting(p, *m_lighting, *m_view);
+        p.stamp = m_stamp;
+    }
+    return p;
+}
+
+GlProgram& GlBackend::UseMesh(int mode, bool receiveShadows) {
+    const bool shadows = receiveShadows && m_lighting && m_lighting->shadowLight >= 0 && mode == MODE_LIT;
+    return UseVariant(false, mode, shadows ? (m_lighting->softShadows ? 2 : 1) : 0);
+}
+
+GlProgram& GlBackend::UseBall(int mode, bool receiveShadows) {
+    const bool shadows = receiveShadows && m_lighting && m_lighting->shadowLight >= 0 && mode == MODE_LIT;
+    return UseVariant(true, mode, shadows ? (m_lighting->softShadows ? 2 : 1) : 0);
+}
+
+void GlBackend::SetCamera(const FrameLighting& L, const CameraView& v) {
+    m_lighting = &L;
+    m_view = &v;
+    ++m_stamp;
 }
 
 void GlBackend::BeginFrame() {

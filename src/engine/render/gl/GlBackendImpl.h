@@ -2,6 +2,7 @@
 #include <epoxy/gl.h>
 
 #include <memory>
+#include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Window.h"
@@ -44,11 +45,13 @@ private:
 
     // scene drawing (GlSceneDraw.cpp)
     void BeginCamera(const CameraView& v, bool fromOverlay);
+    void SetCamera(const FrameLighting& L, const CameraView& v);
     void SetLighting(GlProgram& p, const FrameLighting& L, const CameraView& v);
     void SetMaterial(GlProgram& p, const Material& m, const Texture* overrideTex);
     void DrawItem(const engine::DrawItem& it, const DrawList& list);
     void DrawOpaque(const DrawList& list);
-    void DrawBalls(const DrawList& list, const CameraView& v, bool depthOnly);
+    void DrawBalls(const DrawList& list);
+    void DrawBallCasters(const DrawList& casters);
     void DrawTransparent(const DrawList& list);
     void DrawSprites(const DrawList& list);
     void UploadInstances(const InstanceData* data, size_t count, GLuint vao);
@@ -59,7 +62,18 @@ private:
     std::unique_ptr<Window> m_window;
     GlResources m_res;
     GlTargets m_targets;
-    GlProgram m_meshProgram, m_ballProgram, m_uiProgram;
+    /// The mesh or ball program for a MODE and SHADOWS variant, built on first use, bound,
+    /// and holding the current camera's uniforms.
+    GlProgram& UseMesh(int mode, bool receiveShadows);
+    GlProgram& UseBall(int mode, bool receiveShadows);
+    GlProgram& UseVariant(bool ball, int mode, int shadows);
+
+    std::unordered_map<int, std::unique_ptr<GlProgram>> m_variants;
+    GlProgram* m_program = nullptr;  // the bound variant
+    const FrameLighting* m_lighting = nullptr;
+    const CameraView* m_view = nullptr;
+    uint64_t m_stamp = 0;
+    GlProgram m_uiProgram;
     GLuint m_instanceVbo = 0;
     GLuint m_ballVao = 0, m_ballQuadVbo = 0, m_ballInstanceVbo = 0;
     GLuint m_uiVao = 0, m_uiVbo = 0, m_uiIbo = 0;

@@ -23,16 +23,24 @@ GLuint Compile(GLenum type, const char* src, std::string* error) {
     return s;
 }
 
+std::string WithDefines(const char* src, const std::string& defines) {
+    std::string s = src;
+    const size_t eol = s.find('\n');
+    if (!defines.empty() && eol != std::string::npos) s.insert(eol + 1, defines);
+    return s;
+}
+
 }  // namespace
 
 GlProgram::~GlProgram() {
     if (m_id) glDeleteProgram(m_id);
 }
 
-bool GlProgram::Build(const char* name, const char* vs, const char* fs, std::string* error) {
+bool GlProgram::Build(const char* name, const char* vs, const char* fs, std::string* error, const std::string& defines) {
     std::string why;
-    GLuint v = Compile(GL_VERTEX_SHADER, vs, &why);
-    GLuint f = v ? Compile(GL_FRAGMENT_SHADER, fs, &why) : 0;
+    const std::string vsrc = WithDefines(vs, defines), fsrc = WithDefines(fs, defines);
+    GLuint v = Compile(GL_VERTEX_SHADER, vsrc.c_str(), &why);
+    GLuint f = v ? Compile(GL_FRAGMENT_SHADER, fsrc.c_str(), &why) : 0;
     if (!v || !f) {
         if (v) glDeleteShader(v);
         if (error) *error = std::string(name) + " " + why;

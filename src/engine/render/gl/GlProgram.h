@@ -17,7 +17,10 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     /// False with `error` holding the compiler's or linker's log.
-    bool Build(const char* name, const char* vs, const char* fs, std::string* error);
+    /// `defines` ("#define X 1\n" lines) go right after the #version line of both stages.
+    bool Build(const char* name, const char* vs, const char* fs, std::string* error, const std::string& defines = "");
+    /// Which camera's uniforms the program holds (the backend's own bookkeeping).
+    uint64_t stamp = 0;
     void Use() const { glUseProgram(m_id); }
     GLint Loc(const char* name);
 

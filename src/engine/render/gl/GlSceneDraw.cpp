@@ -1,4 +1,10 @@
 // Drawing a camera's sorted lists, the shadow map and the debug lines.
+#include <cstdio>
+#include <cstdlib>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/MeshFactory.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/render/gl/GlBackendImpl.h"
 #include "engine/render/gl/GlShaderSource.h"
@@ -7,6 +13,29 @@ namespace engine::gl {
 namespace {
 
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+/// PLUMBIX_GL_PROFILE=1 prints the GPU time of each pass (waits for the GPU: slow).
+struct PassTimer {
+    const char* name;
+    GLuint query = 0;
+    static bool On() {
+        static const bool on = std::getenv("PLUMBIX_GL_PROFILE") != nullptr;
+        return on;
+    }
+    explicit PassTimer(const char* n) : name(n) {
+        if (!On()) return;
+        glGenQueries(1, &query);
+        glBeginQuery(GL_TIME_ELAPSED, query);
+    }
+    ~PassTimer() {
+        if (!query) return;
+        glEndQuery(GL_TIME_ELAPSED);
+        GLuint64 ns = 0;
+        glGetQueryObjectui64v(query, GL_QUERY_RESULT, &ns);
+        glDeleteQueries(1, &query);
+        std::fprintf(stderr, "gl pass %-12s %8.2f ms\n", name, double(ns) / 1e6);
+    }
+};
 
 int ModeOf(ShaderKind k) {
     switch (k) {
@@ -37,6 +66,12 @@ void Blend(ShaderKind k) {
 }  // namespace
 
 void GlBackend::SetLighting(GlProgram& p, const FrameLighting& L, const CameraView& v) {
+    p.Set("uViewProj", v.viewProj);
+    p.Set("uView", v.view);
+    p.Set("uProj", v.proj);
+    p.Set("uInvView", glm::inverse(v.view));
+    p.Set("uOrtho", v.orthographic ? 1 : 0);
+    p.Set("uCoverage", m_targets.samples() > 0 ? 1 : 0);
     p.Set("uLightCount", L.count);
     p.Set("uLightDir", L.direction, FrameLighting::MAX_LIGHTS);
     p.Set("uLightColor", L.color, FrameLighting::MAX_LIGHTS);
@@ -51,7 +86,6 @@ void GlBackend::SetLighting(GlProgram& p, const FrameLighting& L, const CameraVi
     const float size = float(m_targets.shadowSize());
     const float worldPerTexel = 2.f / std::max(L.shadowView.proj[0][0], 1e-6f) / size;
     p.Set("uShadowMatrix", L.shadowView.viewProj);
-    p.Set("uShadowSoft", L.softShadows ? 1 : 0);
     p.Set("uShadowStrength", L.shadowStrength);
     p.Set("uShadowTexel", Vector2(1.f / size));
     p.Set("uShadowNormalOffset", worldPerTexel * 1.5f);
@@ -64,6 +98,9 @@ void GlBackend::SetMaterial(GlProgram& p, const Material& m, const Texture* over
     p.Set("uSpecColor", m.HasProperty("_SpecColor") ? Rgb(m.GetColor("_SpecColor")) : Vector3(0.35f));
     p.Set("uEmission", m.HasProperty("_Emission") ? Rgb(m.GetColor("_Emission")) : Vector3(0.f));
     p.Set("uTexST", m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST") : Vector4(1, 1, 0, 0));
+    p.Set("uRimColor", m.HasProperty("_RimColor") ? m.GetColor("_RimColor") : Color(1, 1, 1, 0.6f));
+    p.Set("uRimPower", m.HasProperty("_RimPower") ? m.GetFloat("_RimPower") : 3.f);
+    p.Set("uSoftDisc", m.GetFloat("_SoftDisc") > 0.f && !m.mainTexture() && !overrideTex ? 1 : 0);
     const TexturePtr main = m.mainTexture();
     m_res.BindTexture(overrideTex ? overrideTex : main.get(), 0);
 }
@@ -101,8 +138,7 @@ void GlBackend::UploadInstances(const InstanceData* data, size_t count, GLuint v
 void GlBackend::DrawItem(const engine::DrawItem& it, const DrawList& list) {
     const GlResources::GpuMesh& g = m_res.BindMesh(*it.mesh);
     const GLenum prim = it.lines ? GL_LINES : GL_TRIANGLES;
-    m_meshProgram.Set("uUVRect", Vector4(it.uvRect.x, it.uvRect.y, it.uvRect.width, it.uvRect.height));
-    m_meshProgram.Set("uReceiveShadows", it.receiveShadows ? 1 : 0);
+    m_program->Set("uUVRect", Vector4(it.uvRect.x, it.uvRect.y, it.uvRect.width, it.uvRect.height));
     if (it.instanceCount > 0) {
         UploadInstances(&list.instances()[it.firstInstance], it.instanceCount, g.vao);
         glDrawElementsInstanced(prim, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(it.instanceCount));
@@ -121,55 +157,47 @@ void GlBackend::DrawOpaque(const DrawList& list) {
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    GlProgram* bound = nullptr;
     const Material* current = nullptr;
     for (const engine::DrawItem& it : list.opaque()) {
-        if (it.material != current || it.texture) {
-            SetMaterial(m_meshProgram, *it.material, it.texture);
-            m_meshProgram.Set("uMode", ModeOf(it.material->shader));
-            m_meshProgram.Set("uSoftDisc", 0);
+        GlProgram& p = UseMesh(ModeOf(it.material->shader), it.receiveShadows);
+        if (&p != bound || it.material != current || it.texture) {
+            SetMaterial(p, *it.material, it.texture);
+            bound = &p;
             current = it.texture ? nullptr : it.material;
         }
         DrawItem(it, list);
     }
 }
 
-void GlBackend::DrawBalls(const DrawList& list, const CameraView& v, bool depthOnly) {
+void GlBackend::DrawBalls(const DrawList& list) {
     if (list.ballBatches().empty()) return;
-    GlProgram& p = m_ballProgram;
-    p.Use();
-    p.Set("uView", v.view);
-    p.Set("uProj", v.proj);
-    p.Set("uInvView", glm::inverse(v.view));
-    p.Set("uOrtho", v.orthographic ? 1 : 0);
-    p.Set("uDepthOnly", depthOnly ? 1 : 0);
-    const bool coverage = !depthOnly && m_targets.samples() > 0;
-    p.Set("uCoverage", coverage ? 1 : 0);
+    const bool coverage = m_targets.samples() > 0;
     if (coverage) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     std::vector<BallInstance> inst;
     for (const BallBatch& batch : list.ballBatches()) {
-        inst.clear();
-        bool receive = false;
-        for (uint32_t i : batch.balls) {
-            const BallEntry& b = list.balls()[i];
-            if (depthOnly && !b.castShadows) continue;
-            inst.push_back(b.instance);
-            receive = receive || b.receiveShadows;
+        // Balls that receive shadows and those that do not use different programs.
+        for (bool receive : {true, false}) {
+            inst.clear();
+            for (uint32_t i : batch.balls) {
+                const BallEntry& b = list.balls()[i];
+                if (b.receiveShadows == receive) inst.push_back(b.instance);
+            }
+            if (inst.empty()) continue;
+            GlProgram& p = UseBall(MODE_LIT, receive);
+            SetMaterial(p, *batch.material, nullptr);
+            glBindVertexArray(m_ballVao);
+            glBindBuffer(GL_ARRAY_BUFFER, m_ballInstanceVbo);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(inst.size() * sizeof(BallInstance)), inst.data(), GL_STREAM_DRAW);
+            glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(inst.size()));
+            m_stats.drawCalls++;
+            m_stats.balls += int(inst.size());
         }
-        if (inst.empty()) continue;
-        if (!depthOnly) SetMaterial(p, *batch.material, nullptr);
-        p.Set("uReceiveShadows", receive ? 1 : 0);
-        glBindVertexArray(m_ballVao);
-        glBindBuffer(GL_ARRAY_BUFFER, m_ballInstanceVbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(inst.size() * sizeof(BallInstance)), inst.data(), GL_STREAM_DRAW);
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(inst.size()));
-        m_stats.drawCalls++;
-        m_stats.balls += int(inst.size());
     }
     if (coverage) glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
-    m_meshProgram.Use();
 }
 
 void GlBackend::DrawTransparent(const DrawList& list) {
@@ -177,12 +205,7 @@ void GlBackend::DrawTransparent(const DrawList& list) {
     glEnable(GL_CULL_FACE);
     for (const engine::DrawItem& it : list.transparent()) {
         Blend(it.material->shader);
-        SetMaterial(m_meshProgram, *it.material, it.texture);
-        m_meshProgram.Set("uMode", ModeOf(it.material->shader));
-        m_meshProgram.Set("uSoftDisc", 0);
-        m_meshProgram.Set("uRimColor", it.material->HasProperty("_RimColor") ? it.material->GetColor("_RimColor")
-                                                                            : Color(1, 1, 1, 0.6f));
-        m_meshProgram.Set("uRimPower", it.material->HasProperty("_RimPower") ? it.material->GetFloat("_RimPower") : 3.f);
+        SetMaterial(UseMesh(ModeOf(it.material->shader), false), *it.material, it.texture);
         // Inside of the glass first, then the side facing us.
         glCullFace(GL_FRONT);
         DrawItem(it, list);
@@ -197,9 +220,7 @@ void GlBackend::DrawSprites(const DrawList& list) {
     glDisable(GL_CULL_FACE);
     for (const engine::DrawItem& it : list.sprites()) {
         Blend(it.material->shader);
-        SetMaterial(m_meshProgram, *it.material, it.texture);
-        m_meshProgram.Set("uMode", MODE_BLENDED);
-        m_meshProgram.Set("uSoftDisc", it.material->GetFloat("_SoftDisc") > 0.f && !it.material->mainTexture() ? 1 : 0);
+        SetMaterial(UseMesh(MODE_BLENDED, false), *it.material, it.texture);
         DrawItem(it, list);
     }
     glDepthMask(GL_TRUE);
@@ -208,18 +229,27 @@ void GlBackend::DrawSprites(const DrawList& list) {
 
 void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, bool fromOverlay) {
     const CameraView& v = list.view();
-    BeginCamera(v, fromOverlay);
-    m_meshProgram.Use();
-    SetLighting(m_meshProgram, lighting, v);
-    m_meshProgram.Set("uViewProj", v.viewProj);
-    DrawOpaque(list);
-    if (!list.ballBatches().empty()) {
-        m_ballProgram.Use();
-        SetLighting(m_ballProgram, lighting, v);
-        DrawBalls(list, v, false);
+    {
+        PassTimer t("clear");
+        BeginCamera(v, fromOverlay);
     }
-    DrawTransparent(list);
-    DrawSprites(list);
+    SetCamera(lighting, v);
+    {
+        PassTimer t("opaque");
+        DrawOpaque(list);
+    }
+    if (!list.ballBatches().empty()) {
+        PassTimer t("balls");
+        DrawBalls(list);
+    }
+    {
+        PassTimer t("transparent");
+        DrawTransparent(list);
+    }
+    {
+        PassTimer t("sprites");
+        DrawSprites(list);
+    }
     glBindVertexArray(0);
     m_stats.cameras++;
     if (fromOverlay) RestoreOverlayScissor();
@@ -227,6 +257,7 @@ void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, 
 
 void GlBackend::DrawShadowMap(const FrameLighting& L, const DrawList& casters) {
     if (!m_targets.EnsureShadowMap(std::clamp(m_options.shadowMapSize, 256, 4096))) return;
+    PassTimer timer("shadow map");
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_emptyShadow);  // never sample the map while drawing it
     glActiveTexture(GL_TEXTURE0);
@@ -242,15 +273,33 @@ void GlBackend::DrawShadowMap(const FrameLighting& L, const DrawList& casters) {
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
-    m_meshProgram.Use();
-    m_meshProgram.Set("uViewProj", L.shadowView.viewProj);
-    m_meshProgram.Set("uMode", MODE_DEPTH);
+    SetCamera(L, L.shadowView);
+    UseMesh(MODE_DEPTH, false);
     for (const engine::DrawItem& it : casters.opaque()) {
         if (it.castShadows) DrawItem(it, casters);
     }
+    DrawBallCasters(casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    DrawBalls(casters, L.shadowView, true);
     m_targets.BindScene();
+}
+
+void GlBackend::DrawBallCasters(const DrawList& casters) {
+    // Low-poly spheres with a trivial shader: software GL keeps early depth tests, which
+    // depth-writing impostors would lose, and the shadow's outline is soft anyway.
+    static const MeshPtr s_sphere = MeshFactory::Sphere(1.f, 12, 7);
+    std::vector<InstanceData> inst;
+    inst.reserve(casters.balls().size());
+    for (const BallEntry& b : casters.balls()) {
+        if (!b.castShadows) continue;
+        const Vector4& c = b.instance.centreRadius;
+        inst.push_back({glm::scale(glm::translate(Matrix4x4(1.f), Vector3(c)), Vector3(c.w)), Color::White()});
+    }
+    if (inst.empty()) return;
+    const GlResources::GpuMesh& g = m_res.BindMesh(*s_sphere);
+    UploadInstances(inst.data(), inst.size(), g.vao);
+    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(inst.size()));
+    for (GLuint a = 4; a < 9; ++a) glDisableVertexAttribArray(a);
+    m_stats.drawCalls++;
 }
 
 void GlBackend::DrawDebugLines(const CameraView& v, const std::vector<DebugLines::Line>& lines) {
@@ -265,13 +314,13 @@ void GlBackend::DrawDebugLines(const CameraView& v, const std::vector<DebugLines
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     Blend(ShaderKind::Sprite);
-    m_meshProgram.Use();
-    m_meshProgram.Set("uViewProj", v.viewProj);
-    m_meshProgram.Set("uMode", MODE_BLENDED);
-    m_meshProgram.Set("uSoftDisc", 0);
-    m_meshProgram.Set("uColor", Color::White());
-    m_meshProgram.Set("uUVRect", Vector4(0, 0, 1, 1));
-    m_meshProgram.Set("uTexST", Vector4(1, 1, 0, 0));
+    static const FrameLighting s_none{};
+    SetCamera(s_none, v);
+    GlProgram& p = UseMesh(MODE_BLENDED, false);
+    p.Set("uSoftDisc", 0);
+    p.Set("uColor", Color::White());
+    p.Set("uUVRect", Vector4(0, 0, 1, 1));
+    p.Set("uTexST", Vector4(1, 1, 0, 0));
     m_res.BindTexture(nullptr, 0);
     glBindVertexArray(m_lineVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_lineVbo);

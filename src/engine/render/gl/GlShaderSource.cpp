@@ -22,35 +22,44 @@ uniform vec2 uShadowTexel;
 uniform float uShadowNormalOffset;
 uniform float uShadowBias;
 
+#if SHADOWS > 0
 float ShadowAt(vec3 wp, vec3 n, float ndl) {
     vec4 sp = uShadowMatrix * vec4(wp + n * uShadowNormalOffset, 1.0);
     vec3 c = sp.xyz / sp.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     float ref = c.z - uShadowBias * (1.0 + 3.0 * (1.0 - ndl));
     float s;
-    if (uShadowSoft == 1) {
+#if SHADOWS == 2
+    {
         vec2 d = uShadowTexel * 1.6;
         s = texture(uShadowMap, vec3(c.xy, ref)) * 0.28;
         s += texture(uShadowMap, vec3(c.xy + vec2(d.x, d.y), ref)) * 0.18;
         s += texture(uShadowMap, vec3(c.xy + vec2(-d.x, d.y), ref)) * 0.18;
         s += texture(uShadowMap, vec3(c.xy + vec2(d.x, -d.y), ref)) * 0.18;
         s += texture(uShadowMap, vec3(c.xy + vec2(-d.x, -d.y), ref)) * 0.18;
-    } else {
-        s = texture(uShadowMap, vec3(c.xy, ref));
     }
+#else
+    s = texture(uShadowMap, vec3(c.xy, ref));
+#endif
     return mix(1.0, s, uShadowStrength);
 }
+#endif
 
 vec3 Ambient(vec3 n) { return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5); }
 
-vec3 Shade(vec3 albedo, vec3 n, vec3 wp, float gloss, vec3 specColor, bool receive) {
+vec3 Shade(vec3 albedo, vec3 n, vec3 wp, float gloss, vec3 specColor) {
     vec3 v = normalize(uCameraPos - wp);
     vec3 col = albedo * Ambient(n);
     float power = exp2(gloss * 10.0 + 1.0);
+    // The one shadow lookup happens outside the light loop (cheaper on software GL).
+    float shadow = 1.0;
+#if SHADOWS > 0
+    shadow = ShadowAt(wp, n, max(dot(n, -uLightDir[uShadowLight]), 0.0));
+#endif
     for (int i = 0; i < uLightCount; ++i) {
         vec3 l = -uLightDir[i];
         float ndl = max(dot(n, l), 0.0);
-        float sh = (receive && i == uShadowLight) ? ShadowAt(wp, n, ndl) : 1.0;
+        float sh = i == uShadowLight ? shadow : 1.0;
         vec3 h = normalize(l + v);
         float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), power) * gloss : 0.0;
         col += (albedo * ndl + specColor * spec) * uLightColor[i] * sh;
@@ -97,14 +106,12 @@ in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
-uniform int uMode;
 uniform float uGloss;
 uniform vec3 uSpecColor;
 uniform vec3 uEmission;
 uniform vec4 uRimColor;
 uniform float uRimPower;
 uniform int uSoftDisc;
-uniform int uReceiveShadows;
 )") + LIGHTING_GLSL + R"(
 vec4 Glass(vec4 base, vec3 n, vec3 wp) {
     vec3 v = normalize(uCameraPos - wp);
@@ -124,23 +131,30 @@ vec4 Glass(vec4 base, vec3 n, vec3 wp) {
     return vec4(rgb, a);
 }
 void main() {
-    if (uMode == 5) { fragColor = vec4(0.0); return; }
+#if MODE == 5
+    fragColor = vec4(0.0);
+#else
     vec4 tex = texture(uMainTex, vUV);
     if (uSoftDisc == 1) {
         float d = length(vUV * 2.0 - 1.0);
         tex = vec4(1.0, 1.0, 1.0, 1.0 - smoothstep(0.55, 1.0, d));
     }
     vec4 base = tex * uColor * vColor;
-    if (uMode == 1) { fragColor = vec4(base.rgb + uEmission, 1.0); return; }
-    if (uMode == 3) {
-        if (base.a < 0.004) discard;
-        fragColor = base;
-        return;
-    }
+#if MODE == 1
+    fragColor = vec4(base.rgb + uEmission, 1.0);
+#elif MODE == 3
+    if (base.a < 0.004) discard;
+    fragColor = base;
+#else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    if (uMode == 2) { fragColor = Glass(base, n, vWorld); return; }
-    fragColor = vec4(Shade(base.rgb, n, vWorld, uGloss, uSpecColor, uReceiveShadows == 1) + uEmission, 1.0);
+#if MODE == 2
+    fragColor = Glass(base, n, vWorld);
+#else
+    fragColor = vec4(Shade(base.rgb, n, vWorld, uGloss, uSpecColor) + uEmission, 1.0);
+#endif
+#endif
+#endif
 }
 )";
 const char* const MESH_FS = s_meshFs.c_str();
@@ -192,13 +206,11 @@ out vec4 fragColor;
 uniform mat4 uProj;
 uniform mat4 uInvView;
 uniform int uOrtho;
-uniform int uDepthOnly;
 uniform sampler2D uMainTex;
 uniform vec4 uTexST;
 uniform float uGloss;
 uniform vec3 uSpecColor;
 uniform vec3 uEmission;
-uniform int uReceiveShadows;
 uniform int uCoverage;
 )") + LIGHTING_GLSL + R"(
 vec3 InvRotate(vec4 q, vec3 v) {
@@ -220,6 +232,10 @@ void main() {
     vec3 nView = normalize(hit - vCentre);
     vec4 clip = uProj * vec4(hit, 1.0);
     gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
+#if MODE == 5
+    if (edge < 0.0) discard;
+    fragColor = vec4(0.0);
+#else
 
     vec3 wp = (uInvView * vec4(hit, 1.0)).xyz;
     vec3 n = normalize(mat3(uInvView) * nView);
@@ -232,10 +248,10 @@ void main() {
     vec2 uv = vec2(u1, v) * uTexST.xy + uTexST.zw;
     vec2 gx = vec2(dux, dFdx(v)) * uTexST.xy, gy = vec2(duy, dFdy(v)) * uTexST.xy;
     if (uCoverage == 1 ? coverage <= 0.0 : edge < 0.0) discard;
-    if (uDepthOnly == 1) { fragColor = vec4(0.0); return; }
     vec4 albedo = textureGrad(uMainTex, uv, gx, gy) * vColor;
-    vec3 col = Shade(albedo.rgb, n, wp, uGloss, uSpecColor, uReceiveShadows == 1) + uEmission;
+    vec3 col = Shade(albedo.rgb, n, wp, uGloss, uSpecColor) + uEmission;
     fragColor = vec4(col, uCoverage == 1 ? coverage : 1.0);
+#endif
 }
 )";
 const char* const BALL_FS = s_ballFs.c_str();

@@ -1,0 +1,50 @@
+// Frame time of the demo scene (tube, table, lights with soft shadows, N balls) at 540x960
+// on whatever GL the machine has; on llvmpipe run with LP_NUM_THREADS=2 for the goal
+// (300 balls within 16.7 ms). Uses the offscreen driver when there is no display.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/core/Scene.h"
+#include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/demo/RenderDemo.h"
+#include "engine/time/Application.h"
+
+namespace {
+
+void BM_RenderFrame(benchmark::State& state) {
+    engine::Host host({});
+    engine::Application::SetTargetFrameRate(-1);  // no frame limiter while measuring
+    engine::RendererOptions ro;
+    ro.hidden = true;
+    ro.vsync = false;
+    if (const char* s = std::getenv("BENCH_MSAA")) ro.msaaSamples = std::atoi(s);
+    if (const char* s = std::getenv("BENCH_SHADOW")) ro.shadowMapSize = std::atoi(s);
+    std::string error;
+    if (!engine::Renderer::Init(engine::Backend::GL, ro, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::RenderDemo::Options o;
+    o.balls = int(state.range(0));
+    o.shadows = std::getenv("BENCH_NOSHADOW") == nullptr;
+    engine::RenderDemo::Build(o);
+    for (int i = 0; i < 3; ++i) engine::Renderer::RenderFrame();  // shaders compiled, buffers warm
+    engine::Renderer::Finish();
+    for (auto _ : state) {
+        engine::Renderer::RenderFrame();
+        engine::Renderer::Finish();
+    }
+    state.counters["balls"] = double(engine::Renderer::stats().balls);
+    state.counters["draws"] = double(engine::Renderer::stats().drawCalls);
+    engine::Renderer::Shutdown();
+    engine::SceneManager::ResetAll();
+}
+
+BENCHMARK(BM_RenderFrame)->Arg(1)->Arg(50)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
