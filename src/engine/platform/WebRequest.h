@@ -19,7 +19,7 @@ struct WebRequestOptions {
 
 /// One web request: sent on a worker thread, completed on the main thread. Every field is
 /// written inside MainThreadQueue::Drain, so the main thread reads them without locks;
-/// read them only there. A routine waits with `WaitUntil([r] { return r->isDone(); })`.
+/// read them only there. A routine waits with a named predicate: `auto done = [r] { return r->isDone(); }; co_await WaitUntil(done);` (see Routine.h).
 class WebRequest {
 public:
     using Options = WebRequestOptions;

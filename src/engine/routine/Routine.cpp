@@ -57,19 +57,19 @@ detail::WaitAwaiter NextFrame() {
     return {std::move(w)};
 }
 
-detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
+detail::WaitAwaiter WaitUntil(const std::function<bool()>& predicate) {
     RoutineWait w;
     w.kind = RoutineWait::Kind::Until;
-    w.predicate = std::move(predicate);
+    w.predicate = predicate;
     return {std::move(w)};
 }
 
-detail::WaitAwaiter WaitWhile(std::function<bool()> predicate) {
-    return WaitUntil([p = std::move(predicate)] { return !p(); });
+detail::WaitAwaiter WaitWhile(const std::function<bool()>& predicate) {
+    return WaitUntil(std::function<bool()>([predicate] { return !predicate(); }));
 }
 
 detail::WaitAwaiter WaitFor(Coroutine other) {
-    return WaitUntil([other] { return !RoutineScheduler::IsRunning(other); });
+    return WaitUntil(std::function<bool()>([other] { return !RoutineScheduler::IsRunning(other); }));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -67,9 +68,31 @@ detail::WaitAwaiter WaitForSecondsRealtime(float seconds);
 /// Resumes in the next frame.
 detail::WaitAwaiter NextFrame();
 /// Resumes in the first frame in which `predicate` is true (checked once a frame), e.g. an
-/// operation that completes later: `co_await WaitUntil([req] { return req->isDone(); });`
-detail::WaitAwaiter WaitUntil(std::function<bool()> predicate);
-detail::WaitAwaiter WaitWhile(std::function<bool()> predicate);
+/// operation that completes later.
+///
+/// GCC 12 destroys a temporary lambda inside a `co_await` expression twice, so a predicate
+/// that owns something (captures a shared_ptr, a string ...) must be a named local:
+///     auto done = [req] { return req->isDone(); };
+///     co_await WaitUntil(done);
+/// Predicates that capture only pointers and numbers may be written in place.
+detail::WaitAwaiter WaitUntil(const std::function<bool()>& predicate);
+detail::WaitAwaiter WaitWhile(const std::function<bool()>& predicate);
+
+template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>)
+detail::WaitAwaiter WaitUntil(F&& predicate) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "WaitUntil: a predicate that owns its captures must be a named local (see Routine.h)");
+    return WaitUntil(std::function<bool()>(std::forward<F>(predicate)));
+}
+
+template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>)
+detail::WaitAwaiter WaitWhile(F&& predicate) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "WaitWhile: a predicate that owns its captures must be a named local (see Routine.h)");
+    return WaitWhile(std::function<bool()>(std::forward<F>(predicate)));
+}
 /// Resumes once the started routine `other` has ended.
 detail::WaitAwaiter WaitFor(Coroutine other);
 

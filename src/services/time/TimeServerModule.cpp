@@ -89,7 +89,8 @@ engine::Routine TimeServerModule::IE_RequestTime(std::function<void(bool)> callb
     float started = engine::Time::time();
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(serverURL);
     // A named awaiter: GCC 12 destroys a capturing lambda temporary inside co_await twice.
-    auto answered = engine::WaitUntil([request] { return request->isDone(); });
+    auto isDone = [request] { return request->isDone(); };
+    auto answered = engine::WaitUntil(isDone);
     co_await answered;
     engine::Log::Info("time run:" + std::to_string(engine::Time::time() - started));
     bool result = false;

@@ -49,7 +49,8 @@ void UserLocationIP::RequestInfo(std::function<void(bool)> callback) {
 engine::Routine UserLocationIP::IE_RequestInfo(std::function<void(bool)> callback) {
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(REQUEST_INFO_URL());
     // A named awaiter: GCC 12 destroys a capturing lambda temporary inside co_await twice.
-    auto answered = engine::WaitUntil([request] { return request->isDone(); });
+    auto isDone = [request] { return request->isDone(); };
+    auto answered = engine::WaitUntil(isDone);
     co_await answered;
     bool ok = false;
     if (!request->Succeeded()) {

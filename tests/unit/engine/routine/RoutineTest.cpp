@@ -140,3 +140,25 @@ TEST_F(RoutineTest, WaitUntilAndWaitForAnotherRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+Routine WaitsOnShared(std::shared_ptr<int> value, int* done) {
+    auto ready = [value] { return *value > 0; };  // owns a capture: named, see Routine.h
+    co_await WaitUntil(ready);
+    ++*done;
+}
+
+TEST_F(RoutineTest, APredicateOwningItsCapturesIsReleasedExactlyOnce) {
+    auto value = std::make_shared<int>(0);
+    int done = 0;
+    runner->StartCoroutine(WaitsOnShared(value, &done));
+    host.Step(2);
+    EXPECT_EQ(value.use_count(), 4);  // ours, the parameter, the named predicate, the wait's copy
+    *value = 1;
+    host.Step(2);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(value.use_count(), 1);
+}
+
+}  // namespace
