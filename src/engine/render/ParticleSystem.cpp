@@ -118,12 +118,11 @@ void ParticleSystem::Spawn(const Vector3& origin) {
 
 void ParticleSystem::EmitOverTime(float from, float to) {
     if (rateOverTime <= 0.f) return;
-    m_emitDebt += (to - from) * rateOverTime;
+    // Counted from the timeline, not accumulated, so rounding never loses a particle.
+    auto emittedBy = [&](float t) { return int64_t(std::floor(double(t) * rateOverTime + 1e-4)); };
+    const int64_t n = emittedBy(to) - emittedBy(from);
     const Vector3 origin = worldSpace() ? transform().position() : Vector3(0.f);
-    while (m_emitDebt >= 1.f) {
-        Spawn(origin);
-        m_emitDebt -= 1.f;
-    }
+    for (int64_t i = 0; i < n; ++i) Spawn(origin);
 }
 
 void ParticleSystem::EmitBursts(float from, float to) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleSystem.h"
 

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/MeshFactory.h"
+#include "engine/render/ProceduralTexture.h"
+
+using namespace engine;
+
+namespace {
+
+/// Every triangle must face the way its vertex normals point (front faces outwards).
+int MisWoundTriangles(const Mesh& m) {
+    int bad = 0;
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const uint32_t a = m.indices[i], b = m.indices[i + 1], c = m.indices[i + 2];
+        const Vector3 face = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
+        if (glm::length(face) < 1e-9f) continue;
+        if (glm::dot(face, m.normals[a] + m.normals[b] + m.normals[c]) <= 0.f) ++bad;
+    }
+    return bad;
+}
+
+TEST(GeometryTest, GeneratedMeshesAreValidAndWoundOutwards) {
+    TubeShape tube;
+    tube.section = MeshFactory::RoundedRectSection(2.f, 1.f, 0.3f);
+    TubeShape openTube = tube;
+    openTube.floor = false;
+    struct Case {
+        const char* name;
+        MeshPtr mesh;
+        Vector3 size;
+    };
+    const Case cases[] = {
+        {"sphere", MeshFactory::Sphere(0.5f), {1, 1, 1}},
+        {"torus", MeshFactory::Torus(0.35f, 0.15f), {1, 0.3f, 1}},
+        {"box", MeshFactory::Box({1, 2, 3}), {1, 2, 3}},
+        {"quad", MeshFactory::Quad(2, 1), {2, 1, 0}},
+        {"cylinder", MeshFactory::Cylinder(0.5f, 2.f), {1, 2, 1}},
+        {"cone", MeshFactory::Cone(0.5f, 1.f), {1, 1, 1}},
+        {"tube", MeshFactory::Tube(tube), {2, 4, 1}},
+        {"open tube", MeshFactory::Tube(openTube), {2, 4, 1}},
+        {"bear", MeshFactory::Animal("bear"), {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.mesh);
+        EXPECT_TRUE(c.mesh->IsValid());
+        EXPECT_GT(c.mesh->triangleCount(), 0);
+        EXPECT_EQ(MisWoundTriangles(*c.mesh), 0);
+        if (c.size != Vector3(0.f)) {
+            const Vector3 got = c.mesh->bounds().max - c.mesh->bounds().min;
+            EXPECT_NEAR(got.x, c.size.x, 0.02f);
+            EXPECT_NEAR(got.y, c.size.y, 0.02f);
+            EXPECT_NEAR(got.z, c.size.z, 0.02f);
+        }
+    }
+}
+
+TEST(GeometryTest, TubeInnerWallFacesTheAxisAndTheQuadFacesTheCamera) {
+    TubeShape s;
+    s.section = MeshFactory::CircleSection(1.f, 24);
+    s.wallThickness = 0.1f;
+    const MeshPtr tube = MeshFactory::Tube(s);
+    int inward = 0;
+    for (int i = 0; i < tube->vertexCount(); ++i) {
+        const Vector3 p = tube->positions[i];
+        const float r = glm::length(Vector2(p.x, p.z));
+        if (std::abs(r - 0.9f) < 0.01f && std::abs(tube->normals[i].y) < 0.1f) {
+            EXPECT_LT(glm::dot(tube->normals[i], Vector3(p.x, 0, p.z)), 0.f);
+            ++inward;
+        }
+    }
+    EXPECT_GT(inward, 24);
+    // A default camera looks along +z, so a quad it sees faces -z.
+    EXPECT_EQ(MeshFactory::Quad()->normals[0], Vector3(0, 0, -1));
+}
+
+TEST(GeometryTest, AnimalKindsAreKnownAndUnknownOnesGiveNothing) {
+    EXPECT_EQ(MeshFactory::AnimalKinds().size(), 5u);
+    for (const std::string& k : MeshFactory::AnimalKinds()) {
+        SCOPED_TRACE(k);
+        const MeshPtr m = MeshFactory::Animal(k, 0.5f);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->colors.size(), m->positions.size());
+        EXPECT_LT(glm::length(m->bounds().extents()), 1.2f) << "about the size of a ball";
+    }
+    EXPECT_EQ(MeshFactory::Animal("dragon"), nullptr);
+}
+
+TEST(GeometryTest, ProceduralTexturesDrawTheirPatternsAndNameBadFields) {
+    TextureDesc d;
+    d.kind = "checks";
+    d.colors = {Color::Black(), Color::White()};
+    d.scale = 2;
+    d.width = d.height = 8;
+    TexturePtr t = ProceduralTexture::Generate(d);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->GetPixel(0, 0), Color::Black());
+    EXPECT_EQ(t->GetPixel(4, 0), Color::White());
+    EXPECT_EQ(t->GetPixel(4, 4), Color::Black());
+
+    struct Bad {
+        TextureDesc desc;
+        const char* mentions;
+    };
+    TextureDesc unknown = d, noColours = d, tooBig = d, zeroScale = d;
+    unknown.kind = "plaid";
+    noColours.colors.clear();
+    tooBig.width = 10000;
+    zeroScale.scale = 0;
+    const Bad bad[] = {{unknown, "plaid"}, {noColours, "colors"}, {tooBig, "10000"}, {zeroScale, "scale"}};
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.mentions);
+        std::string error;
+        EXPECT_EQ(ProceduralTexture::Generate(b.desc, &error), nullptr);
+        EXPECT_NE(error.find(b.mentions), std::string::npos) << error;
+    }
+}
+
+TEST(GeometryTest, StripesWrapSeamlesslyAroundABall) {
+    TextureDesc d;
+    d.kind = "stripes";
+    d.colors = {Color::Red(), Color::White()};
+    d.scale = 3;
+    d.softness = 0;
+    d.width = 96;
+    d.height = 4;
+    TexturePtr t = ProceduralTexture::Generate(d);
+    ASSERT_TRUE(t);
+    // The first and last columns belong to different bands of the cycle, never the same
+    // half-band cut in two.
+    EXPECT_EQ(t->GetPixel(0, 0), Color::Red());
+    EXPECT_EQ(t->GetPixel(95, 0), Color::White());
+}
+
+}  // namespace
