@@ -21,6 +21,12 @@ FT_Library Library() {
     return s_lib;
 }
 
+/// A code point the font lacks shows as the replacement character, so missing text is seen.
+FT_UInt GlyphIndex(FT_Face face, uint32_t cp) {
+    const FT_UInt index = FT_Get_Char_Index(face, cp);
+    return index ? index : FT_Get_Char_Index(face, 0xFFFD);
+}
+
 uint64_t Key(uint32_t cp, int size) { return (uint64_t(uint32_t(size)) << 32) | cp; }
 float From26_6(FT_Pos v) { return float(v) / 64.f; }
 constexpr int MIN_SIZE = 2;
@@ -77,13 +83,16 @@ bool Font::SetSize(int pixelSize) {
 
 const Font::Glyph& Font::GetGlyph(uint32_t cp, int pixelSize) {
     pixelSize = std::clamp(pixelSize, MIN_SIZE, MAX_SIZE);
+    if (m_atlasGeneration != UIAtlas::Shared().generation()) {
+        m_glyphs.clear();
+        m_atlasGeneration = UIAtlas::Shared().generation();
+    }
     auto [it, fresh] = m_glyphs.try_emplace(Key(cp, pixelSize));
     if (!fresh) return it->second;
     Glyph& g = it->second;
     FT_Face face = m_impl->face;
     if (!SetSize(pixelSize)) return g;
-    const FT_UInt index = FT_Get_Char_Index(face, cp);
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return g;
+    if (FT_Load_Glyph(face, GlyphIndex(face, cp), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return g;
     const FT_GlyphSlot slot = face->glyph;
     g.advance = From26_6(slot->advance.x);
     g.left = slot->bitmap_left;
@@ -102,7 +111,7 @@ float Font::Advance(uint32_t cp, int pixelSize) {
     if (it != m_advances.end()) return it->second;
     float advance = 0;
     if (SetSize(pixelSize) &&
-        FT_Load_Glyph(m_impl->face, FT_Get_Char_Index(m_impl->face, cp), FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) == 0)
+        FT_Load_Glyph(m_impl->face, GlyphIndex(m_impl->face, cp), FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) == 0)
         advance = From26_6(m_impl->face->glyph->advance.x);
     m_advances[Key(cp, pixelSize)] = advance;
     return advance;
@@ -112,7 +121,7 @@ float Font::Kerning(uint32_t left, uint32_t right, int pixelSize) {
     FT_Face face = m_impl->face;
     if (!FT_HAS_KERNING(face) || !SetSize(pixelSize)) return 0;
     FT_Vector k{0, 0};
-    FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT, &k);
+    FT_Get_Kerning(face, GlyphIndex(face, left), GlyphIndex(face, right), FT_KERNING_DEFAULT, &k);
     return From26_6(k.x);
 }
 

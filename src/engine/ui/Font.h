@@ -37,7 +37,7 @@ public:
     static std::shared_ptr<Font> Default(bool bold = false);
 
     const std::string& path() const { return m_path; }
-    /// The glyph, rendered; a code point the font lacks gets the font's missing-glyph box.
+    /// The glyph, rendered; a code point the font lacks shows as U+FFFD.
     const Glyph& GetGlyph(uint32_t codepoint, int pixelSize);
     /// Advance only (no rendering): measuring text for wrapping and best fit.
     float Advance(uint32_t codepoint, int pixelSize);
@@ -53,6 +53,7 @@ private:
     std::unique_ptr<Impl> m_impl;
     std::string m_path;
     int m_size = 0;
+    uint64_t m_atlasGeneration = 0;
     std::unordered_map<uint64_t, Glyph> m_glyphs;
     std::unordered_map<uint64_t, float> m_advances;
 };

@@ -22,8 +22,9 @@ struct SpriteDesc {
     Color borderColor{0, 0, 0, 0.25f};
     float lipHeight = 0.f;  ///< a darker band under the face, like a pressable key
     std::optional<Color> lipColor;  ///< default: the fill, darker
+    /// A shadow shows when it has blur or an offset (and some alpha).
     float shadowBlur = 0.f;
-    Vector2 shadowOffset{0.f, -6.f};
+    Vector2 shadowOffset{0.f, 0.f};
     Color shadowColor{0, 0, 0, 0.3f};
     std::string icon;  ///< one of Icons::Names(), empty for none
     Color iconColor = Color::White();

@@ -14,6 +14,11 @@ namespace {
 
 std::map<std::string, SpritePtr>& Cache() {
     static std::map<std::string, SpritePtr> s_cache;
+    static uint64_t s_generation = 0;
+    if (s_generation != UIAtlas::Shared().generation()) {
+        s_cache.clear();
+        s_generation = UIAtlas::Shared().generation();
+    }
     return s_cache;
 }
 

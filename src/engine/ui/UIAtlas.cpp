@@ -71,6 +71,12 @@ AtlasRegion UIAtlas::AddCoverage(int w, int h, int pitch, const uint8_t* coverag
     return Add(w, h, rgba.data());
 }
 
+void UIAtlas::Reset() {
+    m_pages.clear();
+    m_white = {};
+    ++m_generation;
+}
+
 const AtlasRegion& UIAtlas::white() {
     if (!m_white) {
         constexpr int N = 6;

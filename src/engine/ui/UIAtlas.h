@@ -36,6 +36,10 @@ public:
     /// Where plain colour quads sample (opaque white, away from any edge).
     const AtlasRegion& white();
     int pageCount() const { return int(m_pages.size()); }
+    /// Starts again with no pages; what was packed before keeps its old textures, and
+    /// caches holding regions (fonts, the sprite library) refill when the generation moves.
+    void Reset();
+    uint64_t generation() const { return m_generation; }
     const TexturePtr& page(int i) const { return m_pages[size_t(i)].texture; }
 
 private:
@@ -48,6 +52,7 @@ private:
 
     std::vector<Page> m_pages;
     AtlasRegion m_white;
+    uint64_t m_generation = 1;
 };
 
 }  // namespace engine
