@@ -28,10 +28,14 @@ IconDistance Plus(Vector2 p) {
 }
 
 IconDistance Restart(Vector2 p) {
-    // A clockwise circular arrow with its head at the top.
-    const float ring = Arc(p, 0.6f, 0.3f, 120.f, 420.f);
-    const Vector2 tip(0.f, 0.6f);
-    const float head = Triangle(p, tip + Vector2(-0.06f, 0.34f), tip + Vector2(0.4f, 0.f), tip + Vector2(-0.06f, -0.34f));
+    // A ring open at the upper right; its end carries a head pointing on round the circle.
+    constexpr float R = 0.58f, FROM = 100.f, TO = 380.f;
+    const float ring = Arc(p, R, 0.3f, FROM, TO);
+    const float a = TO * math::DEG2RAD;
+    const Vector2 radial(std::cos(a), std::sin(a)), tangent(-radial.y, radial.x);
+    const Vector2 end = radial * R;
+    const float head = Triangle(p, end + radial * 0.34f - tangent * 0.08f, end + tangent * 0.4f,
+                                end - radial * 0.34f - tangent * 0.08f);
     return {Union(ring, head - 0.03f)};
 }
 
