@@ -1,0 +1,91 @@
+#include "gameplay/buttons/ButtonSpawnBall.h"
+
+#include <string>
+
+#include "engine/render/MeshFilter.h"
+#include "engine/render/RenderComponent.h"
+#include "engine/time/Log.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Text.h"
+#include "gameplay/AssetLibrary.h"
+#include "engine/physics/Rigidbody.h"  // Ball.h reads its body inline
+#include "gameplay/Ball.h"
+#include "gameplay/flow/BallShapes.h"
+#include "gameplay/flow/TemplateLookup.h"
+
+namespace {
+// Display balls are this many times the real ball's scale over the configured largest scale.
+constexpr float DISPLAY_SCALE = 120.f;
+}  // namespace
+
+ButtonSpawnBall::ButtonSpawnBall(const ButtonSpawnBall& other)
+    : _BaseBehaviour(other),
+      ball(other.ball),
+      btn(other.btn),
+      ballCountTxt(other.ballCountTxt),
+      ballCount(other.ballCount),
+      timeInterval(other.timeInterval) {}
+
+void ButtonSpawnBall::Init(const BallConfig& ballConfig, int idBall) {
+    const engine::GameObject* prefab = AssetLibrary::Template(ballConfig.ballPrefab);
+    const Ball* prefabBall = prefab ? prefab->GetComponent<Ball>() : nullptr;
+    if (!prefabBall) {
+        engine::Log::Error("spawn button: ball template \"" + ballConfig.ballPrefab.name + "\" carries no Ball");
+        SetBallCount(ballConfig.amount);
+        return;
+    }
+    const BallSize size = prefabBall->ballSize;
+    TemplateRef sourceRef = ballConfig.ballPrefab;
+    const engine::GameObject* source = prefab;
+    if (Game().isHaveShape) {
+        if (const engine::GameObject* shaped = BallShapes::ShapeTemplate(size, &sourceRef)) source = shaped;
+    }
+    timeInterval = Config().ballTimeConfig.GetBallSpawnTime(sourceRef, &TemplateLookup::BallSizeOf);
+    if (Ball* display = ball.Get()) {
+        CopyLook(*source, *prefab);
+        display->ballSize = size;
+        display->Init(0, idBall, false);
+    }
+    SetBallCount(ballConfig.amount);
+}
+
+void ButtonSpawnBall::CopyLook(const engine::GameObject& source, const engine::GameObject& prefab) {
+    Ball& display = *ball;
+    if (const Ball* sourceBall = source.GetComponent<Ball>()) display.rotationStart = sourceBall->rotationStart;
+    const float maxScale = Config().maxBallScale;
+    display.transform().SetLocalScale(prefab.transform().localScale() / maxScale * DISPLAY_SCALE);
+    auto* filter = display.GetComponent<engine::MeshFilter>();
+    const auto* sourceFilter = source.GetComponent<engine::MeshFilter>();
+    if (filter && sourceFilter) filter->mesh = sourceFilter->mesh;
+    auto* renderer = display.GetComponent<engine::RenderComponent>();
+    const auto* sourceRenderer = source.GetComponent<engine::RenderComponent>();
+    if (renderer && sourceRenderer) renderer->SetSharedMaterial(sourceRenderer->sharedMaterial());
+}
+
+void ButtonSpawnBall::ChangeTextureBall() {
+    if (Ball* display = ball.Get()) display->ChangeTexture();
+}
+
+void ButtonSpawnBall::SetBallCount(int count) {
+    ballCount = count;
+    if (engine::Text* label = ballCountTxt.Get()) label->text = std::to_string(count);
+}
+
+void ButtonSpawnBall::Press() {
+    if (pressAction) pressAction();
+}
+
+void ButtonSpawnBall::Release() {
+    if (releaseAction) releaseAction();
+}
+
+void ButtonSpawnBall::StopAll() {
+    if (!spawnRoutine) return;
+    StopCoroutine(spawnRoutine);
+    spawnRoutine = {};
+}
+
+void ButtonSpawnBall::VisitRefs(engine::RefVisitor& visitor) {
+    _BaseBehaviour::VisitRefs(visitor);
+    visitor(ball)(btn)(ballCountTxt);
+}
