@@ -33,6 +33,7 @@
 #include "engine/time/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/BaseBehaviour.h"
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
@@ -47,6 +48,9 @@
 #include "gameplay/Checker.h"
 #include "gameplay/GameTags.h"
 #include "gameplay/IGameFlow.h"
+#include "gameplay/IGameplayTracking.h"
+#include "gameplay/ILevelGenerate.h"
+#include "gameplay/ILevelHud.h"
 #include "gameplay/IPlayerProfile.h"
 #include "gameplay/Level.h"
 #include "support/TestHost.h"
@@ -104,6 +108,28 @@ struct ProfileStub : BaseBehaviour, IController, IPlayerProfile {
     int SelectedBallSkin() const override { return skin; }
     int SelectedShape() const override { return shape; }
     void Haptic() override { ++haptics; }
+};
+
+/// Stands in for the in-game HUD: a screen-sized rectangle with the two buttons.
+struct HudStub : engine::Behaviour, ILevelHud {
+    engine::Ref<engine::RectTransform> area, raise, removeRange;
+    engine::RectTransform* HudRect() override { return area.Get(); }
+    engine::RectTransform* RaiseCheckLineButton() override { return raise.Get(); }
+    engine::RectTransform* RemoveRangeButton() override { return removeRange.Get(); }
+
+    static HudStub* Create() {
+        engine::GameObject* root = engine::CreateUIObject("Hud");
+        auto* hud = root->AddComponent<HudStub>();
+        hud->area = &engine::EnsureRectTransform(*root);
+        hud->area->SetSizeDelta({540.f, 960.f});
+        root->transform().SetPosition({270.f, 480.f, 0.f});
+        hud->raise = &engine::EnsureRectTransform(*engine::CreateUIObject("RaiseBtn", &root->transform()));
+        hud->raise->SetAnchoredPosition({-200.f, 0.f});
+        engine::GameObject* range = engine::CreateUIObject("RemoveRangeBtn", &root->transform());
+        hud->removeRange = &engine::EnsureRectTransform(*range);
+        range->SetActive(false);
+        return hud;
+    }
 };
 
 /// The headless host with routines, tweens and physics, the test layers, a configuration,
