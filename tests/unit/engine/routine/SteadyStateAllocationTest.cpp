@@ -2,26 +2,13 @@
 // updating, routines waiting) must not allocate.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "engine/core/GameObject.h"
+#include "support/CountingAllocator.h"
 #include "engine/routine/MonoBehaviour.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "support/TestHost.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -51,9 +38,9 @@ TEST(SteadyStateAllocationTest, FramesAllocateNothing) {
     tickers[0]->StartCoroutine(Pulse(&pulses));
     host.Step(10);  // starts run, lists settle
 
-    long before = g_allocations.load();
+    long before = test::AllocationCount();
     host.Step(120);
-    long during = g_allocations.load() - before;
+    long during = test::AllocationCount() - before;
     EXPECT_EQ(during, 0) << "allocations in 120 steady frames";
     EXPECT_EQ(tickers[199]->updates, 130);
     EXPECT_GE(pulses, 8);

@@ -1,23 +1,10 @@
 // Counts heap allocations while frames run: tweens in steady state (playing, looping,
 // sequences firing callbacks) must not allocate.
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "TweenFixture.h"
 #include "engine/core/GameObject.h"
+#include "support/CountingAllocator.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -39,9 +26,9 @@ TEST_F(TweenAllocationTest, SteadyFramesAllocateNothing) {
         .SetLoops(-1, LoopType::Restart);
     host.Step(10);
 
-    long before = g_allocations.load();
+    long before = test::AllocationCount();
     host.Step(120);
-    long during = g_allocations.load() - before;
+    long during = test::AllocationCount() - before;
     EXPECT_EQ(during, 0) << "allocations in 120 steady frames";
     EXPECT_GE(ticks, 8);
     EXPECT_EQ(Tween::ActiveCount(), 401u);
