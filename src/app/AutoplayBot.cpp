@@ -1,0 +1,135 @@
+#include "app/AutoplayBot.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/GameSession.h"
+#include "app/UiWalk.h"
+#include "engine/core/GameObject.h"
+
+namespace app {
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+int FirstButtonWithBalls(const std::vector<SpawnButtonView>& buttons) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i].active && buttons[i].ballCount > 0) return int(i);
+    }
+    return -1;
+}
+
+bool AllAtRest(const LevelView& level) {
+    for (const BallView& b : level.balls) {
+        if (b.speed > AutoplayBot::REST_SPEED) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void AutoplayBot::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        m_session.Frame();
+        m_elapsed += FRAME;
+    }
+}
+
+bool AutoplayBot::ClickIfReady(const char* name) {
+    engine::GameObject* widget = UiWalk::Find(name, nullptr);
+    if (!widget || !widget->activeInHierarchy()) return false;
+    const nlohmann::json state = UiWalk::Describe(*widget);
+    // The end screens pop their buttons in by scale; wait until they are fully there.
+    if (!state.value("interactable", true) || state["scale"].get<float>() < 0.99f) return false;
+    const bool clicked = !m_pointer.Click(name).has_value();
+    m_elapsed += 2 * FRAME;  // the press and the release frame
+    return clicked;
+}
+
+void AutoplayBot::DropBall(int button, LevelOutcome& outcome) {
+    m_pointer.Tap(m_session.Buttons()[button].screen);
+    m_elapsed += 2 * FRAME;
+    ++outcome.balls;
+}
+
+void AutoplayBot::WaitForRest() {
+    Frames(12);  // the ball has left the spawn point
+    for (double waited = 0; waited < SETTLE_LIMIT; waited += 6 * FRAME) {
+        const std::optional<LevelView> level = m_session.Level();
+        if (!level || AllAtRest(*level)) return;
+        Frames(6);
+    }
+}
+
+bool AutoplayBot::Act(LevelOutcome& outcome) {
+    const std::optional<LevelView> level = m_session.Level();
+    if (!level) {
+        Frames(6);
+        return false;
+    }
+    if (m_serial < 0) {
+        m_serial = level->serial;
+        outcome.level = level->number;
+    }
+    if (level->serial != m_serial) return true;
+    if (level->stateGame == "GameEnd" || level->stateGame == "GameOver") {
+        const bool won = level->stateGame == "GameEnd";
+        outcome.result = won ? "won" : "lost";
+        if (!ClickIfReady(won ? NEXT_BUTTON : RETRY_BUTTON)) Frames(6);
+        return false;
+    }
+    if (!level->touching.empty() && outcome.undos < MAX_UNDOS_PER_LEVEL && ClickIfReady(UNDO_BUTTON)) {
+        ++outcome.undos;
+        WaitForRest();
+        return false;
+    }
+    const int button = FirstButtonWithBalls(m_session.Buttons());
+    if (button < 0) {
+        Frames(30);  // every ball is in: the win check decides
+        return false;
+    }
+    DropBall(button, outcome);
+    WaitForRest();
+    return false;
+}
+
+LevelOutcome AutoplayBot::PlayLevel() {
+    const auto start = std::chrono::steady_clock::now();
+    LevelOutcome outcome;
+    outcome.result = "unfinished";
+    m_elapsed = 0;
+    m_serial = -1;
+    while (m_elapsed < LEVEL_TIME_LIMIT) {
+        if (Act(outcome)) break;
+    }
+    if (m_elapsed >= LEVEL_TIME_LIMIT && outcome.result != "unfinished") {
+        // Won or lost, but the next level never came: the run cannot go on.
+        outcome.result += " (no next level)";
+    }
+    m_pointer.Release();
+    outcome.simulatedSeconds = m_elapsed;
+    outcome.realMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return outcome;
+}
+
+void AutoplayBot::PlayFor(double seconds) {
+    LevelOutcome scratch;
+    m_elapsed = 0;
+    m_serial = -1;
+    while (m_elapsed < seconds) {
+        if (Act(scratch)) {
+            m_serial = -1;
+            scratch = {};
+        }
+    }
+}
+
+std::string AutoplayBot::Describe(const LevelOutcome& o) {
+    char line[160];
+    std::snprintf(line, sizeof line, "level %3d  balls %3d  %-10s %8.1f s sim %8.0f ms", o.level, o.balls,
+                  o.result.c_str(), o.simulatedSeconds, o.realMilliseconds);
+    return line;
+}
+
+}  // namespace app

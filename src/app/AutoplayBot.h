@@ -1,0 +1,65 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include "app/PointerDriver.h"
+
+namespace app {
+
+class GameSession;
+struct LevelView;
+
+/// How one level went for the bot.
+struct LevelOutcome {
+    int level = 0;
+    int balls = 0;  ///< balls it dropped (undone ones dropped again count again)
+    int undos = 0;
+    std::string result;  ///< "won", "lost" or "unfinished"
+    double simulatedSeconds = 0;
+    double realMilliseconds = 0;
+};
+
+/// Plays levels the way a player does: taps the spawn buttons at their screen positions
+/// (engine::Input), waits for each ball to settle, undoes a ball that rests on the check
+/// line while the game offers undo, and clicks through the level-won or level-lost screen.
+class AutoplayBot {
+  public:
+    /// Simulated seconds after which a level counts as unfinished.
+    static constexpr double LEVEL_TIME_LIMIT = 600;
+    static constexpr int MAX_UNDOS_PER_LEVEL = 3;
+    /// A ball moving slower than this (units/s) is at rest.
+    static constexpr float REST_SPEED = 0.15f;
+    /// Longest wait for a dropped ball to come to rest.
+    static constexpr double SETTLE_LIMIT = 4;
+
+    // The scene's names of the buttons the bot presses.
+    static constexpr const char* NEXT_BUTTON = "btnNext";
+    static constexpr const char* RETRY_BUTTON = "btnRetry";
+    static constexpr const char* UNDO_BUTTON = "btnUndo";
+
+    explicit AutoplayBot(GameSession& session) : m_session(session), m_pointer(session) {}
+
+    /// Plays the level in play (or the next one to be built) to its end.
+    LevelOutcome PlayLevel();
+    /// Runs frames for `seconds` of game time, dropping balls as in PlayLevel (screenshots).
+    void PlayFor(double seconds);
+
+    /// "level   3  balls  24  won         41.3 s sim     812 ms"
+    static std::string Describe(const LevelOutcome& outcome);
+
+  private:
+    /// One decision of the bot and the frames it waits for; true once a new level has
+    /// replaced the one `outcome` follows.
+    bool Act(LevelOutcome& outcome);
+    void DropBall(int button, LevelOutcome& outcome);
+    void WaitForRest();
+    bool ClickIfReady(const char* name);
+    void Frames(int count);
+
+    GameSession& m_session;
+    PointerDriver m_pointer;
+    double m_elapsed = 0;  ///< simulated seconds of the current play
+    int m_serial = -1;     ///< the level followed, -1 before it exists
+};
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/host/Host.h"
+
+namespace app {
+
+/// The engine host as the game runs on it: the host's frame loop plus the UI's pointer
+/// dispatch, the presses that reach 3D objects, and (with a GL backend) the UI drawn over
+/// the cameras.
+class GameHost {
+  public:
+    struct Options {
+        bool virtualClock = true;
+        unsigned seed = 1;
+        engine::Backend backend = engine::Backend::Null;
+        int width = 540;
+        int height = 960;
+        bool hidden = false;  ///< a GL window that is never shown (screenshots)
+    };
+
+    explicit GameHost(const Options& options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    engine::Host& host() { return *m_host; }
+    /// One frame (1/60 s on the virtual clock).
+    void Frame();
+    /// The backend drawing: GL when it started, Null when asked for or when GL failed.
+    engine::Backend backend() const;
+    const std::string& renderError() const { return m_host->renderError(); }
+
+  private:
+    std::unique_ptr<engine::Host> m_host;
+};
+
+}  // namespace app

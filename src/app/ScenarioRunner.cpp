@@ -1,0 +1,279 @@
+#include "app/ScenarioRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/GameSession.h"
+#include "app/JsonPath.h"
+#include "app/StateDump.h"
+#include "engine/time/Application.h"
+
+namespace app {
+
+// Argument forms: n seconds (number >= 0), i index (integer >= 0), o comparison, v JSON
+// value, s word. `optional` follows `required` and is all or nothing; `rest` takes any more.
+struct ScenarioRunner::Spec {
+    const char* name;
+    const char* required;
+    const char* optional;
+    bool rest;
+    void (ScenarioRunner::*run)(const ScriptLine&);
+};
+
+namespace {
+
+using Runner = ScenarioRunner;
+
+std::optional<double> Number(const std::string& text) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<int> Index(const std::string& text) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || end != text.data() + text.size() || v < 0) return std::nullopt;
+    return v;
+}
+
+void CheckForm(const ScriptLine& line, char form, const std::string& arg) {
+    switch (form) {
+        case 'n':
+            if (!Number(arg) || *Number(arg) < 0) throw ScriptError(line.number, "expected seconds (a number >= 0), got '" + arg + "'");
+            break;
+        case 'i':
+            if (!Index(arg)) throw ScriptError(line.number, "expected an index (an integer >= 0), got '" + arg + "'");
+            break;
+        case 'o':
+            if (!ParseCompareOp(arg)) throw ScriptError(line.number, "expected one of == != < <= > >=, got '" + arg + "'");
+            break;
+        default: break;
+    }
+}
+
+/// A word as text: "quoted text" loses its quotes (and escapes), anything else is as written.
+std::string Word(const std::string& arg) {
+    if (arg.size() < 2 || arg.front() != '"') return arg;
+    const nlohmann::json j = nlohmann::json::parse(arg, nullptr, false);
+    return j.is_string() ? j.get<std::string>() : arg;
+}
+
+std::string Brief(const nlohmann::json& j) {
+    std::string s = j.dump();
+    return s.size() > 80 ? s.substr(0, 80) + "..." : s;
+}
+
+void ExpectCompare(const ScriptLine& line, const std::string& what, const nlohmann::json& actual,
+                   const std::string& opText, const std::string& valueText) {
+    const CompareOp op = *ParseCompareOp(opText);
+    const nlohmann::json expected = ParseValue(valueText);
+    std::string error;
+    const std::optional<bool> ok = Compare(actual, op, expected, &error);
+    if (!ok) throw ScriptError(line.number, what + ": " + error);
+    if (!*ok)
+        throw ScriptError(line.number, "expected " + what + " " + opText + " " + expected.dump() + ", actual " + Brief(actual));
+}
+
+const nlohmann::json* LastEvent(const nlohmann::json& events, const std::string& name) {
+    for (auto it = events.rbegin(); it != events.rend(); ++it) {
+        if ((*it)["name"] == name) return &*it;
+    }
+    return nullptr;
+}
+
+constexpr double FRAME = 1.0 / 60.0;
+
+}  // namespace
+
+const std::vector<ScenarioRunner::Spec>& ScenarioRunner::Specs() {
+    static const std::vector<Spec> kSpecs = {
+        {"wait", "n", "", false, &Runner::DoWait},
+        {"press", "i", "", false, &Runner::DoPress},
+        {"release", "i", "", false, &Runner::DoRelease},
+        {"hold", "in", "", false, &Runner::DoHold},
+        {"click", "s", "", false, &Runner::DoClick},
+        {"tap-ball", "i", "", false, &Runner::DoTapBall},
+        {"key", "s", "", false, &Runner::DoKey},
+        {"pause", "", "", false, &Runner::DoPause},
+        {"resume", "", "", false, &Runner::DoResume},
+        {"quit", "", "", false, &Runner::DoQuit},
+        {"set", "sv", "", false, &Runner::DoSet},
+        {"ads", "ss", "", false, &Runner::DoAds},
+        {"cheat", "s", "", true, &Runner::DoCheat},
+        {"dump", "", "s", false, &Runner::DoDump},
+        {"expect", "sov", "", false, &Runner::DoExpect},
+        {"expect-event", "s", "sov", false, &Runner::DoExpectEvent},
+        {"expect-event-count", "soi", "", false, &Runner::DoExpectEventCount},
+    };
+    return kSpecs;
+}
+
+const ScenarioRunner::Spec* ScenarioRunner::FindSpec(const std::string& name) {
+    for (const Spec& s : Specs()) {
+        if (name == s.name) return &s;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> ScenarioRunner::CommandNames() {
+    std::vector<std::string> names;
+    for (const Spec& s : Specs()) names.push_back(s.name);
+    return names;
+}
+
+void ScenarioRunner::Validate(const std::vector<ScriptLine>& lines) {
+    for (const ScriptLine& line : lines) {
+        const Spec* spec = FindSpec(line.command);
+        if (!spec) throw ScriptError(line.number, "unknown command '" + line.command + "'");
+        const std::string required = spec->required, optional = spec->optional;
+        const size_t n = line.args.size();
+        const bool fits = n == required.size() || (!optional.empty() && n == required.size() + optional.size()) ||
+                          (spec->rest && n >= required.size());
+        if (!fits) {
+            std::string want = std::to_string(required.size());
+            if (!optional.empty()) want += " or " + std::to_string(required.size() + optional.size());
+            if (spec->rest) want += " or more";
+            throw ScriptError(line.number, line.command + " takes " + want + " argument(s), got " + std::to_string(n));
+        }
+        const std::string forms = required + optional;
+        for (size_t i = 0; i < n && i < forms.size(); ++i) CheckForm(line, forms[i], line.args[i]);
+    }
+}
+
+void ScenarioRunner::Run(const std::vector<ScriptLine>& lines) {
+    for (const ScriptLine& line : lines) Execute(line);
+}
+
+void ScenarioRunner::Execute(const ScriptLine& line) {
+    const Spec* spec = FindSpec(line.command);
+    if (!spec) throw ScriptError(line.number, "unknown command '" + line.command + "'");
+    try {
+        (this->*spec->run)(line);
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ScriptError(line.number, line.command + ": " + e.what());
+    }
+}
+
+void ScenarioRunner::Wait(double seconds) {
+    const long frames = std::lround(seconds / FRAME);
+    for (long i = 0; i < frames; ++i) m_session.Frame();
+}
+
+engine::Vector2 ScenarioRunner::ButtonAt(const ScriptLine& line, const std::string& arg) const {
+    const int index = *Index(arg);
+    const std::vector<SpawnButtonView> buttons = m_session.Buttons();
+    if (index >= int(buttons.size()))
+        throw ScriptError(line.number, "no spawn button " + arg + " (the level has " + std::to_string(buttons.size()) + ")");
+    return buttons[index].screen;
+}
+
+void ScenarioRunner::DoWait(const ScriptLine& l) { Wait(*Number(l.args[0])); }
+void ScenarioRunner::DoPress(const ScriptLine& l) { m_pointer.Press(ButtonAt(l, l.args[0])); }
+void ScenarioRunner::DoRelease(const ScriptLine& l) {
+    ButtonAt(l, l.args[0]);  // the index must still name a button
+    m_pointer.Release();
+}
+void ScenarioRunner::DoHold(const ScriptLine& l) {
+    m_pointer.Press(ButtonAt(l, l.args[0]));
+    // The press frame counts towards the hold.
+    Wait(std::max(0.0, *Number(l.args[1]) - FRAME));
+    m_pointer.Release();
+}
+
+void ScenarioRunner::DoClick(const ScriptLine& l) {
+    if (auto error = m_pointer.Click(Word(l.args[0]))) throw ScriptError(l.number, "click: " + *error);
+}
+
+void ScenarioRunner::DoTapBall(const ScriptLine& l) {
+    const std::optional<LevelView> level = m_session.Level();
+    if (!level) throw ScriptError(l.number, "tap-ball: no level in play");
+    const int k = *Index(l.args[0]);
+    if (k >= int(level->balls.size()))
+        throw ScriptError(l.number, "tap-ball: no ball " + l.args[0] + " (the level lists " +
+                                        std::to_string(level->balls.size()) + ")");
+    m_pointer.Tap(level->balls[k].screen);
+}
+
+void ScenarioRunner::DoKey(const ScriptLine& l) { m_pointer.Key(Word(l.args[0])); }
+void ScenarioRunner::DoPause(const ScriptLine&) { engine::Application::NotifyPause(true); }
+void ScenarioRunner::DoResume(const ScriptLine&) { engine::Application::NotifyPause(false); }
+void ScenarioRunner::DoQuit(const ScriptLine&) { engine::Application::NotifyQuit(); }
+void ScenarioRunner::DoSet(const ScriptLine& l) { m_session.SetField(l.args[0], ParseValue(l.args[1])); }
+
+void ScenarioRunner::DoAds(const ScriptLine& l) {
+    if (auto error = m_session.SteerAds(Word(l.args[0]), Word(l.args[1]))) throw ScriptError(l.number, "ads: " + *error);
+}
+
+void ScenarioRunner::DoCheat(const ScriptLine& l) {
+    std::vector<std::string> args;
+    for (size_t i = 1; i < l.args.size(); ++i) args.push_back(Word(l.args[i]));
+    if (auto error = m_session.Cheat(Word(l.args[0]), args)) throw ScriptError(l.number, "cheat: " + *error);
+}
+
+void ScenarioRunner::DoDump(const ScriptLine& l) {
+    const std::string text = BuildState(m_session).dump(2);
+    if (l.args.empty()) {
+        m_out << text << '\n' << std::flush;
+        return;
+    }
+    const std::string path = Word(l.args[0]);
+    std::ofstream file(path);
+    file << text << '\n';
+    if (!file) throw ScriptError(l.number, "dump: cannot write '" + path + "'");
+}
+
+void ScenarioRunner::DoExpect(const ScriptLine& l) {
+    const nlohmann::json state = BuildState(m_session);
+    const nlohmann::json* actual = FindPath(state, l.args[0]);
+    if (!actual) throw ScriptError(l.number, "expect: the state has no '" + l.args[0] + "'");
+    ExpectCompare(l, l.args[0], *actual, l.args[1], l.args[2]);
+}
+
+void ScenarioRunner::DoExpectEvent(const ScriptLine& l) {
+    const nlohmann::json events = m_session.Events();
+    const std::string name = Word(l.args[0]);
+    const nlohmann::json* event = LastEvent(events, name);
+    if (!event) throw ScriptError(l.number, "expect-event: no event '" + name + "' was pushed");
+    if (l.args.size() == 1) return;
+    const std::string& param = l.args[1];
+    const nlohmann::json* actual = FindPath((*event)["params"], param);
+    if (!actual && param == "value") actual = &(*event)["value"];
+    if (!actual) throw ScriptError(l.number, "expect-event: the last '" + name + "' has no parameter '" + param + "'");
+    ExpectCompare(l, name + "." + param, *actual, l.args[2], l.args[3]);
+}
+
+void ScenarioRunner::DoExpectEventCount(const ScriptLine& l) {
+    const std::string name = Word(l.args[0]);
+    int count = 0;
+    for (const nlohmann::json& e : m_session.Events()) count += e["name"] == name ? 1 : 0;
+    ExpectCompare(l, "count of '" + name + "'", count, l.args[1], l.args[2]);
+}
+
+int RunScenarioFile(GameSession& session, const std::string& path, std::ostream& out, std::ostream& err) {
+    std::ifstream file(path);
+    if (!file) {
+        err << path << ": cannot read the scenario\n";
+        return 2;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    try {
+        const std::vector<ScriptLine> lines = ParseScript(text.str());
+        ScenarioRunner::Validate(lines);
+        ScenarioRunner runner(session, out);
+        runner.Run(lines);
+    } catch (const ScriptError& e) {
+        err << path << ":" << e.line << ": " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

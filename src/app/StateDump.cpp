@@ -1,0 +1,54 @@
+#include "app/StateDump.h"
+
+#include "app/GameSession.h"
+#include "app/UiWalk.h"
+
+namespace app {
+
+nlohmann::json LevelJson(const LevelView* level) {
+    if (!level) return nullptr;
+    nlohmann::json balls = nlohmann::json::array();
+    for (const BallView& b : level->balls) {
+        balls.push_back({{"id", b.id},
+                         {"size", b.size},
+                         {"x", b.position.x},
+                         {"y", b.position.y},
+                         {"z", b.position.z},
+                         {"isTrigger", b.isTrigger},
+                         {"isInTube", b.isInTube},
+                         {"isMainBall", b.isMainBall}});
+    }
+    return {{"number", level->number},       {"template", level->templateName}, {"totalBall", level->totalBall},
+            {"stateGame", level->stateGame}, {"checkerY", level->checkerY},     {"touching", level->touching},
+            {"balls", std::move(balls)},     {"allBalls", level->allBalls}};
+}
+
+nlohmann::json BuildState(const GameSession& session) {
+    nlohmann::json state = session.Records();
+    const std::optional<LevelView> level = session.Level();
+    state["level"] = LevelJson(level ? &*level : nullptr);
+
+    nlohmann::json buttons = nlohmann::json::array();
+    for (const SpawnButtonView& b : session.Buttons()) {
+        buttons.push_back(
+            {{"active", b.active}, {"ballCount", b.ballCount}, {"size", b.size}, {"timeInterval", b.timeInterval}});
+    }
+    state["buttons"] = std::move(buttons);
+
+    nlohmann::json ui = UiWalk::Dump();
+    state["ui"] = std::move(ui["ui"]);
+    state["uiPaths"] = std::move(ui["uiPaths"]);
+
+    state["popups"] = nlohmann::json::object();
+    for (const auto& [name, shown] : session.Popups()) state["popups"][name] = {{"shown", shown}};
+
+    const AdsView ads = session.Ads();
+    state["ads"] = {{"interstitialShown", ads.interstitialShown},
+                    {"rewardedShown", ads.rewardedShown},
+                    {"rewardedPaid", ads.rewardedPaid},
+                    {"bannerShown", ads.bannerShown}};
+    state["events"] = session.Events();
+    return state;
+}
+
+}  // namespace app

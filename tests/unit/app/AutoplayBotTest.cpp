@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "FakeGame.h"
+#include "app/AutoplayBot.h"
+
+TEST(AutoplayBot, DropsEveryBallThroughTheButtonsAndGoesOnToTheNextLevel) {
+    test::FakeGame game;
+    app::AutoplayBot bot(game);
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        const app::LevelOutcome o = bot.PlayLevel();
+        EXPECT_EQ(o.level, level);
+        EXPECT_EQ(o.result, "won");
+        EXPECT_EQ(o.balls, 2 * game.ballsPerButton);
+        EXPECT_GT(o.simulatedSeconds, 0);
+        EXPECT_EQ(game.nextClicks, level);
+    }
+    // Taps, one ball each: every ball came from its own press.
+    EXPECT_EQ(game.buttons[0].presses, 2 * game.ballsPerButton);
+}
+
+TEST(AutoplayBot, ALevelThatNeverEndsIsUnfinished) {
+    test::FakeGame game;
+    game.endScreen->GetComponentsInChildren<engine::Button>(true)[0]->SetInteractable(false);
+    app::AutoplayBot bot(game);
+    const app::LevelOutcome o = bot.PlayLevel();
+    EXPECT_EQ(o.result, "won (no next level)");
+    EXPECT_GE(o.simulatedSeconds, app::AutoplayBot::LEVEL_TIME_LIMIT);
+    EXPECT_NE(app::AutoplayBot::Describe(o).find("level   1"), std::string::npos);
+}
