@@ -89,12 +89,14 @@ void LogViewer::DrawWindow() {
     ImGui::SetNextWindowSize(ImVec2(io.DisplaySize.x * 0.94f, io.DisplaySize.y * 0.6f), ImGuiCond_Appearing);
     bool open = true;
     if (ImGui::Begin("Log", &open)) {
-        static const char* kNames[] = {"Log", "Warning", "Error", "Assert", "Exception"};
-        for (int i = 0; i < 5; ++i) {
-            if (i > 0) ImGui::SameLine();
-            const std::string label = std::string(kNames[i]) + " (" + std::to_string(m_counts[i]) + ")";
-            ImGui::Checkbox(label.c_str(), &showLevel[i]);
-        }
+        // Errors, asserts and exceptions share one switch.
+        const int errors = m_counts[2] + m_counts[3] + m_counts[4];
+        ImGui::Checkbox(("Log (" + std::to_string(m_counts[0]) + ")").c_str(), &showLevel[0]);
+        ImGui::SameLine();
+        ImGui::Checkbox(("Warning (" + std::to_string(m_counts[1]) + ")").c_str(), &showLevel[1]);
+        ImGui::SameLine();
+        if (ImGui::Checkbox(("Error (" + std::to_string(errors) + ")").c_str(), &showLevel[2]))
+            showLevel[3] = showLevel[4] = showLevel[2];
         char buf[256] = {};
         filter.copy(buf, sizeof(buf) - 1);
         if (ImGui::InputText("Filter", buf, sizeof(buf))) filter = buf;

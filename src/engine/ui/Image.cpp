@@ -41,8 +41,17 @@ Image::Frame Image::MakeFrame() const {
             body = {body.x + (body.width - w) * pivot.x, body.y + (body.height - h) * pivot.y, w, h};
         }
     }
-    f.rect = {body.x - meta.padding.x * k, body.y - meta.padding.y * k,
-              body.width + (meta.padding.x + meta.padding.z) * k, body.height + (meta.padding.y + meta.padding.w) * k};
+    // Sliced: the padding sits in the borders, at its own size. Otherwise the whole picture
+    // stretches with the body, padding and all, so the body lands exactly on the rect.
+    Vector2 unit(k, k);
+    if (type != Type::Sliced) {
+        const float bw = sprite->rect.width - meta.padding.x - meta.padding.z;
+        const float bh = sprite->rect.height - meta.padding.y - meta.padding.w;
+        if (bw > 0 && bh > 0) unit = {body.width / bw, body.height / bh};
+    }
+    f.rect = {body.x - meta.padding.x * unit.x, body.y - meta.padding.y * unit.y,
+              body.width + (meta.padding.x + meta.padding.z) * unit.x,
+              body.height + (meta.padding.y + meta.padding.w) * unit.y};
     f.uv = sprite->uvRect();
     f.texture = sprite->texture;
     const float tw = float(sprite->texture->width()), th = float(sprite->texture->height());
