@@ -51,6 +51,8 @@
 #include "gameplay/IGameplayTracking.h"
 #include "gameplay/ILevelGenerate.h"
 #include "gameplay/ILevelHud.h"
+#include "gameplay/IPlayArea.h"
+#include "gameplay/ISpawnButtonRow.h"
 #include "gameplay/IPlayerProfile.h"
 #include "gameplay/Level.h"
 #include "support/TestHost.h"
