@@ -39,7 +39,9 @@ inline const BallSpec BALLS[] = {
     {"Ball M", BallSize::M, 0.45f},
     {"Ball S", BallSize::S, 0.3f},
 };
-inline const char* BallName(BallSize size) { return BALLS[int(size)].name; }
+inline const char* BallName(BallSize size) {
+    return BALLS[int(size)].name;
+}
 
 constexpr int TUBE_LAYER = 8;
 constexpr float TUBE_RADIUS = 1.f;
@@ -132,7 +134,9 @@ inline engine::GameObject* MakeLevelTemplate(const std::string& name) {
     return root;
 }
 
-inline BallConfig Balls(int amount, BallSize size) { return BallConfig{amount, TemplateRef{BallName(size)}}; }
+inline BallConfig Balls(int amount, BallSize size) {
+    return BallConfig{amount, TemplateRef{BallName(size)}};
+}
 
 inline LevelConfig LevelOf(const std::string& levelTemplate, std::vector<BallConfig> balls) {
     LevelConfig config;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/time/Log.h"
-#include "engine/physics/Rigidbody.h"  // Ball.h reads its body inline
 #include "gameplay/Ball.h"
 
 engine::GameObject* BottomButtonGroup::btnPrefab() const {

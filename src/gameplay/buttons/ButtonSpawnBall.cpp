@@ -8,7 +8,6 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
 #include "gameplay/AssetLibrary.h"
-#include "engine/physics/Rigidbody.h"  // Ball.h reads its body inline
 #include "gameplay/Ball.h"
 #include "gameplay/flow/BallShapes.h"
 #include "gameplay/flow/TemplateLookup.h"
@@ -30,7 +29,8 @@ void ButtonSpawnBall::Init(const BallConfig& ballConfig, int idBall) {
     const engine::GameObject* prefab = AssetLibrary::Template(ballConfig.ballPrefab);
     const Ball* prefabBall = prefab ? prefab->GetComponent<Ball>() : nullptr;
     if (!prefabBall) {
-        engine::Log::Error("spawn button: ball template \"" + ballConfig.ballPrefab.name + "\" carries no Ball");
+        engine::Log::Error("spawn button: ball template \"" + ballConfig.ballPrefab.name +
+                           "\" carries no Ball");
         SetBallCount(ballConfig.amount);
         return;
     }
@@ -51,7 +51,8 @@ void ButtonSpawnBall::Init(const BallConfig& ballConfig, int idBall) {
 
 void ButtonSpawnBall::CopyLook(const engine::GameObject& source, const engine::GameObject& prefab) {
     Ball& display = *ball;
-    if (const Ball* sourceBall = source.GetComponent<Ball>()) display.rotationStart = sourceBall->rotationStart;
+    if (const Ball* sourceBall = source.GetComponent<Ball>())
+        display.rotationStart = sourceBall->rotationStart;
     const float maxScale = Config().maxBallScale;
     display.transform().SetLocalScale(prefab.transform().localScale() / maxScale * DISPLAY_SCALE);
     auto* filter = display.GetComponent<engine::MeshFilter>();

@@ -12,7 +12,8 @@ const engine::GameObject* BallShapes::ShapeTemplate(BallSize size, TemplateRef* 
     const int indexShape = PlayerLinks::SelectedShape();
     const auto& packages = _BaseBehaviour::Config().sizeBallConfig.pakageBalls;
     const size_t s = size_t(size);
-    if (indexShape < 0 || size_t(indexShape) >= packages.size() || s >= packages[size_t(indexShape)].listBall.size()) {
+    if (indexShape < 0 || size_t(indexShape) >= packages.size() ||
+        s >= packages[size_t(indexShape)].listBall.size()) {
         engine::Log::Error("ball shapes: shape set " + std::to_string(indexShape) + " has no ball of size " +
                            std::to_string(s));
         return nullptr;
@@ -20,7 +21,8 @@ const engine::GameObject* BallShapes::ShapeTemplate(BallSize size, TemplateRef* 
     const PakageBall& package = packages[size_t(indexShape)];
     engine::GameObject* templ = AssetLibrary::Template(package.listBall[s]);
     if (!templ) return nullptr;
-    if (auto* renderer = templ->GetComponent<engine::RenderComponent>(); renderer && s < package.listMaterial.size()) {
+    if (auto* renderer = templ->GetComponent<engine::RenderComponent>();
+        renderer && s < package.listMaterial.size()) {
         if (engine::MaterialPtr material = AssetLibrary::Material(package.listMaterial[s]))
             renderer->SetSharedMaterial(std::move(material));
     }

@@ -2,21 +2,22 @@
 
 #include <algorithm>
 
-#include "engine/physics/Rigidbody.h"  // Ball.h reads its body inline
 #include "gameplay/Ball.h"
 #include "gameplay/buttons/ButtonSpawnBall.h"
 #include "util/RandomUtils.h"
 
 bool BossDropRules::IsLevelInListBan(const BossLevelConfig& config, const TemplateRef& levelPrefab) {
-    return std::find(config.listBanLevel.begin(), config.listBanLevel.end(), levelPrefab) != config.listBanLevel.end();
+    return std::find(config.listBanLevel.begin(), config.listBanLevel.end(), levelPrefab) !=
+           config.listBanLevel.end();
 }
 
-std::optional<BallSize> BossDropRules::GetBallSizeDrop(const BossLevelConfig& config,
-                                                       const std::vector<engine::Ref<ButtonSpawnBall>>& listBtnSpawn) {
+std::optional<BallSize> BossDropRules::GetBallSizeDrop(
+    const BossLevelConfig& config, const std::vector<engine::Ref<ButtonSpawnBall>>& listBtnSpawn) {
     std::vector<BallSize> shown;
     for (const auto& ref : listBtnSpawn) {
         ButtonSpawnBall* button = ref.Get();
-        if (button && button->gameObject().activeInHierarchy() && button->ball) shown.push_back(button->ball->ballSize);
+        if (button && button->gameObject().activeInHierarchy() && button->ball)
+            shown.push_back(button->ball->ballSize);
     }
     if (shown.empty()) return std::nullopt;
     std::vector<BallSize> candidates;

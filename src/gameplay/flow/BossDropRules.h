@@ -16,6 +16,6 @@ class BossDropRules {
     /// The size of the next automatic ball: a weighted draw over the configured sizes that a
     /// shown button displays; the first shown button's size when none is configured; none
     /// when no button is shown.
-    static std::optional<BallSize> GetBallSizeDrop(const BossLevelConfig& config,
-                                                   const std::vector<engine::Ref<ButtonSpawnBall>>& listBtnSpawn);
+    static std::optional<BallSize> GetBallSizeDrop(
+        const BossLevelConfig& config, const std::vector<engine::Ref<ButtonSpawnBall>>& listBtnSpawn);
 };

@@ -19,9 +19,11 @@ LevelConfig BuildWorkingLevelConfig(const LevelConfig& authored) {
     };
     std::vector<Entry> entries;
     for (const BallConfig& ball : authored.ballConfigs) {
-        if (ball.amount > 0) entries.push_back({BallConfig{ball.amount, ball.ballPrefab}, TemplateScale(ball.ballPrefab)});
+        if (ball.amount > 0)
+            entries.push_back({BallConfig{ball.amount, ball.ballPrefab}, TemplateScale(ball.ballPrefab)});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.scale > b.scale; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.scale > b.scale; });
     LevelConfig working;
     working.levelPrefab = authored.levelPrefab;
     for (Entry& e : entries) working.ballConfigs.push_back(std::move(e.config));

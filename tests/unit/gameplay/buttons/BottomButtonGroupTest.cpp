@@ -94,14 +94,15 @@ TEST_F(BottomButtonGroupTest, DisplayBallScaleFollowsTheRealBall) {
         float maxBallScale, templateScale, expected;
     };
     const Case cases[] = {
-        {2.f, 1.f, 60.f},      // half of the reference scale
-        {0.8f, 0.8f, 120.f},   // the largest ball fills the display size
+        {2.f, 1.f, 60.f},     // half of the reference scale
+        {0.8f, 0.8f, 120.f},  // the largest ball fills the display size
         {0.8f, 0.4f, 60.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.templateScale);
         Config().maxBallScale = c.maxBallScale;
-        engine::SceneManager::Templates().FindRoot("Ball M")->transform().SetLocalScale(engine::Vector3(c.templateScale));
+        engine::SceneManager::Templates().FindRoot("Ball M")->transform().SetLocalScale(
+            engine::Vector3(c.templateScale));
         Init({Balls(1, BallSize::M)});
         const engine::Vector3 scale = Button(0).ball->transform().localScale();
         EXPECT_FLOAT_EQ(scale.x, c.expected);
@@ -135,7 +136,8 @@ TEST_F(BottomButtonGroupTest, SkinChangeReachesOnlyShownButtons) {
     Init({Balls(1, BallSize::XL), Balls(1, BallSize::L)});
     Init({Balls(1, BallSize::XL)});
     auto marker = std::make_shared<engine::Material>();
-    for (size_t i = 0; i < 2; ++i) Button(i).ball->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(marker);
+    for (size_t i = 0; i < 2; ++i)
+        Button(i).ball->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(marker);
 
     row->ChangeTextureBall();
     EXPECT_EQ(Button(0).ball->GetComponent<engine::MeshRenderer>()->sharedMaterial(), defaultXL);

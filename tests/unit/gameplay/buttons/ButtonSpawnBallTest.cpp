@@ -19,7 +19,8 @@ class ButtonSpawnBallTest : public ::testing::Test {
     void SetUp() override {
         engine::RoutineScheduler::Install(host.loop);
         flowtest::MakeBallTemplates();
-        button = engine::Instantiate(*flowtest::MakeButtonTemplate("Button"))->GetComponent<ButtonSpawnBall>();
+        button =
+            engine::Instantiate(*flowtest::MakeButtonTemplate("Button"))->GetComponent<ButtonSpawnBall>();
     }
     void TearDown() override {
         engine::SceneManager::ResetAll();

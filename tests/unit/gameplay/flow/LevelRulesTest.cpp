@@ -40,13 +40,14 @@ class LevelRulesTest : public ::testing::Test {
 TEST_F(LevelRulesTest, WorkingOrderIsLargestFirstAndDropsEmptyKinds) {
     // A second template of the XL scale keeps its authored place after "Ball XL".
     flowtest::MakeBallTemplate({"Ball XL2", BallSize::XL, 0.8f});
-    const LevelConfig authored = flowtest::LevelOf(
-        "Tube", {Balls(3, BallSize::S), BallConfig{2, TemplateRef{"Ball XL2"}}, Balls(0, BallSize::L),
-                 Balls(4, BallSize::XL), Balls(5, BallSize::M)});
+    const LevelConfig authored =
+        flowtest::LevelOf("Tube", {Balls(3, BallSize::S), BallConfig{2, TemplateRef{"Ball XL2"}},
+                                   Balls(0, BallSize::L), Balls(4, BallSize::XL), Balls(5, BallSize::M)});
     const LevelConfig working = BuildWorkingLevelConfig(authored);
     EXPECT_EQ(Names(working), (std::vector<std::string>{"Ball XL2", "Ball XL", "Ball M", "Ball S"}));
     const int amounts[] = {2, 4, 5, 3};
-    for (size_t i = 0; i < working.ballConfigs.size(); ++i) EXPECT_EQ(working.ballConfigs[i].amount, amounts[i]);
+    for (size_t i = 0; i < working.ballConfigs.size(); ++i)
+        EXPECT_EQ(working.ballConfigs[i].amount, amounts[i]);
     EXPECT_EQ(working.levelPrefab, authored.levelPrefab);
     EXPECT_EQ(authored.ballConfigs.size(), 5u);  // the authored list is untouched
 }
@@ -70,7 +71,8 @@ TEST_F(LevelRulesTest, DropSizeIsDrawnAmongShownButtonsOnly) {
     buttons[0]->gameObject().SetActive(false);  // XL hidden
 
     BossLevelConfig boss;
-    boss.listDropBallConfig = {{BallSize::S, 1.f}, {BallSize::XL, 100.f}, {BallSize::M, 3.f}, {BallSize::L, 50.f}};
+    boss.listDropBallConfig = {
+        {BallSize::S, 1.f}, {BallSize::XL, 100.f}, {BallSize::M, 3.f}, {BallSize::L, 50.f}};
     std::map<BallSize, int> drawn;
     for (int i = 0; i < 400; ++i) ++drawn[*BossDropRules::GetBallSizeDrop(boss, buttons)];
     EXPECT_EQ(drawn.count(BallSize::XL), 0u);
