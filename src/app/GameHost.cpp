@@ -1,9 +1,11 @@
 #include "app/GameHost.h"
 
-#include "app/ScenePointer.h"
 #include "engine/input/Input.h"
+#include "engine/time/Log.h"
 #include "engine/time/Application.h"
+#include "engine/gui/DevGui.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScenePointer.h"
 #include "engine/ui/UIRenderer.h"
 
 namespace app {
@@ -28,13 +30,26 @@ GameHost::GameHost(const Options& options) {
     engine::EventSystem::ResetForTests();
     m_host = std::make_unique<engine::Host>(HostOptions(options));
     engine::EventSystem::Install(m_host->loop());
-    ScenePointer::Install();
+    engine::ScenePointer::Install();
     // Headless runs draw nothing, so they skip building the UI's draw list every frame.
     if (backend() == engine::Backend::GL) engine::UIRenderer::Install();
+    if (options.devGui) InstallDevGui();
+}
+
+void GameHost::InstallDevGui() {
+    // The developer menu runs headless too (its logic, not its pixels).
+    std::string error;
+    if (!engine::DevGui::Init(&error)) {
+        engine::Log::Warning("developer GUI not available: " + error);
+        return;
+    }
+    engine::DevGui::Install(m_host->loop());
 }
 
 GameHost::~GameHost() {
     m_host.reset();
+    engine::DevGui::Shutdown();
+    engine::ScenePointer::ResetForTests();
     engine::EventSystem::ResetForTests();
     engine::Input::Reset();
 }

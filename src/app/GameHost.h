@@ -7,8 +7,8 @@
 namespace app {
 
 /// The engine host as the game runs on it: the host's frame loop plus the UI's pointer
-/// dispatch, the presses that reach 3D objects, and (with a GL backend) the UI drawn over
-/// the cameras.
+/// dispatch, the presses that reach 3D objects, the developer GUI, and (with a GL backend)
+/// the UI drawn over the cameras.
 class GameHost {
   public:
     struct Options {
@@ -18,6 +18,7 @@ class GameHost {
         int width = 540;
         int height = 960;
         bool hidden = false;  ///< a GL window that is never shown (screenshots)
+        bool devGui = true;   ///< the developer GUI (the bot does without)
     };
 
     explicit GameHost(const Options& options);
@@ -33,6 +34,8 @@ class GameHost {
     const std::string& renderError() const { return m_host->renderError(); }
 
   private:
+    void InstallDevGui();
+
     std::unique_ptr<engine::Host> m_host;
 };
 
