@@ -327,10 +327,12 @@ class GameWorld {
         level->checkLineEnd = &end->transform();
     }
 
+    /// Pooled like the game-flow controller prepares them at start.
     static void MakeEffectTemplate(const char* name) {
         engine::GameObject* root = Template(name);
         root->AddComponent<engine::ParticleSystem>();
         root->AddComponent<AutoDestroy>()->waitTime = 0.5f;
+        engine::ObjectPool::Prepare(*root, 1);
     }
 
     static void MakeRemoverTemplate(const char* name) {
