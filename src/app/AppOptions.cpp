@@ -1,11 +1,23 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
 
 #include "engine/time/Application.h"
 
 namespace app {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto number = [](std::string_view s, int& out) {
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc{} && end == s.data() + s.size() && out >= 16 && out <= 8192;
+    };
+    const std::string_view all(text);
+    return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
+}
 
 int ParseOptions(int argc, char** argv, AppOptions& o) {
     CLI::App cli{"Plumbix: drop the balls, keep them under the line."};
@@ -31,6 +43,22 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
             std::cerr << "--config expects KEY=VALUE, got '" << kv << "'\n";
             return 2;
         }
+    }
+    if (!ParseSize(o.size, o.width, o.height)) {
+        std::cerr << "--size expects WIDTHxHEIGHT (16 to 8192 each), got '" << o.size << "'\n";
+        return 2;
+    }
+    if (o.headless && o.autoplay == 0 && o.script.empty()) {
+        std::cerr << "--headless needs --autoplay N or --script FILE\n";
+        return 2;
+    }
+    if (o.autoplay > 0 && !o.script.empty()) {
+        std::cerr << "--autoplay and --script are two different runs; give one\n";
+        return 2;
+    }
+    if ((o.autoplay > 0 || !o.script.empty()) && !o.headless && o.screenshot.empty()) {
+        std::cerr << "--autoplay and --script run headless: add --headless\n";
+        return 2;
     }
     return -1;
 }

@@ -13,6 +13,8 @@ struct AppOptions {
     int level = 0;
     double after = 0;
     std::string size = "540x960";
+    int width = 540;  ///< from `size`
+    int height = 960;
     std::string dataDir;
     std::string assets;
     unsigned seed = 1;
@@ -21,5 +23,8 @@ struct AppOptions {
 
 /// Parses argv; returns the exit code to stop with (0 for --help/--version), or -1 to run.
 int ParseOptions(int argc, char** argv, AppOptions& out);
+
+/// "540x960" -> 540, 960; false unless both are whole numbers from 16 to 8192.
+bool ParseSize(const std::string& text, int& width, int& height);
 
 }  // namespace app

@@ -1,16 +1,28 @@
-#include <cstdio>
+#include <iostream>
 
+#include "app/AppModes.h"
 #include "app/AppOptions.h"
-#include "app/HostDemo.h"
+#include "app/AssetsDir.h"
 #include "engine/time/Settings.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (int code = app::ParseOptions(argc, argv, options); code >= 0) return code;
+    engine::Settings::Set("app.seed", std::to_string(options.seed));
+    if (options.headless) engine::Settings::Set("app.headless", "true");
     for (const std::string& kv : options.config) engine::Settings::ParseAssignment(kv);
     if (!options.dataDir.empty()) engine::Settings::Set("app.dataDir", options.dataDir);
-    if (options.headless) engine::Settings::Set("app.headless", "true");
 
-    std::printf("plumbix: the game is being assembled; running the host demo.\n");
-    return app::RunHostDemo(options.autoplay > 0 ? 2.0 * options.autoplay : 6.0, options.seed);
+    std::string error;
+    const std::filesystem::path assets = app::FindAssets(options.assets, &error);
+    if (assets.empty()) {
+        std::cerr << "plumbix: " << error << '\n';
+        return app::EXIT_USAGE;
+    }
+    engine::Settings::Set("app.assets", assets.string());
+
+    if (!options.screenshot.empty()) return app::RunScreenshot(options, assets);
+    if (options.autoplay > 0) return app::RunAutoplay(options, assets);
+    if (!options.script.empty()) return app::RunScript(options, assets);
+    return app::RunWindow(options, assets);
 }

@@ -1,0 +1,140 @@
+#include "app/AppModes.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/AutoplayBot.h"
+#include "app/GameHost.h"
+#include "app/ScenarioRunner.h"
+#include "app/ScratchDataDir.h"
+#include "app/SessionFactory.h"
+#include "engine/platform/DataDir.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/Application.h"
+
+namespace app {
+namespace {
+
+GameHost::Options HostFor(const AppOptions& o, bool virtualClock, engine::Backend backend) {
+    GameHost::Options h;
+    h.virtualClock = virtualClock;
+    h.seed = o.seed;
+    h.backend = backend;
+    h.width = o.width;
+    h.height = o.height;
+    return h;
+}
+
+std::unique_ptr<GameSession> Start(GameHost& host, const AppOptions& o, const std::filesystem::path& assets) {
+    std::string error;
+    std::unique_ptr<GameSession> session = StartSession(host, {assets, o.level}, &error);
+    if (!session) std::cerr << "plumbix: " << error << '\n';
+    return session;
+}
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+struct Totals {
+    int won = 0, lost = 0, unfinished = 0;
+    double simulated = 0;
+};
+
+void PrintSummary(const Totals& t, int levels, double realSeconds) {
+    const double speed = realSeconds > 0 ? t.simulated / realSeconds : 0;
+    std::printf("autoplay: %d of %d levels ended (%d won, %d lost, %d unfinished); %.1f s simulated in %.2f s real "
+                "(%.0fx, %.0f simulated fps)\n",
+                t.won + t.lost, levels, t.won, t.lost, t.unfinished, t.simulated, realSeconds, speed, speed * 60);
+}
+
+}  // namespace
+
+int RunWindow(const AppOptions& o, const std::filesystem::path& assets) {
+    if (!HasDisplay()) {
+        std::cerr << "plumbix: no display (DISPLAY and WAYLAND_DISPLAY are unset); try --headless --autoplay 5 or "
+                     "--screenshot OUT.png\n";
+        return EXIT_NO_GAME;
+    }
+    GameHost host(HostFor(o, false, engine::Backend::GL));
+    if (host.backend() != engine::Backend::GL) {
+        std::cerr << "plumbix: cannot open the window: " << host.renderError() << '\n';
+        return EXIT_NO_GAME;
+    }
+    std::unique_ptr<GameSession> session = Start(host, o, assets);
+    if (!session) return EXIT_NO_GAME;
+    // Closing the window sends the quit notice (the profile is saved) and asks to stop.
+    while (!engine::Application::QuitRequested()) session->Frame();
+    return EXIT_OK;
+}
+
+int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
+    GameHost::Options options = HostFor(o, true, engine::Backend::Null);
+    options.devGui = false;
+    GameHost host(options);
+    std::unique_ptr<GameSession> session = Start(host, o, assets);
+    if (!session) return EXIT_NO_GAME;
+    std::printf("autoplay: %d level(s), seed %u, data dir %s\n", o.autoplay, o.seed, engine::DataDir().c_str());
+    std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
+    AutoplayBot bot(*session);
+    Totals totals;
+    for (int i = 0; i < o.autoplay && !engine::Application::QuitRequested(); ++i) {
+        const LevelOutcome outcome = bot.PlayLevel();
+        std::printf("%s\n", AutoplayBot::Describe(outcome).c_str());
+        std::fflush(stdout);
+        totals.simulated += outcome.simulatedSeconds;
+        if (outcome.result == "won") {
+            ++totals.won;
+        } else if (outcome.result == "lost") {
+            ++totals.lost;
+        } else {
+            ++totals.unfinished;
+        }
+    }
+    // As a player closing the game: the profile and the service data are saved.
+    engine::Application::NotifyQuit();
+    PrintSummary(totals, o.autoplay, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return totals.won + totals.lost == o.autoplay ? EXIT_OK : EXIT_FAILED;
+}
+
+int RunScript(const AppOptions& o, const std::filesystem::path& assets) {
+    GameHost host(HostFor(o, true, engine::Backend::Null));
+    std::unique_ptr<GameSession> session = Start(host, o, assets);
+    if (!session) return EXIT_NO_GAME;
+    return RunScenarioFile(*session, o.script, std::cout, std::cerr);
+}
+
+int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
+    // Only looking: the game runs on a copy of the data dir, so the profile stays as it was.
+    ScratchDataDir scratch(engine::DataDir());
+    if (!scratch.error().empty()) {
+        std::cerr << "plumbix: " << scratch.error() << '\n';
+        return EXIT_FAILED;
+    }
+    GameHost::Options options = HostFor(o, true, engine::Backend::GL);
+    options.hidden = true;
+    GameHost host(options);
+    if (host.backend() != engine::Backend::GL) {
+        std::cerr << "plumbix: cannot render: " << host.renderError() << '\n';
+        return EXIT_NO_GAME;
+    }
+    std::unique_ptr<GameSession> session = Start(host, o, assets);
+    if (!session) return EXIT_NO_GAME;
+    AutoplayBot(*session).PlayFor(o.after);
+    session->Frame();  // the frame the picture is taken of
+    std::string error;
+    if (!engine::Renderer::Screenshot(o.screenshot, &error)) {
+        std::cerr << "plumbix: screenshot " << o.screenshot << ": " << error << '\n';
+        return EXIT_FAILED;
+    }
+    std::printf("screenshot: %s (%dx%d, %.1f s of game time)\n", std::filesystem::absolute(o.screenshot).c_str(),
+                engine::Renderer::screenWidth(), engine::Renderer::screenHeight(), o.after);
+    return EXIT_OK;
+}
+
+}  // namespace app
