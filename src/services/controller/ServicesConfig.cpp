@@ -1,0 +1,35 @@
+#include "services/controller/ServicesConfig.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/Json.h"
+#include "util/FieldError.h"
+#include "util/JsonReader.h"
+
+namespace Korvo {
+
+engine::Result<ServicesConfig> ServicesConfig::Load(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return engine::Result<ServicesConfig>::Failure(name + ": cannot be opened");
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::Result<nlohmann::json> value = engine::Json::Parse(text.str());
+    if (!value)
+        return engine::Result<ServicesConfig>::Failure(name + ": not JSON text (" + value.Error() + ")");
+    try {
+        JsonReader reader(name);
+        ServicesConfig config;
+        Fields().FromJson(config, *value, reader);
+        return config;
+    } catch (const FieldError& e) {
+        return engine::Result<ServicesConfig>::Failure(e.what());
+    }
+}
+
+std::string ServicesConfig::ToString() const {
+    return Fields().ToJson(*this).dump();
+}
+
+}  // namespace Korvo

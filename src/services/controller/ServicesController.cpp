@@ -1,0 +1,123 @@
+#include "services/controller/ServicesController.h"
+
+#include "engine/sdk/FacebookSdk.h"
+#include "engine/sdk/FirebaseAnalytics.h"
+#include "engine/time/Log.h"
+#include "framework/Controllers.h"
+#include "framework/EventController.h"
+#include "framework/EventList.h"
+#include "framework/Pool.h"
+#include "game/Game.h"
+#include "services/time/TimeServerModule.h"
+
+namespace Korvo {
+
+namespace {
+constexpr float TIME_REQUEST_INTERVAL = 60;
+}  // namespace
+
+ServicesController::ServicesController() : m_Dispatcher(std::make_shared<MainThreadDispatcher>()) {}
+
+// Out of line: the SDK types are complete only here.
+ServicesController::~ServicesController() = default;
+
+void ServicesController::LocateController() {
+    Controllers::Add<ServicesController>(this);
+}
+
+void ServicesController::BehaviourAwake() {
+    if (isInitAwake) return;
+    m_Dispatcher->Start();
+    Init();
+    InitServices();
+    m_TimeServer->SetServerURL(m_DataSecure->GetString(SERVER_URL_KEY, TimeServerModule::REQUEST_URL()));
+    m_TimeServer->SetCheckType(m_ServiceData->timeCheckType);
+    engine::Ref<ServicesController> self = this;
+    m_TimeServer->RequestTimeAuto(TIME_REQUEST_INTERVAL, [self](bool ok) {
+        if (self) self->OnTimeServer(ok);
+    });
+    StartCoroutine(IE_CountOneSec());
+    isInitAwake = true;
+}
+
+void ServicesController::OnTimeServer(bool ok) {
+    if (!ok) return;
+    m_Retention->UpdateTimeNow();
+    EventController::RaiseEvent(EventList::Service::UPDATE_TIME_SERVER);
+}
+
+void ServicesController::RequestTimeServer() {
+    Init();
+    engine::Ref<ServicesController> self = this;
+    m_TimeServer->RequestTimeNow([self](bool ok) {
+        if (self) self->OnTimeServer(ok);
+    });
+}
+
+engine::Routine ServicesController::IE_CountOneSec() {
+    for (;;) {
+        co_await engine::WaitForSecondsRealtime(1);
+        EventController::RaiseEvent(EventList::Service::COUNT_ONE_SEC, EventParam(this));
+    }
+}
+
+void ServicesController::RaiseInitEvent(const std::string& name) {
+    if (m_IsInitializing) {
+        m_InitEvents.push_back(name);
+        return;
+    }
+    EventController::RaiseEvent(name, EventParam(this));
+}
+
+void ServicesController::BehaviourStart() {
+    m_IsInitializing = false;
+    const std::vector<std::string> queued = std::move(m_InitEvents);
+    m_InitEvents.clear();
+    for (const std::string& name : queued) EventController::RaiseEvent(name, EventParam(this));
+}
+
+void ServicesController::BehaviourUpdate(float) {
+    m_Dispatcher->RunQueued();
+}
+
+void ServicesController::BehaviourPauseApp(bool isPaused) {
+    if (isPaused) SaveData();
+    EventController::RaiseEvent(EventList::GamePlay::STOP_COROUTINE);
+}
+
+void ServicesController::BehaviourQuitApp() {
+    SaveData();
+    EventController::RaiseEvent(EventList::GamePlay::STOP_COROUTINE);
+}
+
+void ServicesController::SaveData() {
+    Init();
+    // After the developer wipe the record must not come back; the wipe itself is still
+    // flushed so that it survives the quit that follows it.
+    const Game* game = Pool::Find<Game>();
+    if (game && game->isDebugReset) {
+        engine::Log::Warning("ServiceData not saved: player data was reset");
+    } else {
+        m_DataSecure->SetObject(SERVICE_DATA_KEY, *m_ServiceData);
+    }
+    m_DataNormal->Save();
+    m_DataSecure->Save();
+}
+
+void ServicesController::OnEventRaise(const std::string& gameEvent, EventParam) {
+    if (gameEvent == EventList::Service::FACEBOOK_LOADED) {
+        PushCachedEvents();
+    } else if (gameEvent == EventList::Service::FIREBASE_LOADED) {
+        PushCachedEvents();
+        IDataService* remote = DataRemote();
+        if (!remote) return;
+        engine::Ref<ServicesController> self = this;
+        remote->Load([self](bool) {
+            if (!self) return;
+            self->RaiseInitEvent(EventList::Service::REMOTE_CONFIG_LOADED);
+            self->SetPushCustomEventFirebase();
+        });
+    }
+}
+
+}  // namespace Korvo
