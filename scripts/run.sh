@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# make run: the window when there is a display, else a headless autoplay with its progress.
+# make run: the window when there is a display; without one, a headless autoplay of five
+# levels with its progress, then a picture of the level in play rendered offscreen into the
+# data dir.
 set -euo pipefail
 exe=$1
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$exe"
 fi
-exec "$exe" --headless --autoplay 5
+# The game's own default data dir (engine::DataDir).
+data_dir="${XDG_DATA_HOME:-${HOME:-/tmp}/.local/share}/plumbix"
+[ -n "${XDG_DATA_HOME:-}${HOME:-}" ] || data_dir=/tmp/plumbix
+"$exe" --headless --autoplay 5 --data-dir "$data_dir"
+shot="$data_dir/screenshot.png"
+"$exe" --screenshot "$shot" --after 6 --data-dir "$data_dir"
+echo "The level in play after the autoplay: $shot"

@@ -78,7 +78,8 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
     GameHost host(options);
     std::unique_ptr<GameSession> session = Start(host, o, assets);
     if (!session) return EXIT_NO_GAME;
-    std::printf("autoplay: %d level(s), seed %u, data dir %s\n", o.autoplay, o.seed, engine::DataDir().c_str());
+    std::printf("autoplay: %d level(s), seed %u, data dir %s, assets %s\n", o.autoplay, o.seed,
+                engine::DataDir().c_str(), assets.c_str());
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     AutoplayBot bot(*session);
