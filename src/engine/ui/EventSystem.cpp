@@ -151,6 +151,8 @@ void Down(Vector2 p) {
 void EventSystem::Install(FrameLoop& loop) { loop.Add(FramePhase::PointerDispatch, [] { ProcessFrame(); }); }
 
 void EventSystem::ProcessFrame() {
+    // Laid out every frame, drawn or not: headless runs read positions too.
+    UIHierarchy::LayoutAll();
     // Copied: a handler may inject events, which land in the next frame.
     const std::vector<PointerEvent> events = Input::pointerEvents();
     for (const PointerEvent& e : events) Dispatch(e);

@@ -18,7 +18,7 @@ class EventSystem {
 public:
     /// Adds the dispatch to FramePhase::PointerDispatch.
     static void Install(FrameLoop& loop);
-    /// This frame's pointer events, then the selected object's per-frame update.
+    /// A layout pass, this frame's pointer events, then the selected object's per-frame update.
     static void ProcessFrame();
     /// One event (ProcessFrame walks Input::pointerEvents() through this).
     static void Dispatch(const PointerEvent& event);
