@@ -92,6 +92,8 @@ struct ServicesFixture : ::testing::Test {
     EventRecorder* recorder = nullptr;
     /// Applied to the controller before the bus wakes it.
     std::function<void(ServicesController&)> configure;
+    /// Adds more controllers under the bus, after the services controller.
+    std::function<void(engine::Transform& bus)> addControllers;
     std::vector<std::string> sinkJournal;
 
     ServicesFixture() {
@@ -121,13 +123,15 @@ struct ServicesFixture : ::testing::Test {
         engine::Log::SetFilter(engine::LogLevel::Log);
     }
 
-    /// Bus "Bus" with the services controller and the recorder as its children, then awake.
+    /// Bus "Bus" with the services controller, the added ones and the recorder as its
+    /// children, then awake.
     void Launch() {
         engine::GameObject* busObj = engine::GameObject::Create("Bus");
         busObj->SetActive(false);
         bus = busObj->AddComponent<EventController>();
         services =
             engine::GameObject::Create("Services", &busObj->transform())->AddComponent<ServicesController>();
+        if (addControllers) addControllers(busObj->transform());
         recorder =
             engine::GameObject::Create("Recorder", &busObj->transform())->AddComponent<EventRecorder>();
         if (configure) configure(*services);
