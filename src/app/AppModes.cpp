@@ -104,10 +104,13 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
 }
 
 int RunScript(const AppOptions& o, const std::filesystem::path& assets) {
+    // A malformed file fails before the game starts.
+    const std::optional<std::vector<ScriptLine>> lines = LoadScenario(o.script, std::cerr);
+    if (!lines) return EXIT_USAGE;
     GameHost host(HostFor(o, true, engine::Backend::Null));
     std::unique_ptr<GameSession> session = Start(host, o, assets);
     if (!session) return EXIT_NO_GAME;
-    return RunScenarioFile(*session, o.script, std::cout, std::cerr);
+    return RunScenario(*session, *lines, o.script, std::cout, std::cerr);
 }
 
 int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {

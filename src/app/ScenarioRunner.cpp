@@ -256,17 +256,27 @@ void ScenarioRunner::DoExpectEventCount(const ScriptLine& l) {
     ExpectCompare(l, "count of '" + name + "'", count, l.args[1], l.args[2]);
 }
 
-int RunScenarioFile(GameSession& session, const std::string& path, std::ostream& out, std::ostream& err) {
+std::optional<std::vector<ScriptLine>> LoadScenario(const std::string& path, std::ostream& err) {
     std::ifstream file(path);
     if (!file) {
         err << path << ": cannot read the scenario\n";
-        return 2;
+        return std::nullopt;
     }
     std::stringstream text;
     text << file.rdbuf();
     try {
-        const std::vector<ScriptLine> lines = ParseScript(text.str());
+        std::vector<ScriptLine> lines = ParseScript(text.str());
         ScenarioRunner::Validate(lines);
+        return lines;
+    } catch (const ScriptError& e) {
+        err << path << ":" << e.line << ": " << e.what() << '\n';
+        return std::nullopt;
+    }
+}
+
+int RunScenario(GameSession& session, const std::vector<ScriptLine>& lines, const std::string& path,
+                std::ostream& out, std::ostream& err) {
+    try {
         ScenarioRunner runner(session, out);
         runner.Run(lines);
     } catch (const ScriptError& e) {
@@ -274,6 +284,11 @@ int RunScenarioFile(GameSession& session, const std::string& path, std::ostream&
         return 1;
     }
     return 0;
+}
+
+int RunScenarioFile(GameSession& session, const std::string& path, std::ostream& out, std::ostream& err) {
+    const std::optional<std::vector<ScriptLine>> lines = LoadScenario(path, err);
+    return lines ? RunScenario(session, *lines, path, out, err) : 2;
 }
 
 }  // namespace app

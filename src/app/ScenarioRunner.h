@@ -1,5 +1,6 @@
 #pragma once
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,17 @@ class ScenarioRunner {
     PointerDriver m_pointer;
 };
 
-/// The whole `--script FILE` run: reads, validates and runs the file, reporting
-/// "FILE:LINE: message" on `err`. Returns the process exit code (0 when every line passed).
+/// Reads and validates a scenario file; on failure reports "FILE[:LINE]: message" on `err`
+/// and answers nothing.
+std::optional<std::vector<ScriptLine>> LoadScenario(const std::string& path, std::ostream& err);
+
+/// Runs loaded lines, reporting "FILE:LINE: message" on `err`; 0 when every line passed,
+/// else 1.
+int RunScenario(GameSession& session, const std::vector<ScriptLine>& lines, const std::string& path,
+                std::ostream& out, std::ostream& err);
+
+/// LoadScenario then RunScenario: the exit code of `--script FILE` (2 when the file cannot
+/// be read or a line is malformed).
 int RunScenarioFile(GameSession& session, const std::string& path, std::ostream& out, std::ostream& err);
 
 }  // namespace app
