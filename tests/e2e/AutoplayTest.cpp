@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "Plumbix.h"
+
+namespace {
+
+int CountLines(const std::string& text, const std::regex& pattern) {
+    return int(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+}
+
+TEST(Autoplay, FiveLevelsWonAndTheNextRunContinuesAtSix) {
+    SKIP_WITHOUT_GAME();
+    test::TempDir dir;
+    const std::string data = (dir / "data").string();
+    const test::RunResult first = test::RunPlumbix({"--headless", "--autoplay", "5", "--data-dir", data});
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        const std::regex line("level +" + std::to_string(level) + " +balls +[1-9][0-9]* +won ");
+        EXPECT_EQ(CountLines(first.out, line), 1) << first.out;
+    }
+    EXPECT_NE(first.out.find("5 of 5 levels ended (5 won, 0 lost, 0 unfinished)"), std::string::npos) << first.out;
+
+    // The profile was saved at quit: a new process starts where the last one stopped.
+    const test::RunResult second = test::RunPlumbix({"--headless", "--autoplay", "1", "--data-dir", data});
+    ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+    EXPECT_EQ(CountLines(second.out, std::regex("level +6 +balls +[1-9][0-9]* +won ")), 1) << second.out;
+}
+
+}  // namespace

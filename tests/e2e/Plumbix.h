@@ -1,0 +1,106 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace test {
+
+/// A fresh folder under the temp dir, removed with everything in it.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "plumbix-e2e-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::filesystem::path operator/(const std::string& name) const { return path / name; }
+};
+
+inline std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+/// Runs the built plumbix with `args`; `unset` names variables removed from its environment
+/// (DISPLAY for a run without a display).
+inline RunResult RunPlumbix(const std::vector<std::string>& args, const std::vector<std::string>& unset = {}) {
+    TempDir logs;
+    const std::string out = (logs / "out").string(), err = (logs / "err").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool drop = false;
+        for (const std::string& name : unset) drop = drop || entry.rfind(name + "=", 0) == 0;
+        if (!drop) env.push_back(entry);
+    }
+    std::vector<std::string> argv{PLUMBIX_EXE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    auto pointers = [](std::vector<std::string>& v) {
+        std::vector<char*> p;
+        for (std::string& s : v) p.push_back(s.data());
+        p.push_back(nullptr);
+        return p;
+    };
+    std::vector<char*> argvp = pointers(argv), envp = pointers(env);
+    pid_t pid = 0;
+    RunResult result;
+    if (posix_spawn(&pid, PLUMBIX_EXE, &actions, nullptr, argvp.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = ReadText(out);
+    result.err = ReadText(err);
+    return result;
+}
+
+/// Empty while the game runs; else why it cannot (the scene is not assembled in this build).
+inline const std::string& GameMissing() {
+    static const std::string reason = [] {
+        TempDir dir;
+        WriteText(dir / "empty.txt", "# nothing\n");
+        const RunResult r = RunPlumbix({"--headless", "--script", (dir / "empty.txt").string(), "--data-dir",
+                                        (dir / "data").string()});
+        return r.exitCode == 3 && r.err.find("not assembled") != std::string::npos ? r.err : std::string();
+    }();
+    return reason;
+}
+
+}  // namespace test
+
+/// Skips the test while the build has no game scene to run.
+#define SKIP_WITHOUT_GAME()                                                  \
+    do {                                                                     \
+        if (!test::GameMissing().empty()) GTEST_SKIP() << test::GameMissing(); \
+    } while (0)

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "Plumbix.h"
+#include "engine/render/Texture.h"
+#include "visual/PixelStats.h"
+
+namespace {
+
+TEST(Screenshot, WithoutADisplayIsAPictureOfTheGame) {
+    SKIP_WITHOUT_GAME();
+    test::TempDir dir;
+    const std::string png = (dir / "shot.png").string();
+    const test::RunResult r = test::RunPlumbix(
+        {"--screenshot", png, "--after", "3", "--size", "270x480", "--data-dir", (dir / "data").string()},
+        {"DISPLAY", "WAYLAND_DISPLAY"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find(png), std::string::npos) << r.out;
+    std::string error;
+    auto shot = engine::Texture::Load(png, &error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->width(), 270);
+    EXPECT_EQ(shot->height(), 480);
+    EXPECT_GT(test::LumaSpread(*shot), 10.f) << "the picture is close to blank";
+    // No single colour covers the picture: background, table, tube, balls and UI all show.
+    const engine::Color corner = shot->GetPixel(1, shot->height() - 2);
+    EXPECT_LT(test::CountNear(*shot, corner, 6.f), shot->width() * shot->height() * 9 / 10);
+    // Looking at the game changes nothing of the player's: no profile was written there.
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
+}
+
+}  // namespace
