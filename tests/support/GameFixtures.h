@@ -41,6 +41,8 @@
 #include "framework/Pool.h"
 #include "game/Game.h"
 #include "game/config/GameConfig.h"
+#include "game/profile/PlayerSecret.h"
+#include "engine/platform/Haptics.h"
 #include "gameplay/AssetLibrary.h"
 #include "gameplay/AutoDestroy.h"
 #include "gameplay/Ball.h"
@@ -53,7 +55,6 @@
 #include "gameplay/ILevelHud.h"
 #include "gameplay/IPlayArea.h"
 #include "gameplay/ISpawnButtonRow.h"
-#include "gameplay/IPlayerProfile.h"
 #include "gameplay/Level.h"
 #include "support/TestHost.h"
 
@@ -101,17 +102,6 @@ struct FlowStub : BaseBehaviour, IController, IEventListener, IGameFlow {
     }
 };
 
-/// Stands in for the data controller's profile.
-struct ProfileStub : BaseBehaviour, IController, IPlayerProfile {
-    int skin = 0;
-    int shape = 0;
-    int haptics = 0;
-    void LocateController() override { Controllers::Add<ProfileStub>(this); }
-    int SelectedBallSkin() const override { return skin; }
-    int SelectedShape() const override { return shape; }
-    void Haptic() override { ++haptics; }
-};
-
 /// Stands in for the in-game HUD: a screen-sized rectangle with the two buttons.
 struct HudStub : engine::Behaviour, ILevelHud {
     engine::Ref<engine::RectTransform> area, raise, removeRange;
@@ -144,7 +134,6 @@ class GameWorld {
     engine::MaterialPtr blackLine = std::make_shared<engine::Material>(engine::ShaderKind::Unlit, "Black");
     engine::MaterialPtr redLine = std::make_shared<engine::Material>(engine::ShaderKind::Unlit, "Red");
     FlowStub* flow = nullptr;
-    ProfileStub* profile = nullptr;
     engine::GameObject* table = nullptr;
 
     GameWorld() {
@@ -153,6 +142,7 @@ class GameWorld {
         engine::Physics::Install(host.loop);
         engine::Renderer::SetScreenSize(540, 960);
         engine::Log::SetEcho(false);
+        engine::Haptics::ResetCount();
         engine::Layers::SetName(LAYER_BALL, "Ball");
         engine::Layers::SetName(LAYER_TUBE, "Tube");
         engine::Layers::SetName(LAYER_CHECKER, GameLayers::CHECKER);
@@ -189,6 +179,7 @@ class GameWorld {
     GameWorld& operator=(const GameWorld&) = delete;
 
     Korvo::Game& game() { return *Pool::Get<Korvo::Game>(); }
+    PlayerSecret& player() { return *Pool::Get<PlayerSecret>(); }
 
     /// A level config of `amounts[s]` balls of size s, largest first, zero amounts left out.
     static LevelConfig Config(std::initializer_list<std::pair<BallSize, int>> balls, const char* level = "Level A") {
@@ -356,7 +347,6 @@ class GameWorld {
         bus->SetActive(false);
         bus->AddComponent<EventController>();
         flow = engine::GameObject::Create("Flow", &bus->transform())->AddComponent<FlowStub>();
-        profile = engine::GameObject::Create("Profile", &bus->transform())->AddComponent<ProfileStub>();
         bus->SetActive(true);
         engine::Log::SetFilter(engine::LogLevel::Log);
     }

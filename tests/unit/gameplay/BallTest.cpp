@@ -198,7 +198,7 @@ TEST_F(BallSkinTest, DefaultSkinTakesTheDefaultMaterialOfItsSize) {
 
 TEST_F(BallSkinTest, ShopSkinIsAnInstanceWithTheTextureOfItsSize) {
     world.game().isHaveShop = true;
-    world.profile->skin = 3;
+    world.player().idSelectBall = 3;
     Ball* ball = MediumBall();
     engine::MeshRenderer& renderer = Renderer(ball);
     EXPECT_TRUE(renderer.hasInstanceMaterial());
@@ -212,21 +212,21 @@ TEST_F(BallSkinTest, ShopSkinIsAnInstanceWithTheTextureOfItsSize) {
 TEST_F(BallSkinTest, ShapePackWinsOverTheShopSkin) {
     world.game().isHaveShop = true;
     world.game().isHaveShape = true;
-    world.profile->skin = 3;
-    world.profile->shape = 1;
+    world.player().idSelectBall = 3;
+    world.player().indexShape = 1;
     Ball* ball = MediumBall();
     EXPECT_EQ(Renderer(ball).sharedMaterial(), packMaterial[2]);
 }
 
 TEST_F(BallSkinTest, ShopOffWithASkinSelectedKeepsTheAuthoredMaterial) {
-    world.profile->skin = 3;
+    world.player().idSelectBall = 3;
     Ball* ball = MediumBall();
     EXPECT_EQ(Renderer(ball).sharedMaterial(), nullptr);
 }
 
 TEST_F(BallSkinTest, AnUnknownSkinIsLoggedNotCrashed) {
     world.game().isHaveShop = true;
-    world.profile->skin = 9;
+    world.player().idSelectBall = 9;
     engine::Log::Capture log;
     Ball* ball = MediumBall();
     EXPECT_TRUE(log.Contains("No ball skin 9"));

@@ -12,6 +12,7 @@ struct LevelTest : ::testing::Test {
 };
 
 TEST_F(LevelTest, DroppedBallsSettleBelowTheLineAndCompleteTheLevel) {
+    world.game().isHaveVibration = true;
     Level* level = world.BuildLevel(GameWorld::Config({{BallSize::XL, 2}, {BallSize::M, 2}}));
     EXPECT_EQ(level->totalBall, 4);
     world.Drop(*level, 0, 2);
@@ -28,7 +29,7 @@ TEST_F(LevelTest, DroppedBallsSettleBelowTheLineAndCompleteTheLevel) {
     }
     EXPECT_TRUE(level->IsComplete());
     EXPECT_FALSE(level->IsFull());
-    EXPECT_EQ(world.profile->haptics, 4);
+    EXPECT_EQ(engine::Haptics::Count(), 4);
 }
 
 }  // namespace
@@ -136,6 +137,7 @@ TEST_F(LevelTest, RaiseOfferNeedsARestingInTubeBallWithinOneUnitOfTheLine) {
 }
 
 TEST_F(LevelTest, BossBallsTakeTheButtonOfTheirSizeOrTheFirst) {
+    world.game().isHaveVibration = true;
     Level* level = world.BuildLevel(GameWorld::Config({{BallSize::XL, 1}, {BallSize::M, 1}}));
     level->SpawnBall(BallSize::M);  // no button row in the scene: index 0
     auto* row = engine::GameObject::Create("Row")->AddComponent<RowStub>();
@@ -149,7 +151,7 @@ TEST_F(LevelTest, BossBallsTakeTheButtonOfTheirSizeOrTheFirst) {
     EXPECT_EQ(balls[2]->id, 0);
     for (Ball* b : balls) EXPECT_FALSE(b->isMainBall);
     EXPECT_TRUE(level->ListBalls().empty());
-    EXPECT_EQ(world.profile->haptics, 0);
+    EXPECT_EQ(engine::Haptics::Count(), 0);
     EXPECT_FALSE(level->isDropFirstBall);
 }
 
