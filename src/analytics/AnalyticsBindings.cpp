@@ -22,7 +22,8 @@ AnalyticSinks BindAnalyticsSinks(ServicesController& services) {
         built.firebase = std::make_shared<FirebaseAnalyticModule>(*firebaseSetUp, *firebase);
         built.sinks.push_back(built.firebase);
     } else {
-        engine::Log::Error("Analytics: no Firebase set-up on the services controller; Firebase sink left out");
+        engine::Log::Error(
+            "Analytics: no Firebase set-up on the services controller; Firebase sink left out");
     }
     const PlatformConfig& adjust = services.config.adjustConfig;
     built.sinks.push_back(std::make_shared<AdjustAnalyticModule>(adjust.androidID, adjust.iosID));
@@ -31,10 +32,9 @@ AnalyticSinks BindAnalyticsSinks(ServicesController& services) {
 
 void InstallAnalyticsBindings() {
     ServiceBindings::SetSinkFactory(BindAnalyticsSinks);
-    ServiceBindings::SetABTestFactory(
-        [](IDataService& normal) -> std::unique_ptr<IAnalyticABTestService> {
-            return std::make_unique<AnalyticABTestModule>(normal);
-        });
+    ServiceBindings::SetABTestFactory([](IDataService& normal) -> std::unique_ptr<IAnalyticABTestService> {
+        return std::make_unique<AnalyticABTestModule>(normal);
+    });
 }
 
 }  // namespace Korvo

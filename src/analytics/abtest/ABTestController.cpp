@@ -13,9 +13,13 @@ std::function<void()>& UIRefresh() {
 }
 }  // namespace
 
-void ABTestController::LocateController() { Controllers::Add<ABTestController>(this); }
+void ABTestController::LocateController() {
+    Controllers::Add<ABTestController>(this);
+}
 
-void ABTestController::SetUIRefresh(std::function<void()> refresh) { UIRefresh() = std::move(refresh); }
+void ABTestController::SetUIRefresh(std::function<void()> refresh) {
+    UIRefresh() = std::move(refresh);
+}
 
 void ABTestController::UpdateUIAbtest() {
     if (const auto& refresh = UIRefresh()) refresh();

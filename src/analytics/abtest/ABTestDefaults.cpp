@@ -54,12 +54,14 @@ engine::Status SetDefaultRatioAndAB(ABTestConfig& config) {
     return {};
 }
 
-engine::Status SetDefaultRatioAndABInFile(const std::filesystem::path& servicesConfig, const std::string& keyName) {
+engine::Status SetDefaultRatioAndABInFile(const std::filesystem::path& servicesConfig,
+                                          const std::string& keyName) {
     engine::Result<nlohmann::ordered_json> root = ReadJson(servicesConfig);
     if (!root) return engine::Status::Failure(root.Error());
     const std::string name = servicesConfig.string();
     nlohmann::ordered_json* tests = root->contains("abTestConfigs") ? &(*root)["abTestConfigs"] : nullptr;
-    if (!tests || !tests->is_array()) return engine::Status::Failure(name + ": abTestConfigs: expected a list");
+    if (!tests || !tests->is_array())
+        return engine::Status::Failure(name + ": abTestConfigs: expected a list");
     for (std::size_t i = 0; i < tests->size(); ++i) {
         nlohmann::ordered_json& entry = (*tests)[i];
         if (!entry.is_object() || !entry.contains("KeyName") || entry["KeyName"] != keyName) continue;

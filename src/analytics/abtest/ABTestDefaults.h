@@ -15,6 +15,7 @@ engine::Status SetDefaultRatioAndAB(ABTestConfig& config);
 
 /// The same on the test `keyName` of a services configuration file, written back in place
 /// (every other member of the file is kept as it was).
-engine::Status SetDefaultRatioAndABInFile(const std::filesystem::path& servicesConfig, const std::string& keyName);
+engine::Status SetDefaultRatioAndABInFile(const std::filesystem::path& servicesConfig,
+                                          const std::string& keyName);
 
 }  // namespace Korvo

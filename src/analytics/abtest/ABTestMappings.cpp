@@ -2,11 +2,17 @@
 // flags, and for concluded tests the outcome that was kept.
 #include "analytics/abtest/ABTestController.h"
 
-void ABTestController::UpdateAbFullAds(int v) { Game().timeDelayFullAds = v != 0 ? 60 : 30; }
+void ABTestController::UpdateAbFullAds(int v) {
+    Game().timeDelayFullAds = v != 0 ? 60 : 30;
+}
 
-void ABTestController::ResultAbFullAds() { Game().timeDelayFullAds = 30; }
+void ABTestController::ResultAbFullAds() {
+    Game().timeDelayFullAds = 30;
+}
 
-void ABTestController::UpdateAbValue20201019(int v) { Game().isHaveBallFallFixedZ = v == 1; }
+void ABTestController::UpdateAbValue20201019(int v) {
+    Game().isHaveBallFallFixedZ = v == 1;
+}
 
 void ABTestController::UpdateAbValue20201021(int v) {
     Korvo::Game& g = Game();
@@ -15,7 +21,9 @@ void ABTestController::UpdateAbValue20201021(int v) {
     g.isBallHighRender = v == 1 || v == 2;
 }
 
-void ABTestController::ResultAbValue20201021() { Game().isBallHighRender = true; }
+void ABTestController::ResultAbValue20201021() {
+    Game().isBallHighRender = true;
+}
 
 void ABTestController::UpdateAbValue20201023(int v) {
     Korvo::Game& g = Game();
@@ -92,7 +100,9 @@ void ABTestController::ResultAb20201113() {
     g.isHaveChecklineShake = false;
 }
 
-void ABTestController::UpdateAbValue20201117(int) { UpdateUIAbtest(); }
+void ABTestController::UpdateAbValue20201117(int) {
+    UpdateUIAbtest();
+}
 
 void ABTestController::UpdateAbValue20201120(int v) {
     Korvo::Game& g = Game();
@@ -135,7 +145,9 @@ void ABTestController::UpdateAbValue20201204(int v) {
     g.isHaveBossTimeAttack = v == 5;
 }
 
-void ABTestController::ResultAb20201204() { Game().isHaveBonusLevelAnimals = true; }
+void ABTestController::ResultAb20201204() {
+    Game().isHaveBonusLevelAnimals = true;
+}
 
 void ABTestController::UpdateAbValue20201215(int) {}
 
@@ -149,10 +161,14 @@ void ABTestController::UpdateAbValue20201216(int v) {
     g.isHaveBonusLevelAnimalsInfinite = v == 4;
 }
 
-void ABTestController::ResultAbValue20201216() { UpdateAbValue20201216(0); }
+void ABTestController::ResultAbValue20201216() {
+    UpdateAbValue20201216(0);
+}
 
 void ABTestController::UpdateAbValue20230328(int) {}
 
 void ABTestController::UpdateAbValue20240528(int) {}
 
-void ABTestController::ResultAbValue20240528() { UpdateAbValue20201216(0); }
+void ABTestController::ResultAbValue20240528() {
+    UpdateAbValue20201216(0);
+}

@@ -27,6 +27,8 @@ void ABTestTermination::Terminate(const std::string& reason) {
     std::abort();
 }
 
-void ABTestTermination::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+void ABTestTermination::SetHandler(Handler handler) {
+    CurrentHandler() = std::move(handler);
+}
 
 }  // namespace Korvo

@@ -14,7 +14,9 @@ namespace {
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
-void Error(const std::string& text) { engine::Log::Error("AB " + text); }
+void Error(const std::string& text) {
+    engine::Log::Error("AB " + text);
+}
 }  // namespace
 
 bool AnalyticABTestModule::Validate(const ABTestConfig& config) const {
@@ -28,7 +30,8 @@ bool AnalyticABTestModule::Validate(const ABTestConfig& config) const {
     if (m_Configs.count(key)) fail("Duplicate key name");
     const std::vector<std::string>& names = config.ListEventsAB;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (IsBlank(names[i])) fail("event name is empty:" + key);
+        if (IsBlank(names[i]))
+            fail("event name is empty:" + key);
         else if (std::find(names.begin(), names.begin() + long(i), names[i]) != names.begin() + long(i))
             fail("Duplicate event name:" + key);
     }

@@ -4,10 +4,10 @@
 // The catalogue of the game's tracking events: one class per occurrence, which only names it.
 // Create one where the occurrence happens and hand it to ServicesController::PushEvent.
 
-#define PX_TRACKING_EVENT(Class, Base, eventName)                         \
-    class Class : public Base {                                           \
-      public:                                                             \
-        std::string Name() const override { return eventName; }           \
+#define PX_TRACKING_EVENT(Class, Base, eventName)               \
+    class Class : public Base {                                 \
+      public:                                                   \
+        std::string Name() const override { return eventName; } \
     };
 
 namespace Korvo::TrackingEvent {

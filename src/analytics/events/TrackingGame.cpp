@@ -6,10 +6,16 @@
 
 namespace Korvo::TrackingEvent {
 
-Korvo::Game& Game::DataGame() const { return m_DataGame ? *m_DataGame : *Pool::Get<Korvo::Game>(); }
+Korvo::Game& Game::DataGame() const {
+    return m_DataGame ? *m_DataGame : *Pool::Get<Korvo::Game>();
+}
 
-PlayerSecret& Game::DataPlayer() const { return m_DataPlayer ? *m_DataPlayer : *Pool::Get<PlayerSecret>(); }
+PlayerSecret& Game::DataPlayer() const {
+    return m_DataPlayer ? *m_DataPlayer : *Pool::Get<PlayerSecret>();
+}
 
-GamePlayGroup* Game::DataGamePlay() const { return m_DataGamePlay ? m_DataGamePlay : Pool::Find<GamePlayGroup>(); }
+GamePlayGroup* Game::DataGamePlay() const {
+    return m_DataGamePlay ? m_DataGamePlay : Pool::Find<GamePlayGroup>();
+}
 
 }  // namespace Korvo::TrackingEvent

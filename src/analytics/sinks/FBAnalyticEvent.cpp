@@ -7,7 +7,9 @@
 
 namespace Korvo {
 
-bool FBAnalyticEvent::IsReady() const { return m_Sdk.IsInitialized(); }
+bool FBAnalyticEvent::IsReady() const {
+    return m_Sdk.IsInitialized();
+}
 
 void FBAnalyticEvent::PushEvent(const std::string& eventName, float value, AnalyticParamsPtr param) {
     if (m_IsDisable) return;
@@ -17,8 +19,9 @@ void FBAnalyticEvent::PushEvent(const std::string& eventName, float value, Analy
         return;
     }
     engine::Log::Info("Push Facebook Event: " + eventName + ", " + FloatText(value));
-    m_Sdk.LogAppEvent(eventName, double(value), param ? ParamConversion::ToFacebook(*param)
-                                                      : std::map<std::string, engine::AnalyticsValue>{});
+    m_Sdk.LogAppEvent(
+        eventName, double(value),
+        param ? ParamConversion::ToFacebook(*param) : std::map<std::string, engine::AnalyticsValue>{});
 }
 
 void FBAnalyticEvent::PushCachedEvents() {

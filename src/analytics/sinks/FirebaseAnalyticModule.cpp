@@ -12,11 +12,14 @@ namespace Korvo {
 
 std::string FirebaseAnalyticModule::FirebaseName(const std::string& name) {
     std::string out = name;
-    std::replace_if(out.begin(), out.end(), [](char c) { return c == ' ' || c == '-'; }, '_');
+    std::replace_if(
+        out.begin(), out.end(), [](char c) { return c == ' ' || c == '-'; }, '_');
     return out;
 }
 
-bool FirebaseAnalyticModule::IsReady() const { return m_FirebaseSDK.IsReady(); }
+bool FirebaseAnalyticModule::IsReady() const {
+    return m_FirebaseSDK.IsReady();
+}
 
 void FirebaseAnalyticModule::PushEvent(const std::string& eventName, float value, AnalyticParamsPtr param) {
     if (m_IsDisable) return;
@@ -29,11 +32,13 @@ void FirebaseAnalyticModule::PushEvent(const std::string& eventName, float value
 }
 
 void FirebaseAnalyticModule::Send(const std::string& eventName, float value, const AnalyticParams* param) {
-    std::vector<engine::AnalyticsParameter> parameters{{engine::FirebaseAnalytics::PARAMETER_VALUE, double(value)}};
+    std::vector<engine::AnalyticsParameter> parameters{
+        {engine::FirebaseAnalytics::PARAMETER_VALUE, double(value)}};
     if (param) {
         for (const auto& [key, v] : *param) {
             engine::Log::Info("Firebase param " + key + ": " + ParamConversion::TypeName(v));
-            if (auto converted = ParamConversion::ToNumberOrText(v)) parameters.push_back({key, std::move(*converted)});
+            if (auto converted = ParamConversion::ToNumberOrText(v))
+                parameters.push_back({key, std::move(*converted)});
         }
     }
     engine::Log::Info("Push Firebase Event: " + eventName + ", " + FloatText(value));

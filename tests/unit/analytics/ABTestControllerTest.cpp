@@ -40,7 +40,9 @@ nlohmann::json ExpectedFlags() {
     return Korvo::Game::Fields().ToJson(g);
 }
 
-nlohmann::json Flags() { return Korvo::Game::Fields().ToJson(*Pool::Get<Korvo::Game>()); }
+nlohmann::json Flags() {
+    return Korvo::Game::Fields().ToJson(*Pool::Get<Korvo::Game>());
+}
 
 struct ABTestControllerTest : ServicesWorld {
     int uiRefreshes = 0;
@@ -57,9 +59,10 @@ TEST_F(ABTestControllerTest, TheFlagsAfterTheAwakeStepAreTheRetainedOutcomesWhat
         bool withTest = true;
     };
     const Case kCases[] = {
-        {"fresh, seed 1", 1, {}},  {"fresh, seed 2", 2, {}},  {"fresh, seed 3", 3, {}}, {"fresh, seed 4", 4, {}},
-        {"fresh, seed 5", 5, {}},  {"fresh, seed 6", 6, {}},  {"stored 0", 1, 0},      {"stored 1", 1, 1},
-        {"stored 2", 1, 2},        {"stored 7", 1, 7},        {"stored -1", 1, -1},    {"no test", 1, {}, false},
+        {"fresh, seed 1", 1, {}}, {"fresh, seed 2", 2, {}}, {"fresh, seed 3", 3, {}},
+        {"fresh, seed 4", 4, {}}, {"fresh, seed 5", 5, {}}, {"fresh, seed 6", 6, {}},
+        {"stored 0", 1, 0},       {"stored 1", 1, 1},       {"stored 2", 1, 2},
+        {"stored 7", 1, 7},       {"stored -1", 1, -1},     {"no test", 1, {}, false},
     };
     std::set<int> drawn;
     for (const Case& c : kCases) {
@@ -116,30 +119,64 @@ TEST(ABTestMappingTest, MappingsSetTheirFlagsExactlyForTheirVariants) {
     };
     using G = Korvo::Game;
     const Case kCases[] = {
-        {"20201110(4)", &ABTestController::UpdateAbValue20201110, 4, {&G::isHaveUndo, &G::isHaveUndoEffect},
+        {"20201110(4)",
+         &ABTestController::UpdateAbValue20201110,
+         4,
+         {&G::isHaveUndo, &G::isHaveUndoEffect},
          {&G::isHaveShop, &G::isHaveVibration, &G::isHaveAutoIncreaseDelayInter, &G::isHaveTapToRemoveBall}},
-        {"20201110(5)", &ABTestController::UpdateAbValue20201110, 5,
-         {&G::isHaveUndoEffect, &G::isHaveTapToRemoveBall}, {&G::isHaveUndo, &G::isHaveShop}},
-        {"20201104(1)", &ABTestController::UpdateAbValue20201104, 1, {&G::isHaveUndo},
+        {"20201110(5)",
+         &ABTestController::UpdateAbValue20201110,
+         5,
+         {&G::isHaveUndoEffect, &G::isHaveTapToRemoveBall},
+         {&G::isHaveUndo, &G::isHaveShop}},
+        {"20201104(1)",
+         &ABTestController::UpdateAbValue20201104,
+         1,
+         {&G::isHaveUndo},
          {&G::isHaveWatchVideoRaiseChecker, &G::isNoTable}},
-        {"20201104(3)", &ABTestController::UpdateAbValue20201104, 3, {&G::isHaveWatchVideoRaiseChecker, &G::isNoTable},
+        {"20201104(3)",
+         &ABTestController::UpdateAbValue20201104,
+         3,
+         {&G::isHaveWatchVideoRaiseChecker, &G::isNoTable},
          {&G::isHaveUndo}},
-        {"20201021(2)", &ABTestController::UpdateAbValue20201021, 2, {&G::isBallHighRender},
+        {"20201021(2)",
+         &ABTestController::UpdateAbValue20201021,
+         2,
+         {&G::isBallHighRender},
          {&G::isSmallerBallComeForward, &G::isHaveBallFallFixedZ}},
-        {"20201029(4)", &ABTestController::UpdateAbValue20201029, 4,
+        {"20201029(4)",
+         &ABTestController::UpdateAbValue20201029,
+         4,
          {&G::isHaveGenerateLevel, &G::isSmallerBallComeForward, &G::isHaveBallFallFixedZ},
          {&G::isHaveWatchVideoRaiseChecker, &G::isUIv1}},
-        {"20201113(2)", &ABTestController::UpdateAbValue20201113, 2, {&G::isHaveRewardEndScreen, &G::isHaveShop},
+        {"20201113(2)",
+         &ABTestController::UpdateAbValue20201113,
+         2,
+         {&G::isHaveRewardEndScreen, &G::isHaveShop},
          {&G::isHaveNewTube, &G::isHaveChecklineShake, &G::isHaveBallTrail}},
-        {"20201120(1)", &ABTestController::UpdateAbValue20201120, 1, {},
+        {"20201120(1)",
+         &ABTestController::UpdateAbValue20201120,
+         1,
+         {},
          {&G::isHaveBallTrail, &G::isHaveShakeTube, &G::isHaveRewardEndScreen}},
-        {"20201120(5)", &ABTestController::UpdateAbValue20201120, 5,
-         {&G::isHaveRewardEndScreen, &G::isHaveBallTrail, &G::isHaveCoinFlyEffect}, {&G::isHaveBallShadow}},
-        {"20201127(3)", &ABTestController::UpdateAbValue20201127, 3, {&G::isHaveLevelBossCheckLineDown},
+        {"20201120(5)",
+         &ABTestController::UpdateAbValue20201120,
+         5,
+         {&G::isHaveRewardEndScreen, &G::isHaveBallTrail, &G::isHaveCoinFlyEffect},
+         {&G::isHaveBallShadow}},
+        {"20201127(3)",
+         &ABTestController::UpdateAbValue20201127,
+         3,
+         {&G::isHaveLevelBossCheckLineDown},
          {&G::isHaveShakeTube, &G::isHaveBossTimeAttack, &G::isHaveBossBallDrop, &G::isHaveCheckLine2D}},
-        {"20201204(5)", &ABTestController::UpdateAbValue20201204, 5, {&G::isHaveBossTimeAttack},
+        {"20201204(5)",
+         &ABTestController::UpdateAbValue20201204,
+         5,
+         {&G::isHaveBossTimeAttack},
          {&G::isHaveBonusLevelAnimals, &G::isHaveLimitedTapToRemoveBall, &G::isHaveBlowUpEndLevel}},
-        {"20201216(2)", &ABTestController::UpdateAbValue20201216, 2,
+        {"20201216(2)",
+         &ABTestController::UpdateAbValue20201216,
+         2,
          {&G::isHaveLimitedTapToRemoveBall, &G::isHaveLimitedTapToRemoveBall_V2},
          {&G::isHaveLevelDifficulty_V1, &G::isHaveRemoveRangeBall, &G::isHaveBonusLevelAnimalsInfinite}},
     };
@@ -163,9 +200,10 @@ TEST(ABTestMappingTest, MappingsSetTheirFlagsExactlyForTheirVariants) {
         int v;
         float expected;
     };
-    for (const Delay& d : {Delay{&ABTestController::UpdateAbFullAds, 2, 60}, Delay{&ABTestController::UpdateAbFullAds, 0, 30},
-                           Delay{&ABTestController::UpdateAbValue20201120, 4, 60},
-                           Delay{&ABTestController::UpdateAbValue20201120, 3, 30}}) {
+    for (const Delay& d :
+         {Delay{&ABTestController::UpdateAbFullAds, 2, 60}, Delay{&ABTestController::UpdateAbFullAds, 0, 30},
+          Delay{&ABTestController::UpdateAbValue20201120, 4, 60},
+          Delay{&ABTestController::UpdateAbValue20201120, 3, 30}}) {
         g.timeDelayFullAds = 0;
         (ab->*d.apply)(d.v);
         EXPECT_EQ(g.timeDelayFullAds, d.expected);

@@ -35,14 +35,19 @@ using ABTestDefaultsFileTest = AnalyticsFixture;
 
 TEST_F(ABTestDefaultsFileTest, RewritesOnlyTheNamedTestOfAServicesConfiguration) {
     const auto file = dir / "services.json";
-    const nlohmann::ordered_json other = {{"KeyName", "ab_other"}, {"ListEventsAB", {"x_v1", "y"}},
-                                          {"ListRandomRatio", {4, 4}}};
+    const nlohmann::ordered_json other = {
+        {"KeyName", "ab_other"}, {"ListEventsAB", {"x_v1", "y"}}, {"ListRandomRatio", {4, 4}}};
     nlohmann::ordered_json root = {{"bundleVersion", 3},
                                    {"abTestConfigs",
                                     {other,
-                                     {{"KeyName", "ab_tube"}, {"IsActive", true}, {"IsOnlyNewInstall", false},
-                                      {"IsOverride", false}, {"ListEventsAB", {"ab_tube_v1", "a", "b"}},
-                                      {"ListRandomRatio", {3, 0, 1}}, {"DefaultValue", 0}, {"IsForceValue", false},
+                                     {{"KeyName", "ab_tube"},
+                                      {"IsActive", true},
+                                      {"IsOnlyNewInstall", false},
+                                      {"IsOverride", false},
+                                      {"ListEventsAB", {"ab_tube_v1", "a", "b"}},
+                                      {"ListRandomRatio", {3, 0, 1}},
+                                      {"DefaultValue", 0},
+                                      {"IsForceValue", false},
                                       {"ForceValue", 0}}}},
                                    {"IsNoAds", false}};
     std::ofstream(file) << root.dump(2);

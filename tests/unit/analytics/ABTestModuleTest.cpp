@@ -23,7 +23,8 @@ ABTestConfig MakeTest(std::string key, std::vector<std::string> variants, std::v
 /// The module over a normal store in a fresh preference store; Relaunch() is the next launch.
 struct ABTestModuleTest : AnalyticsFixture {
     JsonDotNetModule json;
-    std::unique_ptr<engine::PreferenceStore> prefs = std::make_unique<engine::PreferenceStore>(dir / "ab.sqlite3");
+    std::unique_ptr<engine::PreferenceStore> prefs =
+        std::make_unique<engine::PreferenceStore>(dir / "ab.sqlite3");
     std::unique_ptr<PrefsDataModule> data = std::make_unique<PrefsDataModule>(json, *prefs);
     std::unique_ptr<AnalyticABTestModule> ab = std::make_unique<AnalyticABTestModule>(*data);
     std::vector<std::string> reported;
@@ -63,12 +64,16 @@ TEST_F(ABTestModuleTest, EveryFaultIsLoggedTheTestStaysOutAndADeviceStops) {
         {"blank key", blankKey, {"AB Key name is empty"}},
         {"duplicate key", MakeTest("ab_taken", {"x", "y"}, {1, 1}), {"AB Duplicate key name"}},
         {"blank variant", MakeTest("ab_blank", {"a", ""}, {1, 1}), {"AB event name is empty:ab_blank"}},
-        {"duplicate variant", MakeTest("ab_dup", {"a", "b", "a"}, {1, 1, 1}), {"AB Duplicate event name:ab_dup"}},
-        {"sizes differ", MakeTest("ab_size", {"a", "b"}, {1}),
+        {"duplicate variant",
+         MakeTest("ab_dup", {"a", "b", "a"}, {1, 1, 1}),
+         {"AB Duplicate event name:ab_dup"}},
+        {"sizes differ",
+         MakeTest("ab_size", {"a", "b"}, {1}),
          {"AB Event array and ratio array are not same size:ab_size"}},
         {"no ratios", MakeTest("ab_none", {}, {}), {"AB Sum ratio = 0:ab_none"}},
         {"ratios sum to 0", MakeTest("ab_zero", {"a", "b"}, {0, 0}), {"AB Sum ratio = 0:ab_zero"}},
-        {"every check runs", MakeTest("ab_many", {"a", "a", " "}, {0, 0}),
+        {"every check runs",
+         MakeTest("ab_many", {"a", "a", " "}, {0, 0}),
          {"AB Duplicate event name:ab_many", "AB event name is empty:ab_many",
           "AB Event array and ratio array are not same size:ab_many", "AB Sum ratio = 0:ab_many"}},
         {"force value out of range", forced, {"AB Force value is not a variant index:ab_force"}},

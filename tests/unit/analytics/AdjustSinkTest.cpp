@@ -58,7 +58,8 @@ TEST_F(AdjustSinkTest, TracksOnlyMappedEventsWithRevenueForTheRevenueList) {
     AdjustAnalyticModule sink(ANDROID_TOKEN, IOS_TOKEN);
     auto params = std::make_shared<AnalyticParams>(AnalyticParams{{"level", 3}});
     sink.PushEvent("play_level", 1, params);  // no map at all
-    sink.DictEvent = std::map<std::string, std::string>{{"show_full_ad", "abc123"}, {"show_reward_ad", "def456"}};
+    sink.DictEvent =
+        std::map<std::string, std::string>{{"show_full_ad", "abc123"}, {"show_reward_ad", "def456"}};
     sink.SetListEventRev({"show_reward_ad"});
     sink.PushEvent("play_level", 1, params);  // not mapped
     sink.PushEvent("show_full_ad", 1, params);
@@ -66,7 +67,9 @@ TEST_F(AdjustSinkTest, TracksOnlyMappedEventsWithRevenueForTheRevenueList) {
 
     const auto tracked = Calls(FILE, "trackEvent");
     ASSERT_EQ(tracked.size(), 2u);
-    EXPECT_EQ(tracked[0], (nlohmann::json{{"time", tracked[0]["time"]}, {"sdk", "adjust"}, {"call", "trackEvent"},
+    EXPECT_EQ(tracked[0], (nlohmann::json{{"time", tracked[0]["time"]},
+                                          {"sdk", "adjust"},
+                                          {"call", "trackEvent"},
                                           {"eventToken", "abc123"}}))
         << "parameters never go to Adjust";
     EXPECT_EQ(tracked[1]["eventToken"], "def456");

@@ -32,8 +32,8 @@ struct AnalyticsFixture : ::testing::Test {
         engine::PreferenceStore::OpenInstance(dir / engine::PreferenceStore::FILE_NAME);
     }
     ~AnalyticsFixture() override {
-        for (const char* key : {"app.dataDir", "facebook.initDelay", "firebase.initDelay", "app.platform",
-                                "app.authoring"})
+        for (const char* key :
+             {"app.dataDir", "facebook.initDelay", "firebase.initDelay", "app.platform", "app.authoring"})
             engine::Settings::Erase(key);
     }
 

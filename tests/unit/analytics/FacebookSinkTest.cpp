@@ -32,7 +32,8 @@ TEST_F(FacebookSinkTest, EventsCachedBeforeInitialisationGoOutInOrderBeforeTheNe
     Initialize();
     Push("click_btn_shop", {{"level", 2}, {"boss", false}, {"skin", std::string("red")}}, 3);
     EXPECT_TRUE(log.Contains("Push Facebook CachedEvents: 2"));
-    EXPECT_EQ(Names(FILE, "logAppEvent"), (std::vector<std::string>{"play_level", "game_over", "click_btn_shop"}));
+    EXPECT_EQ(Names(FILE, "logAppEvent"),
+              (std::vector<std::string>{"play_level", "game_over", "click_btn_shop"}));
 
     const auto last = Calls(FILE, "logAppEvent").back();
     EXPECT_EQ(last["valueToSum"], 3.0);

@@ -36,19 +36,25 @@ struct FirebaseSinkTest : AnalyticsFixture {
 
 TEST_F(FirebaseSinkTest, NamesAndParametersBecomeWhatFirebaseTakes) {
     setUp.ready = true;
-    Push("level-won bonus", {{"count", 3}, {"ratio", 0.5f}, {"big", std::int64_t(1) << 40}, {"precise", 2.25},
-                             {"skin", std::string("red")}, {"boss", true}},
+    Push("level-won bonus",
+         {{"count", 3},
+          {"ratio", 0.5f},
+          {"big", std::int64_t(1) << 40},
+          {"precise", 2.25},
+          {"skin", std::string("red")},
+          {"boss", true}},
          2.5f);
 
     const auto events = Calls(FILE, "logEvent");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["name"], "level_won_bonus");
-    const nlohmann::json expected = {{"value", 2.5}, {"big", 1099511627776}, {"count", 3}, {"precise", 2.25},
-                                     {"ratio", 0.5},  {"skin", "red"}};
+    const nlohmann::json expected = {{"value", 2.5},    {"big", 1099511627776}, {"count", 3},
+                                     {"precise", 2.25}, {"ratio", 0.5},         {"skin", "red"}};
     EXPECT_EQ(events[0]["parameters"], expected) << "the bool is left out";
     EXPECT_TRUE(events[0]["parameters"]["count"].is_number_integer());
     EXPECT_TRUE(events[0]["parameters"]["ratio"].is_number_float());
-    EXPECT_TRUE(log.Contains("Push Firebase Event: level-won bonus, 2.5")) << "the log shows the name as pushed";
+    EXPECT_TRUE(log.Contains("Push Firebase Event: level-won bonus, 2.5"))
+        << "the log shows the name as pushed";
     EXPECT_TRUE(log.Contains("Firebase param boss: bool"));
     EXPECT_TRUE(log.Contains("Firebase param count: int"));
 }

@@ -30,7 +30,8 @@ struct FreshStartTest : ServicesWorld {
         SCOPED_TRACE(file);
         const auto events = Calls(file, call);
         const std::vector<std::string> names = Names(file, call);
-        ASSERT_EQ(names, (std::vector<std::string>{"ab_20240528", "play_level_first_time", "play_level", "game_over"}));
+        ASSERT_EQ(names, (std::vector<std::string>{"ab_20240528", "play_level_first_time", "play_level",
+                                                   "game_over"}));
         const nlohmann::json base = {{"count", 1}, {"Dx", 1}, {"Dy", 1}};
         auto with = [&base](nlohmann::json extra) {
             nlohmann::json p = base;
@@ -59,7 +60,9 @@ TEST_F(FreshStartTest, TheFirstEventsReachEverySdkLogWithTheirStandardParameters
     EXPECT_NE(dynamic_cast<FirebaseAnalyticModule*>(services->Analytics()[1].get()), nullptr);
     PlayFirstLevel();
 
-    StepUntil([this] { return Heard(EventList::Service::FACEBOOK_LOADED) && Heard(EventList::Service::FIREBASE_LOADED); });
+    StepUntil([this] {
+        return Heard(EventList::Service::FACEBOOK_LOADED) && Heard(EventList::Service::FIREBASE_LOADED);
+    });
     Pool::Get<PlayerSecret>()->level = 2;  // won
     services->PushEvent(TrackingEvent::GameOver());
 
@@ -95,11 +98,13 @@ TEST_F(FreshStartTest, WithAnalyticsSwitchedOffOnlyTheLoggingSinkHearsTheEvents)
     Launch(config);
     PlayFirstLevel();
     ASSERT_EQ(services->Analytics().size(), 1u);
-    EXPECT_TRUE(log.Contains("AnalyticMockEvent play_level_first_time: {\"Dx\":1,\"Dy\":1,\"count\":1,\"level\":1}"));
+    EXPECT_TRUE(
+        log.Contains("AnalyticMockEvent play_level_first_time: {\"Dx\":1,\"Dy\":1,\"count\":1,\"level\":1}"));
     const PushedEvent* report = EventHistory::Last("ab_20240528");
     ASSERT_NE(report, nullptr) << "the A/B report still goes to the logging sink";
     EXPECT_EQ(report->params["version"].get<std::string>().rfind("ab_20240528_v", 0), 0u);
-    EXPECT_TRUE(Records("analytics-firebase.jsonl").size() <= 1u) << "at most Firebase's own dependency check";
+    EXPECT_TRUE(Records("analytics-firebase.jsonl").size() <= 1u)
+        << "at most Firebase's own dependency check";
     EXPECT_TRUE(Calls("analytics-facebook.jsonl", "logAppEvent").empty());
 }
 

@@ -66,7 +66,8 @@ struct ServicesWorld : AnalyticsFixture {
         engine::GameObject* busObj = engine::GameObject::Create("Bus");
         busObj->SetActive(false);
         busObj->AddComponent<EventController>();
-        services = engine::GameObject::Create("Services", &busObj->transform())->AddComponent<ServicesController>();
+        services =
+            engine::GameObject::Create("Services", &busObj->transform())->AddComponent<ServicesController>();
         services->config = config;
         abTest = engine::GameObject::Create("ABTest", &busObj->transform())->AddComponent<ABTestController>();
         heard = engine::GameObject::Create("Heard", &busObj->transform())->AddComponent<EventHeard>();
