@@ -1,0 +1,46 @@
+#include "app/LiveSession.h"
+
+#include "app/GameHost.h"
+#include "app/GameReadout.h"
+
+namespace app {
+
+LiveSession::LiveSession(GameHost& host) : m_host(host) { TrackLevel(); }
+
+void LiveSession::Frame() {
+    m_host.Frame();
+    TrackLevel();
+}
+
+void LiveSession::TrackLevel() {
+    const int serial = GameReadout::LevelSerial();
+    if (serial == m_levelSerial) return;
+    m_levelSerial = serial;
+    m_levelNumber = GameReadout::ProfileLevel();
+}
+
+std::optional<LevelView> LiveSession::Level() const {
+    std::optional<LevelView> level = GameReadout::Level();
+    if (level) level->number = level->serial == m_levelSerial ? m_levelNumber : GameReadout::ProfileLevel();
+    return level;
+}
+
+std::vector<SpawnButtonView> LiveSession::Buttons() const { return GameReadout::Buttons(); }
+nlohmann::json LiveSession::Records() const { return GameReadout::Records(); }
+void LiveSession::SetField(const std::string& path, const nlohmann::json& value) {
+    GameReadout::SetField(path, value);
+}
+nlohmann::json LiveSession::Events() const { return GameReadout::Events(); }
+
+// The UI layer (popups), the advert adapter and the developer menu are not part of this
+// build yet: their entries stay empty and their commands say so.
+std::map<std::string, bool> LiveSession::Popups() const { return {}; }
+AdsView LiveSession::Ads() const { return {}; }
+std::optional<std::string> LiveSession::SteerAds(const std::string&, const std::string&) {
+    return "the advert stand-in is not part of this build";
+}
+std::optional<std::string> LiveSession::Cheat(const std::string&, const std::vector<std::string>&) {
+    return "the developer menu is not part of this build";
+}
+
+}  // namespace app
