@@ -32,9 +32,15 @@ engine::GameObject* AssetLibrary::Template(const TemplateRef& ref) {
     return nullptr;
 }
 
-engine::MaterialPtr AssetLibrary::Material(const MaterialRef& ref) { return Lookup<engine::Material>(ref); }
-engine::TexturePtr AssetLibrary::Texture(const TextureRef& ref) { return Lookup<engine::Texture>(ref); }
-engine::MeshPtr AssetLibrary::Mesh(const MeshRef& ref) { return Lookup<engine::Mesh>(ref); }
+engine::MaterialPtr AssetLibrary::Material(const MaterialRef& ref) {
+    return Lookup<engine::Material>(ref);
+}
+engine::TexturePtr AssetLibrary::Texture(const TextureRef& ref) {
+    return Lookup<engine::Texture>(ref);
+}
+engine::MeshPtr AssetLibrary::Mesh(const MeshRef& ref) {
+    return Lookup<engine::Mesh>(ref);
+}
 
 void AssetLibrary::AddMaterial(const std::string& name, engine::MaterialPtr material) {
     Table<engine::Material>()[name] = std::move(material);

@@ -2,7 +2,9 @@
 
 #include "engine/core/ObjectPool.h"
 
-void AutoDestroy::ActiveAutoDestroy() { StartCoroutine(WaitToDestroy()); }
+void AutoDestroy::ActiveAutoDestroy() {
+    StartCoroutine(WaitToDestroy());
+}
 
 engine::Routine AutoDestroy::WaitToDestroy() {
     co_await engine::WaitForSeconds(waitTime);

@@ -49,7 +49,9 @@ void Ball::Init(float posY, int ballId, bool isGenerate) {
     SetActiveTrail(true);
 }
 
-bool Ball::IsTrigger() const { return m_IsTrigger && transform().position().y < m_PosY; }
+bool Ball::IsTrigger() const {
+    return m_IsTrigger && transform().position().y < m_PosY;
+}
 
 // Tube geometry both in front of the ball and behind it.
 bool Ball::IsInTube() {
@@ -67,16 +69,19 @@ void Ball::BallDestroy(float timeDelay) {
     m_IsDestroyed = true;
     m_DestroyBall.Kill();
     engine::Ref<Ball> self(this);
-    m_DestroyBall = engine::DOVirtual::DelayedCall(
-                        timeDelay,
-                        [self] {
-                            if (self) EventController::RaiseEvent(EventList::GamePlay::DESTROY_BALL, EventParam(self));
-                        },
-                        true)
-                        .SetLink(&gameObject());
+    m_DestroyBall =
+        engine::DOVirtual::DelayedCall(
+            timeDelay,
+            [self] {
+                if (self) EventController::RaiseEvent(EventList::GamePlay::DESTROY_BALL, EventParam(self));
+            },
+            true)
+            .SetLink(&gameObject());
 }
 
-void Ball::ClearTween() { m_DestroyBall.Kill(false); }
+void Ball::ClearTween() {
+    m_DestroyBall.Kill(false);
+}
 
 void Ball::OnTouch() {
     if (engine::EventSystem::IsPointerOverGameObject()) return;
@@ -131,4 +136,6 @@ void Ball::CreateEffectUndo(int ballId) {
     if (Level* level = gameObject().GetComponentInParent<Level>()) level->SpawnBallBlur(ballId, this);
 }
 
-engine::Rigidbody* Ball::rigidbody() { return SingleGet<engine::Rigidbody>(); }
+engine::Rigidbody* Ball::rigidbody() {
+    return SingleGet<engine::Rigidbody>();
+}

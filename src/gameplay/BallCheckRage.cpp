@@ -70,6 +70,7 @@ engine::Routine BallCheckRage::IE_RemoveBalls() {
         listBallInRange.erase(id);
         listKeyBall.erase(listKeyBall.begin());
     }
-    if (Level* level = gameObject().GetComponentInParent<Level>()) level->totalBall = std::max(0, level->totalBall - removed);
+    if (Level* level = gameObject().GetComponentInParent<Level>())
+        level->totalBall = std::max(0, level->totalBall - removed);
     engine::Destroy(&gameObject());
 }

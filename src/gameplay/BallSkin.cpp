@@ -48,7 +48,8 @@ void Ball::ChangeTexture() {
         }
     } else if (skin == 0 && renderer) {
         if (const MaterialRef* ref = At(shop.materialBallDefault, int(ballSize))) {
-            if (engine::MaterialPtr material = AssetLibrary::Material(*ref)) renderer->SetSharedMaterial(material);
+            if (engine::MaterialPtr material = AssetLibrary::Material(*ref))
+                renderer->SetSharedMaterial(material);
         }
     }
     if (Game().isHaveShape && renderer) {

@@ -58,7 +58,8 @@ void Checker::OnTriggerExit(engine::Collider& other) {
 void Checker::Shake() {
     if (!Game().isHaveChecklineShake) return;
     m_TweenShake.Kill(true);
-    m_TweenShake = engine::Tween::DOShakePosition(transform(), SHAKE_DURATION, SHAKE_STRENGTH, 10, 90.f, false, true);
+    m_TweenShake =
+        engine::Tween::DOShakePosition(transform(), SHAKE_DURATION, SHAKE_STRENGTH, 10, 90.f, false, true);
 }
 
 void Checker::CheckAndRemoveBall(int instanceIdBall) {
@@ -101,7 +102,9 @@ void Checker::StateCheckLine2D(bool isState) {
     if (auto* line = SingleGet<engine::MeshRenderer>()) line->SetEnabled(!isState);
 }
 
-void Checker::Start() { FaceLevelCamera(); }
+void Checker::Start() {
+    FaceLevelCamera();
+}
 
 // Tilts the line towards the level camera while the 2D line keeps its authored place: a
 // copy marks that place, the checker turns and rises until the 2D line is back at the

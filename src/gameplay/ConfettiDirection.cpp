@@ -10,7 +10,8 @@ void ConfettiDirection::VisitRefs(engine::RefVisitor& visitor) {
 void ConfettiDirection::Awake() {
     confettiList.clear();
     for (engine::Transform* child : transform().children()) {
-        if (auto* emitter = child->gameObject().GetComponent<engine::ParticleSystem>()) confettiList.emplace_back(emitter);
+        if (auto* emitter = child->gameObject().GetComponent<engine::ParticleSystem>())
+            confettiList.emplace_back(emitter);
     }
     StopEffect();
 }

@@ -10,7 +10,8 @@ class ConfettiDirection : public BaseBehaviour {
   public:
     ConfettiDirection() = default;
     /// A copy collects its own children's emitters when it wakes.
-    ConfettiDirection(const ConfettiDirection& other) : BaseBehaviour(other), maxPosition(other.maxPosition) {}
+    ConfettiDirection(const ConfettiDirection& other)
+        : BaseBehaviour(other), maxPosition(other.maxPosition) {}
 
     engine::Vector2 maxPosition{0.f};
     std::vector<engine::Ref<engine::ParticleSystem>> confettiList;

@@ -35,7 +35,9 @@ void Level::VisitRefs(engine::RefVisitor& visitor) {
     for (auto& ball : m_ListBalls) visitor(ball);
 }
 
-Checker* Level::GetChecker() { return SingleGetChild<Checker>(true); }
+Checker* Level::GetChecker() {
+    return SingleGetChild<Checker>(true);
+}
 
 std::vector<Ball*> Level::ListBalls() const {
     std::vector<Ball*> out;
@@ -46,7 +48,8 @@ std::vector<Ball*> Level::ListBalls() const {
 }
 
 void Level::PruneBalls() {
-    std::erase_if(m_ListBalls, [](const engine::Ref<Ball>& b) { return !b || b->gameObject().IsDestroying(); });
+    std::erase_if(m_ListBalls,
+                  [](const engine::Ref<Ball>& b) { return !b || b->gameObject().IsDestroying(); });
 }
 
 void Level::Init(LevelConfig config) {
@@ -84,13 +87,15 @@ void Level::InitLineDown() {
     Checker* checker = GetChecker();
     if (!lineDown || !checker) return;
     const BossLevelConfig& boss = Config().bossLevelConfig;
-    checker->timeDelay = Korvo::RandomHelper::Range(boss.lineDownResetTime.minValue, boss.lineDownResetTime.maxValue);
+    checker->timeDelay =
+        Korvo::RandomHelper::Range(boss.lineDownResetTime.minValue, boss.lineDownResetTime.maxValue);
     checker->timeSpeed = Korvo::RandomHelper::Range(boss.lineDownSpeed.minValue, boss.lineDownSpeed.maxValue);
 }
 
 engine::GameObject* Level::BallTemplate(int index) const {
     if (index < 0 || size_t(index) >= m_Config.ballConfigs.size()) {
-        engine::Log::Error("Level '" + gameObject().name + "' has no ball configuration " + std::to_string(index));
+        engine::Log::Error("Level '" + gameObject().name + "' has no ball configuration " +
+                           std::to_string(index));
         return nullptr;
     }
     return AssetLibrary::Template(m_Config.ballConfigs[size_t(index)].ballPrefab);
@@ -110,8 +115,8 @@ Ball* Level::CreateBall(int index) {
     }
     const float spread = Korvo::RandomHelper::Range(-SPAWN_SPREAD, SPAWN_SPREAD);
     const Vector3 at = spawn ? spawn->position() : transform().position();
-    engine::GameObject* object =
-        engine::Instantiate(*templ, at + spread * Vector3(1.f, 0.f, 0.f), engine::math::Identity(), &transform());
+    engine::GameObject* object = engine::Instantiate(*templ, at + spread * Vector3(1.f, 0.f, 0.f),
+                                                     engine::math::Identity(), &transform());
     auto* ball = object->GetComponent<Ball>();
     ball->ballSize = templ->GetComponent<Ball>()->ballSize;
     Checker* checker = GetChecker();
@@ -121,7 +126,8 @@ Ball* Level::CreateBall(int index) {
     if (Game().isHaveBallFallFixedZ && Game().isSmallerBallComeForward) {
         static constexpr float FORWARD_BY_INDEX[] = {0.f, 0.05f, 0.15f, 0.25f};
         const float forward = index >= 0 && index < 4 ? FORWARD_BY_INDEX[index] : 0.f;
-        object->transform().SetLocalPosition(object->transform().localPosition() - Vector3(0.f, 0.f, forward));
+        object->transform().SetLocalPosition(object->transform().localPosition() -
+                                             Vector3(0.f, 0.f, forward));
     }
     return ball;
 }
@@ -144,8 +150,9 @@ void Level::SpawnBall(BallSize ballSize) {
 Ball* Level::SpawnBallGenerateLevel(const Ball& ballPrefab, int index) {
     const float spread = Korvo::RandomHelper::Range(-SPAWN_SPREAD, SPAWN_SPREAD);
     const Vector3 at = spawn ? spawn->position() : transform().position();
-    engine::GameObject* object = engine::Instantiate(ballPrefab.gameObject(), at + spread * Vector3(1.f, 0.f, 0.f),
-                                                     engine::math::Identity(), &transform());
+    engine::GameObject* object =
+        engine::Instantiate(ballPrefab.gameObject(), at + spread * Vector3(1.f, 0.f, 0.f),
+                            engine::math::Identity(), &transform());
     auto* ball = object->GetComponent<Ball>();
     Checker* checker = GetChecker();
     ball->Init(checker ? checker->transform().position().y : 0.f, index, true);
@@ -177,8 +184,9 @@ void Level::CheckRaiseChecker() {
     if (m_ListBalls.empty() || !checker) return;
     m_Scratch.clear();
     for (const auto& ball : m_ListBalls) m_Scratch.push_back(ball.Get());
-    std::stable_sort(m_Scratch.begin(), m_Scratch.end(),
-                     [](Ball* a, Ball* b) { return a->transform().position().y > b->transform().position().y; });
+    std::stable_sort(m_Scratch.begin(), m_Scratch.end(), [](Ball* a, Ball* b) {
+        return a->transform().position().y > b->transform().position().y;
+    });
     Ball* highest = nullptr;
     for (Ball* ball : m_Scratch) {
         const bool inTube = ball->IsInTube();
@@ -222,4 +230,6 @@ void Level::ClearAllBallTween() {
     for (Ball* ball : ListBalls()) ball->ClearTween();
 }
 
-void Level::ClearLevel() { StopCoroutine(m_CheckCorou); }
+void Level::ClearLevel() {
+    StopCoroutine(m_CheckCorou);
+}

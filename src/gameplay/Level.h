@@ -29,7 +29,7 @@ class Level : public _BaseBehaviour {
   public:
     static constexpr float CHECK_INTERVAL = 0.5f;
     static constexpr float SPAWN_SPREAD = 0.1f;
-    static constexpr float DROP_PUSH = 50.f;          ///< times gravity, for one step
+    static constexpr float DROP_PUSH = 50.f;  ///< times gravity, for one step
     static constexpr float RAISE_DISTANCE = 0.2f;
     static constexpr float LINE_DOWN_FLOOR = -50.f;  ///< descent target without an end marker
     static constexpr float REFIT_RAY_LENGTH = 20.f;
@@ -82,7 +82,8 @@ class Level : public _BaseBehaviour {
     void ClearLevel();
 
     static engine::Vector2 GetObjectGameScreenPos(const engine::Camera& cam, const engine::Transform& t);
-    static engine::Vector2 ScreenPosToLocalPos(const engine::Camera* uiCam, const engine::RectTransform& parentRectT,
+    static engine::Vector2 ScreenPosToLocalPos(const engine::Camera* uiCam,
+                                               const engine::RectTransform& parentRectT,
                                                engine::Vector2 screenPos);
 
     // Support actions.

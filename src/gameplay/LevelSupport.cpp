@@ -20,7 +20,8 @@ namespace {
 
 void SetLayerRecursively(engine::GameObject& object, int layer) {
     object.layer = layer;
-    for (engine::Transform* child : object.transform().children()) SetLayerRecursively(child->gameObject(), layer);
+    for (engine::Transform* child : object.transform().children())
+        SetLayerRecursively(child->gameObject(), layer);
 }
 
 /// Where the display ball of button `index` appears, as a point seen by `ballCam` at the same

@@ -61,7 +61,8 @@ engine::Vector2 Level::GetObjectGameScreenPos(const engine::Camera& cam, const e
 }
 
 // The canvas maps screen pixels itself, so the UI camera is only kept for the callers' sake.
-engine::Vector2 Level::ScreenPosToLocalPos(const engine::Camera* uiCam, const engine::RectTransform& parentRectT,
+engine::Vector2 Level::ScreenPosToLocalPos(const engine::Camera* uiCam,
+                                           const engine::RectTransform& parentRectT,
                                            engine::Vector2 screenPos) {
     (void)uiCam;
     engine::Vector2 local{0.f};
@@ -92,5 +93,6 @@ void Level::SetPosRemoveRangeBall(engine::Transform& ballRemove) {
 
 void Level::HideRemoveRangeButton() {
     ILevelHud* hud = SceneLinks::LevelHud();
-    if (engine::RectTransform* button = hud ? hud->RemoveRangeButton() : nullptr) button->gameObject().SetActive(false);
+    if (engine::RectTransform* button = hud ? hud->RemoveRangeButton() : nullptr)
+        button->gameObject().SetActive(false);
 }

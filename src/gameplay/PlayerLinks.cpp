@@ -5,8 +5,14 @@
 
 namespace PlayerLinks {
 
-int SelectedBallSkin() { return Pool::Get<PlayerSecret>()->idSelectBall; }
-int SelectedShape() { return Pool::Get<PlayerSecret>()->indexShape; }
-void Haptic() { Pool::Get<PlayerSecret>()->Haptic(); }
+int SelectedBallSkin() {
+    return Pool::Get<PlayerSecret>()->idSelectBall;
+}
+int SelectedShape() {
+    return Pool::Get<PlayerSecret>()->indexShape;
+}
+void Haptic() {
+    Pool::Get<PlayerSecret>()->Haptic();
+}
 
 }  // namespace PlayerLinks

@@ -13,11 +13,23 @@
 /// The scene searches run on player actions and level set-up, never every frame.
 namespace SceneLinks {
 
-inline IGameFlow* GameFlow() { return Controllers::FindImplementing<IGameFlow>(); }
-inline IGameplayTracking* Tracking() { return Controllers::FindImplementing<IGameplayTracking>(); }
-inline ISpawnButtonRow* SpawnButtonRow() { return engine::FindObjectOfType<ISpawnButtonRow>(true); }
-inline IPlayArea* PlayArea() { return engine::FindObjectOfType<IPlayArea>(true); }
-inline ILevelHud* LevelHud() { return engine::FindObjectOfType<ILevelHud>(true); }
-inline ILevelGenerate* LevelGenerate() { return engine::FindObjectOfType<ILevelGenerate>(true); }
+inline IGameFlow* GameFlow() {
+    return Controllers::FindImplementing<IGameFlow>();
+}
+inline IGameplayTracking* Tracking() {
+    return Controllers::FindImplementing<IGameplayTracking>();
+}
+inline ISpawnButtonRow* SpawnButtonRow() {
+    return engine::FindObjectOfType<ISpawnButtonRow>(true);
+}
+inline IPlayArea* PlayArea() {
+    return engine::FindObjectOfType<IPlayArea>(true);
+}
+inline ILevelHud* LevelHud() {
+    return engine::FindObjectOfType<ILevelHud>(true);
+}
+inline ILevelGenerate* LevelGenerate() {
+    return engine::FindObjectOfType<ILevelGenerate>(true);
+}
 
 }  // namespace SceneLinks

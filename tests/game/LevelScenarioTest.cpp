@@ -14,7 +14,9 @@ struct LevelScenario : ::testing::Test {
     GameWorld world;
     Level* level = nullptr;
 
-    void Build(std::initializer_list<std::pair<BallSize, int>> balls) { level = world.BuildLevel(GameWorld::Config(balls)); }
+    void Build(std::initializer_list<std::pair<BallSize, int>> balls) {
+        level = world.BuildLevel(GameWorld::Config(balls));
+    }
     float LineY() { return level->GetChecker()->transform().position().y; }
 };
 
@@ -147,7 +149,8 @@ TEST_F(LevelScenario, RangeRemovalOfFourBallsOverTwoSecondsLowersTheBallCountByF
     // Four of the balls held in a cluster halfway up the tube, the rest at the bottom.
     std::vector<Ball*> balls = level->ListBalls();
     const Vector3 centre{0.f, 3.f, 0.f};
-    const Vector3 offsets[] = {{-0.2f, -0.2f, 0.f}, {0.2f, -0.2f, 0.f}, {-0.2f, 0.2f, 0.f}, {0.2f, 0.2f, 0.f}};
+    const Vector3 offsets[] = {
+        {-0.2f, -0.2f, 0.f}, {0.2f, -0.2f, 0.f}, {-0.2f, 0.2f, 0.f}, {0.2f, 0.2f, 0.f}};
     std::vector<engine::Ref<Ball>> cluster;
     for (int i = 0; i < 4; ++i) {
         balls[size_t(i)]->rigidbody()->SetIsKinematic(true);
@@ -155,8 +158,9 @@ TEST_F(LevelScenario, RangeRemovalOfFourBallsOverTwoSecondsLowersTheBallCountByF
         cluster.emplace_back(balls[size_t(i)]);
     }
     world.config->ballEffectConfig.ballRemoveRage.sizeBall = {0.3f, 0.3f};
-    auto* remover = engine::Instantiate(*engine::SceneManager::Templates().FindRoot("Remover"), &level->transform())
-                        ->GetComponent<BallCheckRage>();
+    auto* remover =
+        engine::Instantiate(*engine::SceneManager::Templates().FindRoot("Remover"), &level->transform())
+            ->GetComponent<BallCheckRage>();
     engine::Ref<BallCheckRage> removerRef(remover);
     remover->RemoveBallInRage(centre, BallSize::XL);
     world.Run(0.5);
@@ -164,13 +168,15 @@ TEST_F(LevelScenario, RangeRemovalOfFourBallsOverTwoSecondsLowersTheBallCountByF
     ASSERT_EQ(remover->listKeyBall.size(), 4u);
     std::vector<engine::Ref<Ball>> order;
     for (int id : remover->listKeyBall) order.push_back(remover->listBallInRange[id]);
-    for (const auto& ball : order) EXPECT_TRUE(std::find(cluster.begin(), cluster.end(), ball) != cluster.end());
+    for (const auto& ball : order)
+        EXPECT_TRUE(std::find(cluster.begin(), cluster.end(), ball) != cluster.end());
 
     const double start = engine::Time::time();
     std::vector<double> goneAt;
     while (removerRef && engine::Time::time() - start < 3.0) {
         world.Frames(1);
-        while (goneAt.size() < order.size() && !order[goneAt.size()]) goneAt.push_back(engine::Time::time() - start);
+        while (goneAt.size() < order.size() && !order[goneAt.size()])
+            goneAt.push_back(engine::Time::time() - start);
     }
     ASSERT_EQ(goneAt.size(), 4u);  // in the order they first touched the sphere
     for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(goneAt[k], 0.5 * double(k + 1), 0.05) << k;
@@ -189,7 +195,8 @@ TEST_F(LevelScenario, ABallKnockedOntoTheTableDisappearsAfterOneSecond) {
     ball->transform().SetPosition({3.f, 0.5f, 0.f});  // beside the tube, just above the table
     ASSERT_TRUE(world.RunUntil([&] { return ball->isDestroyed(); }, 1.0));
     const float landed = engine::Time::time();
-    ASSERT_TRUE(world.RunUntil([&] { return world.flow->Count(EventList::GamePlay::DESTROY_BALL) > 0; }, 2.0));
+    ASSERT_TRUE(
+        world.RunUntil([&] { return world.flow->Count(EventList::GamePlay::DESTROY_BALL) > 0; }, 2.0));
     EXPECT_NEAR(engine::Time::time() - landed, 1.0, 0.05);
     world.Frames(1);
     EXPECT_FALSE(ref);

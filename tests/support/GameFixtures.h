@@ -20,6 +20,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
@@ -42,7 +43,6 @@
 #include "game/Game.h"
 #include "game/config/GameConfig.h"
 #include "game/profile/PlayerSecret.h"
-#include "engine/platform/Haptics.h"
 #include "gameplay/AssetLibrary.h"
 #include "gameplay/AutoDestroy.h"
 #include "gameplay/Ball.h"
@@ -94,7 +94,8 @@ struct FlowStub : BaseBehaviour, IController, IEventListener, IGameFlow {
         if (!ball || ball->gameObject().IsDestroying()) return;
         Level* level = ball->gameObject().GetComponentInParent<Level>();
         if (!level) return;
-        if (Checker* checker = level->GetChecker()) checker->CheckAndRemoveBall(ball->gameObject().GetInstanceID());
+        if (Checker* checker = level->GetChecker())
+            checker->CheckAndRemoveBall(ball->gameObject().GetInstanceID());
         const int id = ball->id;
         const bool main = ball->isMainBall;
         level->RemoveBall(ball);
@@ -182,10 +183,12 @@ class GameWorld {
     PlayerSecret& player() { return *Pool::Get<PlayerSecret>(); }
 
     /// A level config of `amounts[s]` balls of size s, largest first, zero amounts left out.
-    static LevelConfig Config(std::initializer_list<std::pair<BallSize, int>> balls, const char* level = "Level A") {
+    static LevelConfig Config(std::initializer_list<std::pair<BallSize, int>> balls,
+                              const char* level = "Level A") {
         LevelConfig c;
         c.levelPrefab.name = level;
-        for (auto [size, amount] : balls) c.ballConfigs.push_back({amount, TemplateRef{BALL_NAMES[int(size)]}});
+        for (auto [size, amount] : balls)
+            c.ballConfigs.push_back({amount, TemplateRef{BALL_NAMES[int(size)]}});
         return c;
     }
 
@@ -223,7 +226,8 @@ class GameWorld {
     /// A ball placed directly in the level (no drop), at rest.
     Ball* PlaceBall(Level& level, BallSize size, const engine::Vector3& at, bool passed) {
         engine::GameObject* templ = engine::SceneManager::Templates().FindRoot(BALL_NAMES[int(size)]);
-        engine::GameObject* object = engine::Instantiate(*templ, at, engine::math::Identity(), &level.transform());
+        engine::GameObject* object =
+            engine::Instantiate(*templ, at, engine::math::Identity(), &level.transform());
         auto* ball = object->GetComponent<Ball>();
         ball->Init(passed ? at.y + 1.f : at.y - 1.f, int(size), false);
         return ball;
@@ -298,7 +302,8 @@ class GameWorld {
         engine::GameObject* tube = Template("Tube", &root->transform());
         tube->layer = LAYER_TUBE;
         auto* walls = tube->AddComponent<engine::CompoundCollider>();
-        walls->AddWalls(engine::CompoundCollider::RegularCrossSection(12, TUBE_RADIUS), 0.f, TUBE_HEIGHT, 0.4f);
+        walls->AddWalls(engine::CompoundCollider::RegularCrossSection(12, TUBE_RADIUS), 0.f, TUBE_HEIGHT,
+                        0.4f);
         walls->AddBox({0.f, 0.05f, 0.f}, {3.f, 0.5f, 3.f});
         auto* tubeBody = tube->AddComponent<engine::Rigidbody>();
         tubeBody->SetIsKinematic(true);

@@ -23,7 +23,9 @@ struct CheckerTest : ::testing::Test {
         go->transform().SetPosition({10.f, 20.f, 0.f});
         return go->AddComponent<engine::SphereCollider>();
     }
-    engine::MaterialPtr LineMaterial() { return checker->GetComponent<engine::MeshRenderer>()->sharedMaterial(); }
+    engine::MaterialPtr LineMaterial() {
+        return checker->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    }
     engine::Color LineColor() { return checker->spriteRenderer->color; }
 };
 

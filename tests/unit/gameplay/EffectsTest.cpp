@@ -13,7 +13,8 @@ struct RangeRemovalTest : ::testing::Test {
     Level* level = world.BuildLevel(GameWorld::Config({{BallSize::XL, 4}, {BallSize::S, 4}}));
 
     BallCheckRage* Remover() {
-        return engine::Instantiate(*engine::SceneManager::Templates().FindRoot("Remover"), &level->transform())
+        return engine::Instantiate(*engine::SceneManager::Templates().FindRoot("Remover"),
+                                   &level->transform())
             ->GetComponent<BallCheckRage>();
     }
     /// A listed ball held at `at`.

@@ -11,7 +11,9 @@ namespace {
 struct LevelSupportTest : ::testing::Test {
     GameWorld world;
     Level* level = nullptr;
-    void Build(std::initializer_list<std::pair<BallSize, int>> balls) { level = world.BuildLevel(GameWorld::Config(balls)); }
+    void Build(std::initializer_list<std::pair<BallSize, int>> balls) {
+        level = world.BuildLevel(GameWorld::Config(balls));
+    }
     float LineY() { return level->GetChecker()->transform().position().y; }
 };
 
@@ -147,7 +149,8 @@ struct RemoveRangeOfferTest : LevelSupportTest {
     }
     /// Lists `sizes` in spawn order (no physics needed for the offer).
     void List(int total, const std::vector<int>& indexes) {
-        level = world.BuildLevel(GameWorld::Config({{BallSize::XL, total / 2}, {BallSize::S, total - total / 2}}));
+        level = world.BuildLevel(
+            GameWorld::Config({{BallSize::XL, total / 2}, {BallSize::S, total - total / 2}}));
         for (int index : indexes) level->SpawnBall(index);
     }
     bool ButtonShown() { return hud->removeRange->gameObject().activeSelf(); }
@@ -159,7 +162,7 @@ TEST_F(RemoveRangeOfferTest, OfferNeedsMoreBallsThanSeventyPercentRoundedHalfToE
         bool offered;
     };
     const Case kCases[] = {
-        {10, 7, false}, {10, 8, true},    // threshold 7
+        {10, 7, false},  {10, 8, true},   // threshold 7
         {15, 10, false}, {15, 11, true},  // 10.5 rounds to 10
         {25, 18, false}, {25, 19, true},  // 17.5 rounds to 18
     };
@@ -222,7 +225,8 @@ TEST_F(RemoveRangeOfferTest, RaiseButtonTakesTheLineHeightAndKeepsItsX) {
     const engine::Vector2 placed = hud->raise->anchoredPosition();
     EXPECT_EQ(placed.x, -200.f);
     const engine::Vector2 expected = Level::ScreenPosToLocalPos(
-        nullptr, *hud->area, Level::GetObjectGameScreenPos(*level->levelCam, level->GetChecker()->transform()));
+        nullptr, *hud->area,
+        Level::GetObjectGameScreenPos(*level->levelCam, level->GetChecker()->transform()));
     EXPECT_NEAR(placed.y, expected.y, 1e-3f);
     EXPECT_NE(placed.y, 0.f);
 }
@@ -256,8 +260,8 @@ TEST_F(LevelSupportTest, AnUndoneBallFliesBackToItsButtonAsAGhost) {
     EXPECT_TRUE(ghost->rigidbody()->isKinematic());
     EXPECT_FALSE(ghost->GetComponent<engine::Collider>()->enabled());
     EXPECT_TRUE(ghost->blurMotion->gameObject().activeSelf());
-    const Vector3 target = level->ballCam->ScreenToWorldPoint(
-        area->camera->WorldToScreenPoint(area->display->position()));
+    const Vector3 target =
+        level->ballCam->ScreenToWorldPoint(area->camera->WorldToScreenPoint(area->display->position()));
     engine::Ref<Ball> ref(ghost);
     world.Run(0.3);
     EXPECT_LT(glm::distance(ghost->transform().position(), target), 1e-3f);
