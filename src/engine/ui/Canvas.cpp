@@ -22,10 +22,14 @@ Rect& SafeAreaSetting() {
 Vector2 ScreenSize() { return {float(Input::screenWidth()), float(Input::screenHeight())}; }
 }  // namespace
 
-Canvas::Canvas(const Canvas& other) : Component(other), sortingOrder(other.sortingOrder) {}
+Canvas::Canvas() { RectTransform::LayoutChanged(); }
+Canvas::Canvas(const Canvas& other) : Component(other), sortingOrder(other.sortingOrder) {
+    RectTransform::LayoutChanged();
+}
 
 Canvas::~Canvas() {
     if (m_registered) std::erase(Registry(), this);
+    RectTransform::LayoutChanged();
 }
 
 float Canvas::scaleFactor() const {
@@ -34,6 +38,7 @@ float Canvas::scaleFactor() const {
 }
 
 Vector2 Canvas::size() const {
+    const_cast<Canvas*>(this)->Refresh();  // the scaler's fields may have changed since
     const Rect r = EnsureRectTransform(gameObject()).rect();
     return {r.width, r.height};
 }

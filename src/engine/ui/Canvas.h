@@ -14,7 +14,7 @@ namespace engine {
 /// a Canvas below another canvas is an ordinary part of it.
 class Canvas final : public Component {
 public:
-    Canvas() = default;
+    Canvas();
     Canvas(const Canvas& other);
     ~Canvas() override;
 

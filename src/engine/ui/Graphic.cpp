@@ -5,7 +5,12 @@
 
 namespace engine {
 
-RectTransform& Graphic::rectTransform() const { return EnsureRectTransform(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+    if (RectTransform* rt = m_rect.Get()) return *rt;
+    RectTransform& rt = EnsureRectTransform(gameObject());
+    m_rect = &rt;
+    return rt;
+}
 
 Color Graphic::drawColor() const {
     return {color.r * m_tint.r, color.g * m_tint.g, color.b * m_tint.b, color.a * m_tint.a};

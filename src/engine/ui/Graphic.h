@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -11,6 +12,10 @@ class UIMeshWriter;
 /// when raycastTarget is on, are what the pointer hits.
 class Graphic : public Component {
 public:
+    Graphic() = default;
+    /// A copy finds its own rect (the cached one is the source's).
+    Graphic(const Graphic& other) : Component(other), color(other.color), raycastTarget(other.raycastTarget) {}
+
     Color color = Color::White();
     /// Off: the pointer passes through to whatever is under it.
     bool raycastTarget = true;
@@ -34,6 +39,7 @@ public:
 
 private:
     Color m_tint = Color::White();
+    mutable Ref<RectTransform> m_rect;
 };
 
 }  // namespace engine

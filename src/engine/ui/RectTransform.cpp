@@ -4,9 +4,63 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
+namespace {
+uint64_t s_generation = 1;
+int s_screenW = -1, s_screenH = -1;
+}  // namespace
+
+RectTransform::RectTransform() { LayoutChanged(); }
+RectTransform::RectTransform(const RectTransform& other)
+    : Component(other),
+      m_anchorMin(other.m_anchorMin),
+      m_anchorMax(other.m_anchorMax),
+      m_pivot(other.m_pivot),
+      m_sizeDelta(other.m_sizeDelta),
+      m_anchored(other.m_anchored),
+      m_anchorRef(other.m_anchorRef),
+      m_written(other.m_written) {
+    LayoutChanged();
+}
+RectTransform::~RectTransform() { LayoutChanged(); }
+
+void RectTransform::LayoutChanged() { ++s_generation; }
+
+bool RectTransform::CacheValid() const {
+    if (Input::screenWidth() != s_screenW || Input::screenHeight() != s_screenH) {
+        s_screenW = Input::screenWidth(), s_screenH = Input::screenHeight();
+        ++s_generation;
+        return false;
+    }
+    for (const RectTransform* rt = this; rt; rt = rt->m_cache.parentRect) {
+        if (rt->m_cache.generation != s_generation || rt->m_cache.parent != rt->transform().parent()) return false;
+    }
+    return true;
+}
+
+const RectTransform::Cache& RectTransform::Cached() const {
+    if (CacheValid()) return m_cache;
+    Cache c;
+    c.parent = transform().parent();
+    c.parentRect = c.parent ? c.parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    c.ownCanvas = GetComponent<Canvas>();
+    for (Transform* t = &transform(); t; t = t->parent())
+        if (Canvas* cv = t->gameObject().GetComponent<Canvas>()) c.rootCanvas = cv;
+    if (c.ownCanvas) c.ownCanvas->Refresh();  // may change this rect's values
+    Vector2 parentSize(0, 0);
+    if (c.parentRect) {
+        const Rect pr = c.parentRect->rect();
+        parentSize = {pr.width, pr.height};
+    }
+    const Vector2 size = m_sizeDelta + (m_anchorMax - m_anchorMin) * parentSize;
+    c.rect = {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    c.generation = s_generation;
+    m_cache = c;
+    return m_cache;
+}
 
 Vector2 RectTransform::anchoredPosition() const {
     Pull();
@@ -17,6 +71,7 @@ void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, m_anchorMax); }
 void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(m_anchorMin, v); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == m_anchorMin && max == m_anchorMax) return;
     Pull();
     m_anchorMin = min;
     m_anchorMax = max;
@@ -24,12 +79,14 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 v) {
+    if (v == m_pivot) return;
     Pull();
     m_pivot = v;
     Changed();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v == m_sizeDelta) return;
     Pull();
     m_sizeDelta = v;
     Changed();
@@ -37,8 +94,9 @@ void RectTransform::SetSizeDelta(Vector2 v) {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Pull();
+    if (v == m_anchored) return;
     m_anchored = v;
-    Changed();
+    Push();  // a move resizes nothing
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - m_sizeDelta * m_pivot; }
@@ -81,11 +139,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     Changed();
 }
 
-Rect RectTransform::rect() const {
-    if (Canvas* c = GetComponent<Canvas>()) c->Refresh();
-    const Vector2 size = m_sizeDelta + (m_anchorMax - m_anchorMin) * ParentSize();
-    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
-}
+Rect RectTransform::rect() const { return Cached().rect; }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     SyncChain();
@@ -125,17 +179,9 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
     return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
 }
 
-RectTransform* RectTransform::parentRect() const {
-    Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
-}
+RectTransform* RectTransform::parentRect() const { return Cached().parentRect; }
 
-Canvas* RectTransform::canvas() const {
-    Canvas* found = nullptr;
-    for (Transform* t = &transform(); t; t = t->parent())
-        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) found = c;
-    return found;
-}
+Canvas* RectTransform::canvas() const { return Cached().rootCanvas; }
 
 void RectTransform::Sync() const {
     Pull();
@@ -185,7 +231,10 @@ void RectTransform::Push() const {
     }
 }
 
-void RectTransform::Changed() { Push(); }
+void RectTransform::Changed() {
+    ++s_generation;
+    Push();
+}
 
 GameObject* CreateUIObject(const std::string& name, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);

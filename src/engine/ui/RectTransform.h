@@ -63,7 +63,26 @@ public:
     /// Sync of every ancestor rect, root first, then this one.
     void SyncChain() const;
 
+    RectTransform();
+    RectTransform(const RectTransform& other);
+    ~RectTransform() override;
+    /// Moves on every change that can resize a rect (layout values, screen, canvases, rects
+    /// added or removed); cached rects are recomputed after it.
+    static void LayoutChanged();
+
 private:
+    struct Cache {
+        uint64_t generation = 0;
+        const Transform* parent = nullptr;
+        RectTransform* parentRect = nullptr;
+        Canvas* ownCanvas = nullptr;
+        Canvas* rootCanvas = nullptr;
+        Rect rect;
+    };
+    /// Whether the cached rect still holds (this one and every ancestor's).
+    bool CacheValid() const;
+    const Cache& Cached() const;
+
     Vector2 ParentSize() const;
     Vector2 AnchorReference(Vector2 parentSize, const Rect& parentRect) const;
     void Pull() const;
@@ -77,6 +96,7 @@ private:
     mutable Vector2 m_anchored{0, 0};
     mutable Vector2 m_anchorRef{0, 0};  // the anchor point the last write used
     mutable Vector2 m_written{0, 0};    // the local x, y last written to the Transform
+    mutable Cache m_cache;
 };
 
 /// A new game object with a RectTransform (a UI object), under `parent` when given.

@@ -19,7 +19,6 @@ Font* Text::ResolveFont() {
 
 Text::Key Text::CurrentKey() {
     Key k;
-    k.text = text;
     k.font = ResolveFont();
     k.fontSize = fontSize;
     k.minSize = resizeTextMinSize;
@@ -48,9 +47,11 @@ TextSettings Text::SettingsFor(const Key& k, int size) const {
 }
 
 const TextLayoutResult& Text::layout() {
-    Key key = CurrentKey();
-    if (m_valid && key == m_key) return m_layout;
-    m_key = std::move(key);
+    const Key key = CurrentKey();
+    // Compared in place: no copy of the text on the frames nothing changed.
+    if (m_valid && key == m_key && m_laidText == text) return m_layout;
+    m_key = key;
+    m_laidText = text;
     m_valid = true;
     m_layout = {};
     Font* f = const_cast<Font*>(m_key.font);
@@ -62,12 +63,12 @@ const TextLayoutResult& Text::layout() {
         size = lo;
         while (lo <= hi) {
             const int mid = (lo + hi) / 2;
-            if (LayoutText(*f, m_key.text, SettingsFor(m_key, mid), false).fits) size = mid, lo = mid + 1;
+            if (LayoutText(*f, m_laidText, SettingsFor(m_key, mid), false).fits) size = mid, lo = mid + 1;
             else hi = mid - 1;
         }
     }
     m_appliedSize = size;
-    m_layout = LayoutText(*f, m_key.text, SettingsFor(m_key, size));
+    m_layout = LayoutText(*f, m_laidText, SettingsFor(m_key, size));
     return m_layout;
 }
 

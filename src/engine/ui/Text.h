@@ -46,8 +46,7 @@ public:
     void Populate(UIMeshWriter& out) override;
 
 private:
-    struct Key {
-        std::string text;
+    struct Key {  // everything the layout depends on but the text itself
         const Font* font = nullptr;
         int fontSize = 0, minSize = 0, maxSize = 0;
         float scale = 0, lineSpacing = 0;
@@ -61,6 +60,7 @@ private:
     TextSettings SettingsFor(const Key& key, int size) const;
 
     Key m_key;
+    std::string m_laidText;
     bool m_valid = false;
     int m_appliedSize = 0;
     TextLayoutResult m_layout;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentRoles.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/RectMask.h"
@@ -29,25 +30,24 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void Visit(GameObject& go, State state, std::vector<UIElement>* out) {
     if (!go.activeSelf() || go.IsDestroying()) return;
-    for (const auto& c : go.components()) {
-        if (!c->enabled()) continue;
-        if (auto* layout = dynamic_cast<ILayoutController*>(c.get())) layout->ApplyLayout();
-    }
-    RectTransform* rt = go.GetComponent<RectTransform>();
-    if (rt) rt->Sync();
+    RectTransform* rt = nullptr;
     RectMask* mask = nullptr;
     for (const auto& c : go.components()) {
+        const ComponentRole& role = RoleOf(*c);
+        if (role.rect) rt = role.rect;
         if (!c->enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
-            state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
-            state.blocks = group->ignoreParentGroups ? group->blocksRaycasts : state.blocks && group->blocksRaycasts;
-        } else if (auto* m = dynamic_cast<RectMask*>(c.get())) {
-            mask = m;
+        if (role.layout) role.layout->ApplyLayout();
+        if (role.group) {
+            const CanvasGroup& g = *role.group;
+            state.alpha = g.ignoreParentGroups ? g.alpha : state.alpha * g.alpha;
+            state.blocks = g.ignoreParentGroups ? g.blocksRaycasts : state.blocks && g.blocksRaycasts;
         }
+        if (role.mask) mask = role.mask;
     }
+    if (rt) rt->Sync();
     if (out) {
         for (const auto& c : go.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            Graphic* g = RoleOf(*c).graphic;
             if (g && g->enabled()) out->push_back({g, state.canvas, state.clipped, state.clip, state.alpha, state.blocks});
         }
     }

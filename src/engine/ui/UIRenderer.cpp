@@ -41,12 +41,21 @@ UIRenderer::Stats UIRenderer::Build(UIDrawList& out) {
             ++stats.culled;
             continue;
         }
+        // Far outside the visible area: not even written (long scroll lists). The margin
+        // leaves room for shadows reaching out of the rect.
+        const Rect area = e.clipped ? e.clip : screen;
+        Rect r = g->rectTransform().ScreenRect();
+        const float mx = std::max(64.f, r.width * 0.5f), my = std::max(64.f, r.height * 0.5f);
+        if (r.xMax() + mx < area.x || r.x - mx > area.xMax() || r.yMax() + my < area.y || r.y - my > area.yMax()) {
+            ++stats.culled;
+            continue;
+        }
         out.SetClip(e.clipped, e.clip);
         const UIDrawList::Mark mark = out.GetMark();
         UIMeshWriter writer(out, g->transform().localToWorldMatrix(), e.alpha);
         g->Populate(writer);
         if (out.vertices().size() == mark.vertices) continue;
-        if (!Overlaps(out, mark.vertices, e.clipped ? e.clip : screen)) {
+        if (!Overlaps(out, mark.vertices, area)) {
             out.Rollback(mark);
             ++stats.culled;
             continue;
