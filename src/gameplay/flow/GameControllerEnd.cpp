@@ -13,7 +13,7 @@ namespace {
 constexpr float CHECK_WIN_INTERVAL = 1.f;     // game seconds between two win checks
 constexpr float SHOW_END_SCREEN_DELAY = 1.f;  // real seconds from the win to the end screen
 constexpr float GIFT_PROGRESS_PER_WIN = 0.2f;
-// Sums of 0.2 land a hair below 1 in floats; the bar still counts as full.
+// A bar summed in floats may land a hair below 1; it still counts as full.
 constexpr float GIFT_FULL = 1.f - 1e-4f;
 }  // namespace
 
@@ -87,7 +87,7 @@ void GameController::GameOver() {
     if (stateGame == StateGame::GameOver) return;  // the share of the gold is taken once
     stateGame = StateGame::GameOver;
     Korvo::Game& game = Game();
-    // A share such as 0.1 of 30 comes out a hair above 3 in floats; it still keeps 3.
+    // A whole share can come out a hair above in floats (0.3 of 50 is 15.000001): it keeps 15.
     const float kept = Config().bossLevelConfig.goldCollectPercent * float(game.goldCollect);
     game.goldCollect = int(std::ceil(kept - 1e-4f));
     if (IFlowScreens* screens = FlowScreens::Get()) screens->ShowGameOver(game.goldCollect);

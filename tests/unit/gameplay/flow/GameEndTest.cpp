@@ -93,7 +93,7 @@ TEST_F(GameEndTest, LossKeepsAShareOfTheGoldAndTheLevel) {
         float percent;
         int kept;
     };
-    const Case cases[] = {{17, 0.5f, 9}, {30, 0.1f, 3}, {20, 0.f, 0}};
+    const Case cases[] = {{17, 0.5f, 9}, {50, 0.3f, 15}, {20, 0.f, 0}};  // 0.3 of 50 is 15.000001 in floats
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gold);
         flow->stateGame = StateGame::Play;

@@ -193,10 +193,11 @@ TEST_F(GameFlowTest, DestroyedMainBallGoesBackToItsButton) {
     for (Ball* b : CurrentLevel()->gameObject().GetComponentsInChildren<Ball>())
         if (!b->isMainBall) boss = b;
     ASSERT_NE(boss, nullptr);
-    EventController::RaiseEvent(Events::DESTROY_BALL, EventParam(boss));
+    const engine::Ref<Ball> bossRef = boss;
+    EventController::RaiseEvent(Events::DESTROY_BALL, EventParam(bossRef));
     EXPECT_EQ(Button(2).ballCount, 1);
     host.Step(1);
-    EventController::RaiseEvent(Events::DESTROY_BALL, EventParam(boss));
+    EventController::RaiseEvent(Events::DESTROY_BALL, EventParam(bossRef));  // gone by now
     EventController::RaiseEvent(Events::DESTROY_BALL, EventParam());
     EXPECT_EQ(Button(2).ballCount, 1);
 }
