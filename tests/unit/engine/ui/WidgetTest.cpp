@@ -223,6 +223,8 @@ struct InputFieldTest : test::UiScene {
         field->placeholder = placeholder->AddComponent<Text>();
         field->onEndEdit.AddListener([this](const std::string& s) { ended.push_back(s); });
     }
+    // The field ends its edit when the scene goes; `ended` must still be there to hear it.
+    ~InputFieldTest() override { SceneManager::ResetAll(); }
     void Type(const std::string& s) {
         Input::InjectText(s);
         host.Step();
