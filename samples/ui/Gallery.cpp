@@ -64,7 +64,8 @@ void TopBar(Transform* root, Gallery& g) {
     t->shadowColor = {0.1f, 0.3f, 0.55f, 0.35f};
     t->shadowOffset = {0, -4};
     GameObject* status = Place("Status", root, 50, 112, 640, 50);
-    g.status = AddLabel(status, "Tap, hold, drag and type", 34, Hex("#F4FAFF"), false, TextAnchor::MiddleLeft);
+    g.status =
+        AddLabel(status, "Tap, hold, drag and type", 34, Hex("#F4FAFF"), false, TextAnchor::MiddleLeft);
 
     GameObject* pill = Place("Gold", root, 700, 44, 330, 96);
     SpriteDesc d;
@@ -165,9 +166,8 @@ void SliderCard(Transform* root, Gallery& g) {
     g.volume = makeBar("Volume", 150, GREEN, true);
     GameObject* vLabel = Place("Volume Label", t, 44, 96, 600, 44);
     Text* volumeText = AddLabel(vLabel, "", 32, INK, false, TextAnchor::MiddleLeft);
-    g.volume->onValueChanged.AddListener([volumeText](float v) {
-        volumeText->text = "Volume " + std::to_string(int(v * 100 + 0.5f)) + "%";
-    });
+    g.volume->onValueChanged.AddListener(
+        [volumeText](float v) { volumeText->text = "Volume " + std::to_string(int(v * 100 + 0.5f)) + "%"; });
     g.volume->SetValue(0.7f);
 
     g.progress = makeBar("Progress", 258, ORANGE, false);
@@ -239,8 +239,8 @@ void ShopCard(Transform* root, Gallery& g) {
     g.shop->vertical = false;
     GameObject* content = Place("Content", &view->transform(), 0, 0, 10 * 200 - 20, 210);
     g.shop->content = content->GetComponent<RectTransform>();
-    const Color balls[] = {PINK, BLUE, GREEN, ORANGE, PURPLE, Hex("#2EC4B6"), Hex("#FFC531"), Hex("#FF7A45"),
-                           Hex("#5C7CFA"), Hex("#E64980")};
+    const Color balls[] = {PINK,           BLUE,           GREEN,          ORANGE,         PURPLE,
+                           Hex("#2EC4B6"), Hex("#FFC531"), Hex("#FF7A45"), Hex("#5C7CFA"), Hex("#E64980")};
     for (int i = 0; i < 10; ++i) {
         GameObject* tile = Place("Item", &content->transform(), float(i) * 200, 6, 180, 196);
         SpriteDesc d;
@@ -252,7 +252,8 @@ void ShopCard(Transform* root, Gallery& g) {
         AddImage(tile, d, true);
         auto* b = tile->AddComponent<Button>();
         b->colors.fadeDuration = 0.08f;
-        b->onClick.AddListener([status = Ref<Text>(g.status), i] { Say(status, "Skin " + std::to_string(i + 1)); });
+        b->onClick.AddListener(
+            [status = Ref<Text>(g.status), i] { Say(status, "Skin " + std::to_string(i + 1)); });
         GameObject* ball = Centred("Ball", &tile->transform(), 0, 12, 120, 120);
         SpriteDesc bd;
         bd.shape = "circle";

@@ -48,6 +48,8 @@ void GalleryHost::RunUntilQuit() {
     while (!Application::QuitRequested()) m_host->Frame();
 }
 
-bool GalleryHost::Screenshot(const std::string& path, std::string* error) { return Renderer::Screenshot(path, error); }
+bool GalleryHost::Screenshot(const std::string& path, std::string* error) {
+    return Renderer::Screenshot(path, error);
+}
 
 }  // namespace gallery

@@ -20,7 +20,7 @@ struct HostOptions {
 
 /// A host with a GL window, the UI and the developer GUI installed, as the game will have.
 class GalleryHost {
-public:
+  public:
     GalleryHost();
     ~GalleryHost();
     bool Start(const HostOptions& options, std::string* error);
@@ -29,7 +29,7 @@ public:
     bool Screenshot(const std::string& path, std::string* error);
     engine::Host& host() { return *m_host; }
 
-private:
+  private:
     std::unique_ptr<engine::Host> m_host;
 };
 

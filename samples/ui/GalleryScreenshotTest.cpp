@@ -7,9 +7,9 @@
 #include "Gallery.h"
 #include "GalleryHost.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -49,11 +49,16 @@ struct GalleryScreenshotTest : ::testing::Test {
         ASSERT_EQ(shot->width(), 540);
         ASSERT_EQ(shot->height(), 960);
     }
-    static Rect ScreenRectOf(const Component* c) { return c->gameObject().GetComponent<RectTransform>()->ScreenRect(); }
+    static Rect ScreenRectOf(const Component* c) {
+        return c->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    }
     static Vector2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
-    Vector3 Mean(const Rect& r) const { return test::MeanRgb(*shot, int(r.x), int(r.y), int(r.xMax()), int(r.yMax())); }
+    Vector3 Mean(const Rect& r) const {
+        return test::MeanRgb(*shot, int(r.x), int(r.y), int(r.xMax()), int(r.yMax()));
+    }
     Vector3 Around(Vector2 p, int half = 3) const {
-        return test::MeanRgb(*shot, int(p.x) - half, int(p.y) - half, int(p.x) + half + 1, int(p.y) + half + 1);
+        return test::MeanRgb(*shot, int(p.x) - half, int(p.y) - half, int(p.x) + half + 1,
+                             int(p.y) + half + 1);
     }
     void Tap(Vector2 p) {
         Input::InjectPointer(PointerPhase::Down, p);
@@ -110,8 +115,8 @@ TEST_F(GalleryScreenshotTest, EveryWidgetShowsItsColours) {
     // The scroll view clips its tiles at its edge: beyond it the card is white again.
     const Rect view = ScreenRectOf(g.shop);
     // The mask reaches 8 pixels past the view (room for soft shadows); the card ends 20 past it.
-    const Vector3 beyond = test::MeanRgb(*shot, int(view.xMax()) + 11, int(view.y + 20), int(view.xMax()) + 15,
-                                         int(view.yMax() - 20));
+    const Vector3 beyond = test::MeanRgb(*shot, int(view.xMax()) + 11, int(view.y + 20),
+                                         int(view.xMax()) + 15, int(view.yMax() - 20));
     EXPECT_GT(beyond.x, 245.f);
     EXPECT_GT(beyond.z, 245.f);
     const Vector3 inside = Around({view.xMax() - 40, view.y + view.height / 2 + 6}, 3);
@@ -133,7 +138,8 @@ TEST_F(GalleryScreenshotTest, EveryWidgetShowsItsColours) {
     for (const UIBatch& b : list.batches()) cameras += b.kind == UIBatch::Kind::Camera ? 1 : 0;
     EXPECT_EQ(cameras, 3);
     EXPECT_LE(list.batches().size(), 10u);
-    std::cout << "gallery: " << list.batches().size() << " batches, " << list.triangleCount() << " triangles\n";
+    std::cout << "gallery: " << list.batches().size() << " batches, " << list.triangleCount()
+              << " triangles\n";
 }
 
 TEST_F(GalleryScreenshotTest, ItAnswersThePlayer) {

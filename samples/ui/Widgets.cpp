@@ -85,8 +85,8 @@ GameObject* Card(Transform* parent, const char* heading, float y, float height) 
     return card;
 }
 
-Button* LabelButton(Transform* parent, const char* name, const std::string& text, Color fill, float x, float y, float w,
-                    float h) {
+Button* LabelButton(Transform* parent, const char* name, const std::string& text, Color fill, float x,
+                    float y, float w, float h) {
     GameObject* go = Place(name, parent, x, y, w, h);
     AddImage(go, Bubbly(fill, std::min(h * 0.5f, 56.f)), true);
     auto* b = go->AddComponent<Button>();

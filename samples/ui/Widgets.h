@@ -8,7 +8,7 @@
 namespace engine {
 class Button;
 class Image;
-}
+}  // namespace engine
 
 /// Small builders the gallery is written with: colours, sprites and ready-made widgets.
 namespace gallery {
@@ -22,15 +22,15 @@ engine::GameObject* Place(const char* name, engine::Transform* parent, float x, 
 /// The same, anchored at the parent's centre.
 engine::GameObject* Centred(const char* name, engine::Transform* parent, float x, float y, float w, float h);
 engine::Image* AddImage(engine::GameObject* go, const engine::SpriteDesc& desc, bool sliced);
-engine::Text* AddLabel(engine::GameObject* go, const std::string& text, int size, engine::Color color, bool bold,
-                       engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+engine::Text* AddLabel(engine::GameObject* go, const std::string& text, int size, engine::Color color,
+                       bool bold, engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
 /// A white card with a soft shadow and a heading.
 engine::GameObject* Card(engine::Transform* parent, const char* heading, float y, float height);
 /// A bubbly button with a bold label.
-engine::Button* LabelButton(engine::Transform* parent, const char* name, const std::string& text, engine::Color fill,
-                            float x, float y, float w, float h);
+engine::Button* LabelButton(engine::Transform* parent, const char* name, const std::string& text,
+                            engine::Color fill, float x, float y, float w, float h);
 /// A round button with an icon.
-engine::Button* IconButton(engine::Transform* parent, const std::string& icon, engine::Color fill, float x, float y,
-                           float size);
+engine::Button* IconButton(engine::Transform* parent, const std::string& icon, engine::Color fill, float x,
+                           float y, float size);
 
 }  // namespace gallery

@@ -22,8 +22,9 @@ bool Parse(int argc, char** argv, Args& a) {
             a.screenshot = argv[++i];
         } else if (s == "--devgui") {
             a.devGui = true;
-        } else if (s == "--size" && i + 1 < argc && std::sscanf(argv[i + 1], "%dx%d", &a.width, &a.height) == 2 &&
-                   a.width > 0 && a.height > 0) {
+        } else if (s == "--size" && i + 1 < argc &&
+                   std::sscanf(argv[i + 1], "%dx%d", &a.width, &a.height) == 2 && a.width > 0 &&
+                   a.height > 0) {
             ++i;
         } else {
             std::cerr << "usage: sample_ui [--devgui] [--size WxH] [--screenshot out.png]\n";

@@ -53,7 +53,8 @@ void BuildFont() {
     State& s = S();
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
-    const std::string path = Settings::GetString("ui.fontDir", "/usr/share/fonts/truetype/dejavu") + "/DejaVuSans.ttf";
+    const std::string path =
+        Settings::GetString("ui.fontDir", "/usr/share/fonts/truetype/dejavu") + "/DejaVuSans.ttf";
     ImFontConfig config;
     config.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
     io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
@@ -120,7 +121,9 @@ void DevGui::Shutdown() {
     s = State{};
 }
 
-bool DevGui::initialized() { return S().context != nullptr; }
+bool DevGui::initialized() {
+    return S().context != nullptr;
+}
 
 void DevGui::Install(FrameLoop& loop) {
     State& s = S();
@@ -147,7 +150,9 @@ int DevGui::AddWindow(std::function<void()> draw) {
     return s.nextId++;
 }
 
-void DevGui::RemoveWindow(int id) { std::erase_if(S().windows, [id](const GuiWindow& w) { return w.id == id; }); }
+void DevGui::RemoveWindow(int id) {
+    std::erase_if(S().windows, [id](const GuiWindow& w) { return w.id == id; });
+}
 
 void DevGui::BuildFrame() {
     State& s = S();
@@ -192,7 +197,8 @@ void DevGui::Draw(RenderContext& ctx) {
             for (unsigned i = 0; i < cmd.ElemCount; ++i)
                 s_indices[i] = uint32_t(list->IdxBuffer[int(cmd.IdxOffset + i)]) + cmd.VtxOffset;
             const auto* texture = reinterpret_cast<const Texture*>(cmd.TextureId);
-            ctx.DrawTriangles(texture, s_vertices.data(), s_vertices.size(), s_indices.data(), s_indices.size());
+            ctx.DrawTriangles(texture, s_vertices.data(), s_vertices.size(), s_indices.data(),
+                              s_indices.size());
         }
     }
     ctx.ClearScissor();
@@ -211,7 +217,9 @@ bool DevGui::WantsPointer(Vector2 screen) {
     return false;
 }
 
-float DevGui::fontSize() { return S().fontSize > 0 ? S().fontSize : DefaultFontSize(); }
+float DevGui::fontSize() {
+    return S().fontSize > 0 ? S().fontSize : DefaultFontSize();
+}
 
 void DevGui::SetFontSize(float pixels) {
     State& s = S();
@@ -220,7 +228,11 @@ void DevGui::SetFontSize(float pixels) {
     s.fontDirty = true;
 }
 
-const TexturePtr& DevGui::fontTexture() { return S().font; }
-int DevGui::framesBuilt() { return S().frames; }
+const TexturePtr& DevGui::fontTexture() {
+    return S().font;
+}
+int DevGui::framesBuilt() {
+    return S().frames;
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ class RenderContext;
 /// renderer the frames are still built, so developer-menu logic runs headless; the font
 /// atlas is an engine texture, so no GL is needed for that.
 class DevGui {
-public:
+  public:
     /// Creates the context and the font atlas (DejaVu Sans, rendered by FreeType).
     /// Calling it again is harmless.
     static bool Init(std::string* error = nullptr);

@@ -18,7 +18,9 @@ void FpsDisplay::Show() {
     if (isActiveAndEnabled() && !m_window) m_window = DevGui::AddWindow([this] { DrawWindow(); });
 }
 
-void FpsDisplay::Hide() { m_visible = false; }
+void FpsDisplay::Hide() {
+    m_visible = false;
+}
 
 void FpsDisplay::Update() {
     const float dt = Time::unscaledDeltaTime();

@@ -6,7 +6,7 @@ namespace engine {
 /// A small frame-rate readout in a corner of the screen (developer GUI), averaged over
 /// half a second of real time.
 class FpsDisplay : public Behaviour {
-public:
+  public:
     ~FpsDisplay() override;
 
     float sampleSeconds = 0.5f;
@@ -23,7 +23,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void DrawWindow();
 
     bool m_visible = false;

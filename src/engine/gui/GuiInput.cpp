@@ -15,13 +15,27 @@ struct KeyName {
     const char* name;
 };
 const KeyName kKeys[] = {
-    {ImGuiKey_Tab, "tab"},         {ImGuiKey_LeftArrow, "left"},   {ImGuiKey_RightArrow, "right"},
-    {ImGuiKey_UpArrow, "up"},      {ImGuiKey_DownArrow, "down"},   {ImGuiKey_PageUp, "pageup"},
-    {ImGuiKey_PageDown, "pagedown"}, {ImGuiKey_Home, "home"},      {ImGuiKey_End, "end"},
-    {ImGuiKey_Insert, "insert"},   {ImGuiKey_Delete, "delete"},    {ImGuiKey_Backspace, "backspace"},
-    {ImGuiKey_Space, "space"},     {ImGuiKey_Enter, "return"},     {ImGuiKey_Escape, "escape"},
-    {ImGuiKey_KeyPadEnter, "keypad enter"}, {ImGuiKey_A, "a"},     {ImGuiKey_C, "c"},
-    {ImGuiKey_V, "v"},             {ImGuiKey_X, "x"},              {ImGuiKey_Y, "y"},
+    {ImGuiKey_Tab, "tab"},
+    {ImGuiKey_LeftArrow, "left"},
+    {ImGuiKey_RightArrow, "right"},
+    {ImGuiKey_UpArrow, "up"},
+    {ImGuiKey_DownArrow, "down"},
+    {ImGuiKey_PageUp, "pageup"},
+    {ImGuiKey_PageDown, "pagedown"},
+    {ImGuiKey_Home, "home"},
+    {ImGuiKey_End, "end"},
+    {ImGuiKey_Insert, "insert"},
+    {ImGuiKey_Delete, "delete"},
+    {ImGuiKey_Backspace, "backspace"},
+    {ImGuiKey_Space, "space"},
+    {ImGuiKey_Enter, "return"},
+    {ImGuiKey_Escape, "escape"},
+    {ImGuiKey_KeyPadEnter, "keypad enter"},
+    {ImGuiKey_A, "a"},
+    {ImGuiKey_C, "c"},
+    {ImGuiKey_V, "v"},
+    {ImGuiKey_X, "x"},
+    {ImGuiKey_Y, "y"},
     {ImGuiKey_Z, "z"},
 };
 
@@ -32,7 +46,9 @@ int IndexOf(const std::string& name) {
     return -1;
 }
 
-bool Held(const char* a, const char* b) { return Input::GetKey(a) || Input::GetKey(b); }
+bool Held(const char* a, const char* b) {
+    return Input::GetKey(a) || Input::GetKey(b);
+}
 
 }  // namespace
 

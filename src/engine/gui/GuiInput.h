@@ -12,14 +12,14 @@ namespace engine {
 /// button, keys and typed text. ImGui 1.86 samples button states once per frame, so a press
 /// and release that arrive together are spread over two frames (a quick tap still clicks).
 class GuiInput {
-public:
+  public:
     /// Names Input uses for the keys ImGui knows (tab, arrows, backspace, return, a, c, v ...).
     static void SetupKeyMap(ImGuiIO& io);
     /// Before NewFrame. Takes this frame's events once, however often it is called.
     void Feed(ImGuiIO& io);
     void Reset();
 
-private:
+  private:
     struct KeyChange {
         int index;
         bool down;

@@ -18,15 +18,20 @@ std::string Lower(std::string s) {
 
 ImVec4 LevelColour(LogLevel level) {
     switch (level) {
-        case LogLevel::Log: return {0.85f, 0.88f, 0.92f, 1.f};
-        case LogLevel::Warning: return {1.f, 0.8f, 0.3f, 1.f};
-        default: return {1.f, 0.42f, 0.4f, 1.f};
+        case LogLevel::Log:
+            return {0.85f, 0.88f, 0.92f, 1.f};
+        case LogLevel::Warning:
+            return {1.f, 0.8f, 0.3f, 1.f};
+        default:
+            return {1.f, 0.42f, 0.4f, 1.f};
     }
 }
 
 }  // namespace
 
-LogViewer::LogViewer() { Listen(); }
+LogViewer::LogViewer() {
+    Listen();
+}
 
 LogViewer::LogViewer(const LogViewer& other)
     : Behaviour(other), capacity(other.capacity), filter(other.filter), m_entries(other.m_entries) {
@@ -55,7 +60,9 @@ void LogViewer::Show() {
     if (isActiveAndEnabled() && !m_window) m_window = DevGui::AddWindow([this] { DrawWindow(); });
 }
 
-void LogViewer::Hide() { m_visible = false; }
+void LogViewer::Hide() {
+    m_visible = false;
+}
 
 void LogViewer::Clear() {
     m_entries.clear();

@@ -11,7 +11,7 @@ namespace engine {
 /// made (hidden or not) and shows them in a developer GUI window with level switches and a
 /// text filter.
 class LogViewer : public Behaviour {
-public:
+  public:
     static constexpr size_t DEFAULT_CAPACITY = 1000;
 
     LogViewer();
@@ -39,7 +39,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Listen();
     void DrawWindow();
 

@@ -7,7 +7,7 @@ namespace engine {
 /// A pressable button: onClick runs when the player presses and releases over it while it
 /// is interactable (not when the press turned into a drag of a scroll view).
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UIEvent<> onClick;
 
     void OnPointerClick(PointerEventData& data) override;

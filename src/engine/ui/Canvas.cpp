@@ -19,10 +19,14 @@ Rect& SafeAreaSetting() {
     static Rect s_safe;
     return s_safe;
 }
-Vector2 ScreenSize() { return {float(Input::screenWidth()), float(Input::screenHeight())}; }
+Vector2 ScreenSize() {
+    return {float(Input::screenWidth()), float(Input::screenHeight())};
+}
 }  // namespace
 
-Canvas::Canvas() { RectTransform::LayoutChanged(); }
+Canvas::Canvas() {
+    RectTransform::LayoutChanged();
+}
 Canvas::Canvas(const Canvas& other) : Component(other), sortingOrder(other.sortingOrder) {
     RectTransform::LayoutChanged();
 }
@@ -74,7 +78,9 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     return out;
 }
 
-void Canvas::ForceUpdateCanvases() { UIHierarchy::LayoutAll(); }
+void Canvas::ForceUpdateCanvases() {
+    UIHierarchy::LayoutAll();
+}
 
 Rect Canvas::safeArea() {
     const Vector2 screen = ScreenSize();
@@ -85,7 +91,9 @@ Rect Canvas::safeArea() {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void Canvas::SetSafeArea(const Rect& pixels) { SafeAreaSetting() = pixels; }
+void Canvas::SetSafeArea(const Rect& pixels) {
+    SafeAreaSetting() = pixels;
+}
 
 void Canvas::OnEnable() {
     if (!m_registered) Registry().push_back(this);

@@ -13,7 +13,7 @@ namespace engine {
 /// A root canvas sits at the scene root. Canvases draw by sortingOrder, then hierarchy order;
 /// a Canvas below another canvas is an ordinary part of it.
 class Canvas final : public Component {
-public:
+  public:
     Canvas();
     Canvas(const Canvas& other);
     ~Canvas() override;
@@ -41,7 +41,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool m_registered = false;
     int m_screenW = -1;
     int m_screenH = -1;

@@ -5,7 +5,7 @@ namespace engine {
 
 /// Fades, locks or lets clicks through a whole subtree at once (a popup fading in).
 class CanvasGroup final : public Component {
-public:
+  public:
     float alpha = 1.f;
     /// Off: widgets below ignore input (and show their disabled look).
     bool interactable = true;

@@ -6,7 +6,8 @@
 namespace engine {
 
 float CanvasScaler::ScaleFor(Vector2 screen) const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0)
+    if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
+        referenceResolution.y <= 0)
         return std::max(scaleFactor, 1e-4f);
     // Blending in log space keeps the scale symmetric: a screen twice as wide and half as
     // tall as the reference gives 1 at match 0.5.

@@ -6,7 +6,7 @@ namespace engine {
 
 /// How a canvas on the same object scales with the screen.
 class CanvasScaler final : public Component {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;

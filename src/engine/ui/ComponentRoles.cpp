@@ -16,7 +16,8 @@ struct Roles {
     size_t pruneAt = 1024;
 
     void PruneDead() {
-        std::erase_if(byId, [](const auto& e) { return !Object::IsAlive(uint32_t(e.first >> 32), uint32_t(e.first)); });
+        std::erase_if(
+            byId, [](const auto& e) { return !Object::IsAlive(uint32_t(e.first >> 32), uint32_t(e.first)); });
         pruneAt = std::max<size_t>(1024, byId.size() * 2);
     }
 };

@@ -22,56 +22,56 @@ struct PointerEventData {
 // Handlers are found by bubbling: the first component on the hit object or one of its
 // parents that implements the interface (and is enabled on an active object) receives it.
 class IPointerDownHandler {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& data) = 0;
 };
 /// Sent to the object that took the Down, wherever the pointer is released.
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& data) = 0;
 };
 /// Press and release over the same handler, without a drag in between.
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& data) = 0;
 };
 /// At the press, on the object that would take a drag (a scroll view stops coasting).
 class IInitializePotentialDragHandler {
-public:
+  public:
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
 };
 class IBeginDragHandler {
-public:
+  public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& data) = 0;
 };
 class IDragHandler {
-public:
+  public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& data) = 0;
 };
 class IEndDragHandler {
-public:
+  public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
 };
 class ISelectHandler {
-public:
+  public:
     virtual ~ISelectHandler() = default;
     virtual void OnSelect() = 0;
 };
 class IDeselectHandler {
-public:
+  public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
 };
 /// Every frame while selected (keyboard for input fields).
 class IUpdateSelectedHandler {
-public:
+  public:
     virtual ~IUpdateSelectedHandler() = default;
     virtual void OnUpdateSelected() = 0;
 };

@@ -86,7 +86,8 @@ void PressUI(GameObject* hit, Vector2 p) {
     press.drag = FindHandler<IDragHandler>(hit);
     if (auto* down = dynamic_cast<IPointerDownHandler*>(FindHandler<IPointerDownHandler>(hit)))
         down->OnPointerDown(press.data);
-    if (auto* init = Live<IInitializePotentialDragHandler>(press.drag)) init->OnInitializePotentialDrag(press.data);
+    if (auto* init = Live<IInitializePotentialDragHandler>(press.drag))
+        init->OnInitializePotentialDrag(press.data);
 }
 
 void BeginDrag(Press& press) {
@@ -148,7 +149,9 @@ void Down(Vector2 p) {
 
 }  // namespace
 
-void EventSystem::Install(FrameLoop& loop) { loop.Add(FramePhase::PointerDispatch, [] { ProcessFrame(); }); }
+void EventSystem::Install(FrameLoop& loop) {
+    loop.Add(FramePhase::PointerDispatch, [] { ProcessFrame(); });
+}
 
 void EventSystem::ProcessFrame() {
     // Laid out every frame, drawn or not: headless runs read positions too.
@@ -197,7 +200,9 @@ void EventSystem::SetInputEnabled(bool enabled) {
     s.enabled = enabled;
 }
 
-bool EventSystem::inputEnabled() { return S().enabled; }
+bool EventSystem::inputEnabled() {
+    return S().enabled;
+}
 
 bool EventSystem::IsPointerOverGameObject() {
     const Vector2 p = Input::mousePosition();
@@ -205,7 +210,9 @@ bool EventSystem::IsPointerOverGameObject() {
     return S().enabled && RaycastNow(p) != nullptr;
 }
 
-GameObject* EventSystem::Raycast(Vector2 screen) { return RaycastNow(screen); }
+GameObject* EventSystem::Raycast(Vector2 screen) {
+    return RaycastNow(screen);
+}
 
 Graphic* EventSystem::RaycastGraphic(Vector2 screen) {
     UIHierarchy::Collect(S().elements);
@@ -216,9 +223,13 @@ void EventSystem::SetScenePointerHandler(std::function<void(PointerPhase, Vector
     S().scene = std::move(handler);
 }
 
-void EventSystem::SetPointerCaptureQuery(std::function<bool(Vector2)> query) { S().capture = std::move(query); }
+void EventSystem::SetPointerCaptureQuery(std::function<bool(Vector2)> query) {
+    S().capture = std::move(query);
+}
 
-GameObject* EventSystem::currentSelectedGameObject() { return S().selected.Get(); }
+GameObject* EventSystem::currentSelectedGameObject() {
+    return S().selected.Get();
+}
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
     State& s = S();
@@ -229,9 +240,15 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (auto* h = FindOn<ISelectHandler>(object)) h->OnSelect();
 }
 
-float EventSystem::pixelDragThreshold() { return S().dragThreshold; }
-void EventSystem::SetPixelDragThreshold(float pixels) { S().dragThreshold = pixels; }
+float EventSystem::pixelDragThreshold() {
+    return S().dragThreshold;
+}
+void EventSystem::SetPixelDragThreshold(float pixels) {
+    S().dragThreshold = pixels;
+}
 
-void EventSystem::ResetForTests() { S() = State{}; }
+void EventSystem::ResetForTests() {
+    S() = State{};
+}
 
 }  // namespace engine

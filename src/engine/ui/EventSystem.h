@@ -15,7 +15,7 @@ class Graphic;
 /// up its parents. Presses no UI takes go to the scene handler (a ray into the 3D scene);
 /// presses the developer GUI wants go nowhere else.
 class EventSystem {
-public:
+  public:
     /// Adds the dispatch to FramePhase::PointerDispatch.
     static void Install(FrameLoop& loop);
     /// A layout pass, this frame's pointer events, then the selected object's per-frame update.

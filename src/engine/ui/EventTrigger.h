@@ -8,7 +8,7 @@ namespace engine {
 /// Reports the press and the release of the pointer on its object (hold-to-act buttons).
 /// The release is reported wherever the pointer is let go, while the trigger is still active.
 class EventTrigger : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     UIEvent<> onPointerDown;
     UIEvent<> onPointerUp;
 
@@ -20,7 +20,7 @@ public:
     void OnDisable() override;
     void VisitRefs(RefVisitor& visitor) override;
 
-private:
+  private:
     bool m_pressed = false;
 };
 

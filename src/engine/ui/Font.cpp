@@ -27,8 +27,12 @@ FT_UInt GlyphIndex(FT_Face face, uint32_t cp) {
     return index ? index : FT_Get_Char_Index(face, 0xFFFD);
 }
 
-uint64_t Key(uint32_t cp, int size) { return (uint64_t(uint32_t(size)) << 32) | cp; }
-float From26_6(FT_Pos v) { return float(v) / 64.f; }
+uint64_t Key(uint32_t cp, int size) {
+    return (uint64_t(uint32_t(size)) << 32) | cp;
+}
+float From26_6(FT_Pos v) {
+    return float(v) / 64.f;
+}
 constexpr int MIN_SIZE = 2;
 constexpr int MAX_SIZE = 512;
 
@@ -110,8 +114,8 @@ float Font::Advance(uint32_t cp, int pixelSize) {
     auto it = m_advances.find(Key(cp, pixelSize));
     if (it != m_advances.end()) return it->second;
     float advance = 0;
-    if (SetSize(pixelSize) &&
-        FT_Load_Glyph(m_impl->face, GlyphIndex(m_impl->face, cp), FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) == 0)
+    if (SetSize(pixelSize) && FT_Load_Glyph(m_impl->face, GlyphIndex(m_impl->face, cp),
+                                            FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) == 0)
         advance = From26_6(m_impl->face->glyph->advance.x);
     m_advances[Key(cp, pixelSize)] = advance;
     return advance;
@@ -135,6 +139,8 @@ Font::Metrics Font::GetMetrics(int pixelSize) {
     return m;
 }
 
-bool Font::HasGlyph(uint32_t cp) const { return FT_Get_Char_Index(m_impl->face, cp) != 0; }
+bool Font::HasGlyph(uint32_t cp) const {
+    return FT_Get_Char_Index(m_impl->face, cp) != 0;
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 /// UI asks for (font size × canvas scale, so text is crisp on any screen) into the shared
 /// UI atlas.
 class Font {
-public:
+  public:
     /// Pixel metrics of one rendered glyph; `left`/`top` place the bitmap from the pen
     /// position on the baseline (y up).
     struct Glyph {
@@ -45,7 +45,7 @@ public:
     Metrics GetMetrics(int pixelSize);
     bool HasGlyph(uint32_t codepoint) const;
 
-private:
+  private:
     struct Impl;
     explicit Font(std::unique_ptr<Impl> impl, std::string path);
     bool SetSize(int pixelSize);

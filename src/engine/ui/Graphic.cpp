@@ -16,6 +16,8 @@ Color Graphic::drawColor() const {
     return {color.r * m_tint.r, color.g * m_tint.g, color.b * m_tint.b, color.a * m_tint.a};
 }
 
-void Graphic::Awake() { EnsureRectTransform(gameObject()); }
+void Graphic::Awake() {
+    EnsureRectTransform(gameObject());
+}
 
 }  // namespace engine

@@ -11,10 +11,11 @@ class UIMeshWriter;
 /// Base of everything the UI draws. Graphics draw in hierarchy order (later on top) and,
 /// when raycastTarget is on, are what the pointer hits.
 class Graphic : public Component {
-public:
+  public:
     Graphic() = default;
     /// A copy finds its own rect (the cached one is the source's).
-    Graphic(const Graphic& other) : Component(other), color(other.color), raycastTarget(other.raycastTarget) {}
+    Graphic(const Graphic& other)
+        : Component(other), color(other.color), raycastTarget(other.raycastTarget) {}
 
     Color color = Color::White();
     /// Off: the pointer passes through to whatever is under it.
@@ -37,7 +38,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     Color m_tint = Color::White();
     mutable Ref<RectTransform> m_rect;
 };

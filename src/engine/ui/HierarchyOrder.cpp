@@ -16,11 +16,15 @@ std::vector<int> HierarchyKey(const GameObject& object) {
     const auto& roots = scene ? scene->roots() : std::vector<GameObject*>{};
     const auto it = std::find(roots.begin(), roots.end(), &root);
     key.push_back(int(it - roots.begin()));
-    key.push_back(scene == &SceneManager::ActiveScene() ? 0 : scene == &SceneManager::DontDestroyScene() ? 1 : 2);
+    key.push_back(scene == &SceneManager::ActiveScene()        ? 0
+                  : scene == &SceneManager::DontDestroyScene() ? 1
+                                                               : 2);
     std::reverse(key.begin(), key.end());
     return key;
 }
 
-bool HierarchyBefore(const GameObject& a, const GameObject& b) { return HierarchyKey(a) < HierarchyKey(b); }
+bool HierarchyBefore(const GameObject& a, const GameObject& b) {
+    return HierarchyKey(a) < HierarchyKey(b);
+}
 
 }  // namespace engine

@@ -11,7 +11,9 @@ namespace {
 using namespace sdf;
 constexpr float STROKE = 0.17f;  // half width of line icons
 
-IconDistance Play(Vector2 p) { return {Triangle(p, {-0.5f, -0.72f}, {0.72f, 0.f}, {-0.5f, 0.72f}) - 0.1f}; }
+IconDistance Play(Vector2 p) {
+    return {Triangle(p, {-0.5f, -0.72f}, {0.72f, 0.f}, {-0.5f, 0.72f}) - 0.1f};
+}
 
 IconDistance Close(Vector2 p) {
     return {Union(Segment(p, {-0.62f, -0.62f}, {0.62f, 0.62f}, STROKE),
@@ -24,7 +26,8 @@ IconDistance Check(Vector2 p) {
 }
 
 IconDistance Plus(Vector2 p) {
-    return {Union(Segment(p, {-0.62f, 0.f}, {0.62f, 0.f}, STROKE), Segment(p, {0.f, -0.62f}, {0.f, 0.62f}, STROKE))};
+    return {Union(Segment(p, {-0.62f, 0.f}, {0.62f, 0.f}, STROKE),
+                  Segment(p, {0.f, -0.62f}, {0.f, 0.62f}, STROKE))};
 }
 
 IconDistance Restart(Vector2 p) {
@@ -58,11 +61,14 @@ IconDistance Coin(Vector2 p) {
     return {body, Union(rim, mark)};
 }
 
-IconDistance Star(Vector2 p) { return {Star5(p - Vector2(0, -0.06f), 1.0f, 0.46f) + 0.02f}; }
+IconDistance Star(Vector2 p) {
+    return {Star5(p - Vector2(0, -0.06f), 1.0f, 0.46f) + 0.02f};
+}
 
 IconDistance Gear(Vector2 p) {
     float d = Circle(p, 0.62f);
-    for (int i = 0; i < 8; ++i) d = Union(d, RoundBox(Rotate(p, 45.f * float(i)) - Vector2(0.f, 0.7f), {0.14f, 0.2f}, 0.06f));
+    for (int i = 0; i < 8; ++i)
+        d = Union(d, RoundBox(Rotate(p, 45.f * float(i)) - Vector2(0.f, 0.7f), {0.14f, 0.2f}, 0.06f));
     return {Subtract(d, Circle(p, 0.26f))};
 }
 
@@ -71,7 +77,8 @@ IconDistance Lock(Vector2 p) {
     const float shackle = Union(Arc(p - Vector2(0.f, 0.25f), 0.38f, 0.16f, 0.f, 180.f),
                                 Union(Segment(p, {-0.38f, 0.25f}, {-0.38f, 0.f}, 0.08f),
                                       Segment(p, {0.38f, 0.25f}, {0.38f, 0.f}, 0.08f)));
-    const float hole = Union(Circle(p - Vector2(0.f, -0.22f), 0.13f), Segment(p, {0.f, -0.22f}, {0.f, -0.52f}, 0.06f));
+    const float hole =
+        Union(Circle(p - Vector2(0.f, -0.22f), 0.13f), Segment(p, {0.f, -0.22f}, {0.f, -0.52f}, 0.06f));
     return {Union(Subtract(body, hole), shackle)};
 }
 
@@ -82,8 +89,8 @@ IconDistance Video(Vector2 p) {
 }
 
 const std::pair<const char*, IconFunction> kIcons[] = {
-    {"play", Play},   {"restart", Restart}, {"undo", Undo},   {"coin", Coin},   {"star", Star}, {"gear", Gear},
-    {"lock", Lock},   {"close", Close},     {"check", Check}, {"video", Video}, {"plus", Plus},
+    {"play", Play}, {"restart", Restart}, {"undo", Undo},   {"coin", Coin},   {"star", Star}, {"gear", Gear},
+    {"lock", Lock}, {"close", Close},     {"check", Check}, {"video", Video}, {"plus", Plus},
 };
 
 }  // namespace

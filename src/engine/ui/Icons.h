@@ -16,7 +16,7 @@ struct IconDistance {
 using IconFunction = IconDistance (*)(Vector2 p);
 
 class Icons {
-public:
+  public:
     /// Null for an unknown name.
     static IconFunction Find(const std::string& name);
     /// play, restart, undo, coin, star, gear, lock, close, check, video, plus.

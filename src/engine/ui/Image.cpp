@@ -12,8 +12,8 @@
 namespace engine {
 
 struct Image::Frame {
-    Rect rect;      // drawn rect, local units (the body plus the sprite's padding)
-    Rect uv;        // of the whole sprite
+    Rect rect;  // drawn rect, local units (the body plus the sprite's padding)
+    Rect uv;    // of the whole sprite
     TexturePtr texture;
     Vector4 border{0, 0, 0, 0};    // local units: left, bottom, right, top
     Vector4 uvBorder{0, 0, 0, 0};  // uv units
@@ -80,8 +80,10 @@ void Image::Populate(UIMeshWriter& out) {
             PopulateSimple(out, f);
             break;
         case Type::Sliced:
-            if (f.border == Vector4(0, 0, 0, 0)) PopulateSimple(out, f);
-            else PopulateSliced(out, f);
+            if (f.border == Vector4(0, 0, 0, 0))
+                PopulateSimple(out, f);
+            else
+                PopulateSliced(out, f);
             break;
         case Type::Filled:
             PopulateFilled(out, f);
@@ -90,8 +92,8 @@ void Image::Populate(UIMeshWriter& out) {
 }
 
 void Image::PopulateSimple(UIMeshWriter& out, const Frame& f) {
-    out.AddQuad({f.rect.x, f.rect.y}, {f.rect.xMax(), f.rect.yMax()}, {f.uv.x, f.uv.y}, {f.uv.xMax(), f.uv.yMax()},
-                drawColor());
+    out.AddQuad({f.rect.x, f.rect.y}, {f.rect.xMax(), f.rect.yMax()}, {f.uv.x, f.uv.y},
+                {f.uv.xMax(), f.uv.yMax()}, drawColor());
 }
 
 void Image::PopulateSliced(UIMeshWriter& out, const Frame& f) {
@@ -121,8 +123,10 @@ void Image::PopulateFilled(UIMeshWriter& out, const Frame& f) {
     if (t <= 0) return;
     const Color c = drawColor();
     if (fillMethod == FillMethod::Radial360) {
-        if (t >= 1) PopulateSimple(out, f);
-        else PopulateRadial(out, f, c);
+        if (t >= 1)
+            PopulateSimple(out, f);
+        else
+            PopulateRadial(out, f, c);
         return;
     }
     const bool vertical = fillMethod == FillMethod::Vertical;
@@ -159,7 +163,8 @@ void Image::PopulateRadial(UIMeshWriter& out, const Frame& f, const Color& c) {
     std::vector<float> angles{start};
     const float dir = sweep < 0 ? -1.f : 1.f;
     // Corners strictly inside the sweep, in sweep order.
-    float corner = dir > 0 ? std::floor((start - 45.f) / 90.f) * 90.f + 135.f : std::ceil((start - 45.f) / 90.f) * 90.f - 45.f;
+    float corner = dir > 0 ? std::floor((start - 45.f) / 90.f) * 90.f + 135.f
+                           : std::ceil((start - 45.f) / 90.f) * 90.f - 45.f;
     for (; (corner - start) * dir < std::abs(sweep); corner += 90.f * dir)
         if ((corner - start) * dir > 0) angles.push_back(corner);
     angles.push_back(start + sweep);
@@ -171,8 +176,10 @@ void Image::PopulateRadial(UIMeshWriter& out, const Frame& f, const Color& c) {
     for (size_t i = 1; i < angles.size(); ++i) {
         place(angles[i], pos, tex);
         const uint32_t next = out.AddVertex(pos, tex, c);
-        if (dir < 0) out.AddTriangle(centre, prev, next);
-        else out.AddTriangle(centre, next, prev);
+        if (dir < 0)
+            out.AddTriangle(centre, prev, next);
+        else
+            out.AddTriangle(centre, next, prev);
         prev = next;
     }
 }

@@ -9,7 +9,7 @@ namespace engine {
 /// show `fillAmount` of the picture, cut horizontally, vertically or like a clock hand.
 /// A sprite's soft shadow may spill outside the rect; only the rect takes the pointer.
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     /// fillOrigin values: Horizontal Left/Right, Vertical Bottom/Top, Radial360 Bottom/Right/Top/Left.
@@ -34,7 +34,7 @@ public:
     void SetNativeSize();
     void Populate(UIMeshWriter& out) override;
 
-private:
+  private:
     struct Frame;
     Frame MakeFrame() const;
     void PopulateSimple(UIMeshWriter& out, const Frame& f);

@@ -24,7 +24,8 @@ bool Allowed(InputField::ContentType type, uint32_t cp, const std::string& befor
         case InputField::ContentType::IntegerNumber:
             return digit || (cp == '-' && before.empty());
         case InputField::ContentType::DecimalNumber:
-            return digit || (cp == '-' && before.empty()) || (cp == '.' && before.find('.') == std::string::npos);
+            return digit || (cp == '-' && before.empty()) ||
+                   (cp == '.' && before.find('.') == std::string::npos);
         case InputField::ContentType::Alphanumeric:
             return digit || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
     }
@@ -40,7 +41,8 @@ std::string InputField::Filter(const std::string& utf8, size_t room) const {
     for (size_t pos = 0; pos < utf8.size() && room > 0;) {
         const size_t start = pos;
         const uint32_t cp = utf8::Next(utf8, pos);
-        const bool malformed = cp == utf8::REPLACEMENT && utf8.compare(start, pos - start, "\xEF\xBF\xBD") != 0;
+        const bool malformed =
+            cp == utf8::REPLACEMENT && utf8.compare(start, pos - start, "\xEF\xBF\xBD") != 0;
         if (malformed || !Allowed(contentType, cp, before)) continue;
         out.append(utf8, start, pos - start);
         before.append(utf8, start, pos - start);
@@ -49,8 +51,12 @@ std::string InputField::Filter(const std::string& utf8, size_t room) const {
     return out;
 }
 
-void InputField::SetText(const std::string& text) { Assign(text, true); }
-void InputField::SetTextWithoutNotify(const std::string& text) { Assign(text, false); }
+void InputField::SetText(const std::string& text) {
+    Assign(text, true);
+}
+void InputField::SetTextWithoutNotify(const std::string& text) {
+    Assign(text, false);
+}
 
 void InputField::Assign(std::string text, bool notify) {
     const std::string saved = m_text;
@@ -115,7 +121,8 @@ void InputField::ActivateInputField() {
     m_original = m_text;
     m_caret = m_text.size();
     m_blinkStart = Time::unscaledTime();
-    if (EventSystem::currentSelectedGameObject() != &gameObject()) EventSystem::SetSelectedGameObject(&gameObject());
+    if (EventSystem::currentSelectedGameObject() != &gameObject())
+        EventSystem::SetSelectedGameObject(&gameObject());
     PlaceCaret();
 }
 
@@ -123,7 +130,8 @@ void InputField::DeactivateInputField() {
     if (!m_focused) return;
     m_focused = false;
     if (Image* caret = m_caretImage.Get()) caret->gameObject().SetActive(false);
-    if (EventSystem::currentSelectedGameObject() == &gameObject()) EventSystem::SetSelectedGameObject(nullptr);
+    if (EventSystem::currentSelectedGameObject() == &gameObject())
+        EventSystem::SetSelectedGameObject(nullptr);
     onEndEdit.Invoke(m_text);
 }
 
@@ -132,8 +140,12 @@ void InputField::OnPointerClick(PointerEventData& data) {
     ActivateInputField();
 }
 
-void InputField::OnSelect() { ActivateInputField(); }
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnSelect() {
+    ActivateInputField();
+}
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 
 void InputField::OnUpdateSelected() {
     if (!m_focused) return;
@@ -142,16 +154,22 @@ void InputField::OnUpdateSelected() {
     if (!Input::inputString().empty()) Insert(Input::inputString());
     for (const KeyEvent& k : Input::keyEvents()) {
         if (!k.down || !m_focused) continue;
-        if (k.key == "backspace") Backspace();
-        else if (k.key == "delete") DeleteForward();
-        else if (k.key == "left") SetCaretPosition(utf8::Previous(m_text, m_caret));
+        if (k.key == "backspace")
+            Backspace();
+        else if (k.key == "delete")
+            DeleteForward();
+        else if (k.key == "left")
+            SetCaretPosition(utf8::Previous(m_text, m_caret));
         else if (k.key == "right") {
             size_t p = m_caret;
             if (p < m_text.size()) utf8::Next(m_text, p);
             SetCaretPosition(p);
-        } else if (k.key == "home") SetCaretPosition(0);
-        else if (k.key == "end") SetCaretPosition(m_text.size());
-        else if (k.key == "return" || k.key == "keypad enter") DeactivateInputField();
+        } else if (k.key == "home")
+            SetCaretPosition(0);
+        else if (k.key == "end")
+            SetCaretPosition(m_text.size());
+        else if (k.key == "return" || k.key == "keypad enter")
+            DeactivateInputField();
         else if (k.key == "escape") {
             Assign(m_original, true);
             DeactivateInputField();

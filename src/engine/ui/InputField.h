@@ -20,7 +20,7 @@ class InputField : public Selectable,
                    public ISelectHandler,
                    public IDeselectHandler,
                    public IUpdateSelectedHandler {
-public:
+  public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
 
     Ref<Text> textComponent;
@@ -60,7 +60,7 @@ public:
     void Update() override;
     void VisitRefs(RefVisitor& visitor) override;
 
-private:
+  private:
     std::string Filter(const std::string& utf8, size_t room) const;
     void Assign(std::string text, bool notify);
     void Edited();

@@ -30,8 +30,8 @@ void LayoutGroup::ApplyLayout() {
             if (fitAxis() != a && fitAxis() != -1) continue;
             const float want = needed[a] + pad[a];
             if (std::abs(SizeOf(self)[a] - want) > 0.01f)
-                self.SetSizeWithCurrentAnchors(a == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
-                                               want);
+                self.SetSizeWithCurrentAnchors(
+                    a == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, want);
         }
     }
     const Rect box = self.rect();
@@ -43,7 +43,8 @@ void LayoutGroup::ApplyLayout() {
         // Anchored at the group's pivot, so the anchored position is a point of the group's rect.
         const Vector2 size = SizeOf(*c);
         const Vector2 pivot = c->pivot();
-        const Vector2 at(start.x + corners[i].x + size.x * pivot.x, start.y - corners[i].y - size.y * (1.f - pivot.y));
+        const Vector2 at(start.x + corners[i].x + size.x * pivot.x,
+                         start.y - corners[i].y - size.y * (1.f - pivot.y));
         if (c->anchorMin() != self.pivot() || c->anchorMax() != self.pivot()) {
             c->SetAnchors(self.pivot(), self.pivot());
             c->SetSizeDelta(size);
@@ -52,7 +53,8 @@ void LayoutGroup::ApplyLayout() {
     }
 }
 
-Vector2 HorizontalLayoutGroup::Arrange(const std::vector<RectTransform*>& children, std::vector<Vector2>& corners) const {
+Vector2 HorizontalLayoutGroup::Arrange(const std::vector<RectTransform*>& children,
+                                       std::vector<Vector2>& corners) const {
     float x = 0, h = 0;
     for (RectTransform* c : children) {
         if (!corners.empty()) x += spacing;
@@ -62,11 +64,13 @@ Vector2 HorizontalLayoutGroup::Arrange(const std::vector<RectTransform*>& childr
         h = std::max(h, s.y);
     }
     // Shorter children sit on the row's line by the vertical alignment.
-    for (size_t i = 0; i < children.size(); ++i) corners[i].y = (h - SizeOf(*children[i]).y) * (1.f - childAlignment.y);
+    for (size_t i = 0; i < children.size(); ++i)
+        corners[i].y = (h - SizeOf(*children[i]).y) * (1.f - childAlignment.y);
     return {x, h};
 }
 
-Vector2 VerticalLayoutGroup::Arrange(const std::vector<RectTransform*>& children, std::vector<Vector2>& corners) const {
+Vector2 VerticalLayoutGroup::Arrange(const std::vector<RectTransform*>& children,
+                                     std::vector<Vector2>& corners) const {
     float y = 0, w = 0;
     for (RectTransform* c : children) {
         if (!corners.empty()) y += spacing;
@@ -75,11 +79,13 @@ Vector2 VerticalLayoutGroup::Arrange(const std::vector<RectTransform*>& children
         y += s.y;
         w = std::max(w, s.x);
     }
-    for (size_t i = 0; i < children.size(); ++i) corners[i].x = (w - SizeOf(*children[i]).x) * childAlignment.x;
+    for (size_t i = 0; i < children.size(); ++i)
+        corners[i].x = (w - SizeOf(*children[i]).x) * childAlignment.x;
     return {w, y};
 }
 
-Vector2 GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, std::vector<Vector2>& corners) const {
+Vector2 GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children,
+                                 std::vector<Vector2>& corners) const {
     int cols = columns;
     if (cols <= 0) {
         const Rect r = transform().gameObject().GetComponent<RectTransform>()->rect();
@@ -87,7 +93,8 @@ Vector2 GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, st
         cols = std::max(1, int(std::floor((width + spacing.x) / (cellSize.x + spacing.x))));
     }
     for (size_t i = 0; i < children.size(); ++i) {
-        if (SizeOf(*children[i]) != cellSize) children[i]->SetSizeDelta(cellSize - (SizeOf(*children[i]) - children[i]->sizeDelta()));
+        if (SizeOf(*children[i]) != cellSize)
+            children[i]->SetSizeDelta(cellSize - (SizeOf(*children[i]) - children[i]->sizeDelta()));
         const int col = int(i) % cols, row = int(i) / cols;
         corners.push_back({float(col) * (cellSize.x + spacing.x), float(row) * (cellSize.y + spacing.y)});
     }

@@ -14,7 +14,7 @@ class RectTransform;
 /// children added, hidden or resized are placed again by the next frame (or by
 /// Canvas::ForceUpdateCanvases()).
 class LayoutGroup : public Component, public ILayoutController {
-public:
+  public:
     struct Padding {
         float left = 0, right = 0, top = 0, bottom = 0;
     };
@@ -28,43 +28,47 @@ public:
 
     void ApplyLayout() override;
 
-protected:
+  protected:
     /// Every child's top-left corner in the group's padded box (x right, y down from the top),
     /// and the size the children need.
-    virtual Vector2 Arrange(const std::vector<RectTransform*>& children, std::vector<Vector2>& corners) const = 0;
+    virtual Vector2 Arrange(const std::vector<RectTransform*>& children,
+                            std::vector<Vector2>& corners) const = 0;
     virtual int fitAxis() const = 0;  ///< 0, 1, or -1 for both
 };
 
 /// A row from left to right.
 class HorizontalLayoutGroup final : public LayoutGroup {
-public:
+  public:
     float spacing = 0.f;
 
-protected:
-    Vector2 Arrange(const std::vector<RectTransform*>& children, std::vector<Vector2>& corners) const override;
+  protected:
+    Vector2 Arrange(const std::vector<RectTransform*>& children,
+                    std::vector<Vector2>& corners) const override;
     int fitAxis() const override { return 0; }
 };
 
 /// A column from top to bottom.
 class VerticalLayoutGroup final : public LayoutGroup {
-public:
+  public:
     float spacing = 0.f;
 
-protected:
-    Vector2 Arrange(const std::vector<RectTransform*>& children, std::vector<Vector2>& corners) const override;
+  protected:
+    Vector2 Arrange(const std::vector<RectTransform*>& children,
+                    std::vector<Vector2>& corners) const override;
     int fitAxis() const override { return 1; }
 };
 
 /// Cells of one size, row by row from the top left; children are sized to the cell.
 class GridLayoutGroup final : public LayoutGroup {
-public:
+  public:
     Vector2 cellSize{100.f, 100.f};
     Vector2 spacing{0.f, 0.f};
     /// Cells per row; 0 fits as many as the width allows.
     int columns = 0;
 
-protected:
-    Vector2 Arrange(const std::vector<RectTransform*>& children, std::vector<Vector2>& corners) const override;
+  protected:
+    Vector2 Arrange(const std::vector<RectTransform*>& children,
+                    std::vector<Vector2>& corners) const override;
     int fitAxis() const override { return 1; }
 };
 

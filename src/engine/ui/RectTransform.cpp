@@ -13,7 +13,9 @@ uint64_t s_generation = 1;
 int s_screenW = -1, s_screenH = -1;
 }  // namespace
 
-RectTransform::RectTransform() { LayoutChanged(); }
+RectTransform::RectTransform() {
+    LayoutChanged();
+}
 RectTransform::RectTransform(const RectTransform& other)
     : Component(other),
       m_anchorMin(other.m_anchorMin),
@@ -25,9 +27,13 @@ RectTransform::RectTransform(const RectTransform& other)
       m_written(other.m_written) {
     LayoutChanged();
 }
-RectTransform::~RectTransform() { LayoutChanged(); }
+RectTransform::~RectTransform() {
+    LayoutChanged();
+}
 
-void RectTransform::LayoutChanged() { ++s_generation; }
+void RectTransform::LayoutChanged() {
+    ++s_generation;
+}
 
 bool RectTransform::CacheValid() const {
     if (Input::screenWidth() != s_screenW || Input::screenHeight() != s_screenH) {
@@ -36,7 +42,8 @@ bool RectTransform::CacheValid() const {
         return false;
     }
     for (const RectTransform* rt = this; rt; rt = rt->m_cache.parentRect) {
-        if (rt->m_cache.generation != s_generation || rt->m_cache.parent != rt->transform().parent()) return false;
+        if (rt->m_cache.generation != s_generation || rt->m_cache.parent != rt->transform().parent())
+            return false;
     }
     return true;
 }
@@ -67,8 +74,12 @@ Vector2 RectTransform::anchoredPosition() const {
     return m_anchored;
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, m_anchorMax); }
-void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(m_anchorMin, v); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    SetAnchors(v, m_anchorMax);
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    SetAnchors(m_anchorMin, v);
+}
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     if (min == m_anchorMin && max == m_anchorMax) return;
@@ -99,8 +110,12 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     Push();  // a move resizes nothing
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - m_sizeDelta * m_pivot; }
-Vector2 RectTransform::offsetMax() const { return anchoredPosition() + m_sizeDelta * (Vector2(1, 1) - m_pivot); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - m_sizeDelta * m_pivot;
+}
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + m_sizeDelta * (Vector2(1, 1) - m_pivot);
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 offset = v - offsetMin();
@@ -139,7 +154,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     Changed();
 }
 
-Rect RectTransform::rect() const { return Cached().rect; }
+Rect RectTransform::rect() const {
+    return Cached().rect;
+}
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     SyncChain();
@@ -179,9 +196,13 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
     return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
 }
 
-RectTransform* RectTransform::parentRect() const { return Cached().parentRect; }
+RectTransform* RectTransform::parentRect() const {
+    return Cached().parentRect;
+}
 
-Canvas* RectTransform::canvas() const { return Cached().rootCanvas; }
+Canvas* RectTransform::canvas() const {
+    return Cached().rootCanvas;
+}
 
 void RectTransform::Sync() const {
     Pull();
@@ -191,7 +212,8 @@ void RectTransform::Sync() const {
 void RectTransform::SyncChain() const {
     RectTransform* chain[64];
     int n = 0;
-    for (const RectTransform* rt = this; rt && n < 64; rt = rt->parentRect()) chain[n++] = const_cast<RectTransform*>(rt);
+    for (const RectTransform* rt = this; rt && n < 64; rt = rt->parentRect())
+        chain[n++] = const_cast<RectTransform*>(rt);
     while (n > 0) chain[--n]->Sync();
 }
 

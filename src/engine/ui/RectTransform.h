@@ -17,7 +17,7 @@ class Transform;
 /// positions and sizes are canvas units. Moving the Transform directly (a tween of the world
 /// position) is read back into anchoredPosition, so both views always agree.
 class RectTransform final : public Component {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -70,7 +70,7 @@ public:
     /// added or removed); cached rects are recomputed after it.
     static void LayoutChanged();
 
-private:
+  private:
     struct Cache {
         uint64_t generation = 0;
         const Transform* parent = nullptr;

@@ -7,7 +7,7 @@ namespace engine {
 /// Fits its rect to the screen's safe area. Put it on a full-screen child of a root canvas
 /// and lay the HUD out inside it.
 class SafeArea final : public Component, public ILayoutController {
-public:
+  public:
     void ApplyLayout() override;
 };
 

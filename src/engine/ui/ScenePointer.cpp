@@ -21,14 +21,17 @@ void ForEachBehaviour(GameObject& go, F f) {
     // Copied: a handler may add or remove components.
     std::vector<Ref<Behaviour>> targets;
     for (const auto& c : go.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (b->CallbackMask() & CB_MOUSE)) targets.push_back(b);
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (b->CallbackMask() & CB_MOUSE))
+            targets.push_back(b);
     for (const Ref<Behaviour>& b : targets)
         if (b && b->isActiveAndEnabled()) f(*b.Get());
 }
 
 }  // namespace
 
-void ScenePointer::Install() { EventSystem::SetScenePointerHandler([](PointerPhase p, Vector2 s) { Handle(p, s); }); }
+void ScenePointer::Install() {
+    EventSystem::SetScenePointerHandler([](PointerPhase p, Vector2 s) { Handle(p, s); });
+}
 
 GameObject* ScenePointer::Pick(Vector2 screen) {
     Camera* cam = Camera::main();
@@ -54,6 +57,8 @@ void ScenePointer::Handle(PointerPhase phase, Vector2 screen) {
     }
 }
 
-void ScenePointer::ResetForTests() { Pressed() = nullptr; }
+void ScenePointer::ResetForTests() {
+    Pressed() = nullptr;
+}
 
 }  // namespace engine

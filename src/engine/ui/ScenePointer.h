@@ -12,7 +12,7 @@ class GameObject;
 /// OnMouseDown on its behaviours; the same object hears OnMouseUp at the release, wherever
 /// it happens.
 class ScenePointer {
-public:
+  public:
     /// Becomes the EventSystem's scene pointer handler.
     static void Install();
     static void Handle(PointerPhase phase, Vector2 screen);

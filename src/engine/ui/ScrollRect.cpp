@@ -76,14 +76,18 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 min = m_content.min + delta, max = m_content.max + delta;
     if (horizontal) {
         const float minOffset = m_view.min.x - min.x, maxOffset = m_view.max.x - max.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical) {
         // Top first: content shorter than the view stays at the top.
         const float minOffset = m_view.min.y - min.y, maxOffset = m_view.max.y - max.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -105,8 +109,10 @@ Vector2 ScrollRect::normalizedPosition() const {
     Vector2 out(0, 0);
     for (int a = 0; a < 2; ++a) {
         const float hidden = m_content.size()[a] - m_view.size()[a];
-        if (hidden <= 0.001f) out[a] = m_view.min[a] > m_content.min[a] + 0.001f ? 1.f : 0.f;
-        else out[a] = (m_view.min[a] - m_content.min[a]) / hidden;
+        if (hidden <= 0.001f)
+            out[a] = m_view.min[a] > m_content.min[a] + 0.001f ? 1.f : 0.f;
+        else
+            out[a] = (m_view.min[a] - m_content.min[a]) / hidden;
     }
     return out;
 }
@@ -173,7 +179,9 @@ void ScrollRect::OnDisable() {
     m_velocity = {0, 0};
 }
 
-void ScrollRect::LateUpdate() { Step(Time::unscaledDeltaTime()); }
+void ScrollRect::LateUpdate() {
+    Step(Time::unscaledDeltaTime());
+}
 
 void ScrollRect::Step(float dt) {
     RectTransform* c = content.Get();

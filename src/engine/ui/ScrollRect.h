@@ -17,7 +17,7 @@ class ScrollRect : public Behaviour,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Ref<RectTransform> content;
@@ -56,7 +56,7 @@ public:
     /// Advances coasting and the elastic pull by `dt` real seconds (LateUpdate does it every frame).
     void Step(float dt);
 
-private:
+  private:
     struct Bounds {
         Vector2 min{0, 0}, max{0, 0};
         Vector2 size() const { return max - min; }

@@ -5,7 +5,9 @@
 
 namespace engine::sdf {
 
-float Circle(Vector2 p, float radius) { return glm::length(p) - radius; }
+float Circle(Vector2 p, float radius) {
+    return glm::length(p) - radius;
+}
 
 float RoundBox(Vector2 p, Vector2 half, float radius) {
     radius = std::min(radius, std::min(half.x, half.y));
@@ -23,7 +25,9 @@ float Segment(Vector2 p, Vector2 a, Vector2 b, float radius) {
 float Triangle(Vector2 p, Vector2 p0, Vector2 p1, Vector2 p2) {
     const Vector2 e0 = p1 - p0, e1 = p2 - p1, e2 = p0 - p2;
     const Vector2 v0 = p - p0, v1 = p - p1, v2 = p - p2;
-    auto proj = [](Vector2 v, Vector2 e) { return v - e * std::clamp(glm::dot(v, e) / glm::dot(e, e), 0.f, 1.f); };
+    auto proj = [](Vector2 v, Vector2 e) {
+        return v - e * std::clamp(glm::dot(v, e) / glm::dot(e, e), 0.f, 1.f);
+    };
     const Vector2 pq0 = proj(v0, e0), pq1 = proj(v1, e1), pq2 = proj(v2, e2);
     const float s = e0.x * e2.y - e0.y * e2.x > 0 ? 1.f : -1.f;
     const Vector2 d = glm::min(glm::min(Vector2(glm::dot(pq0, pq0), s * (v0.x * e0.y - v0.y * e0.x)),
@@ -45,7 +49,8 @@ float Star5(Vector2 p, float r, float inner) {
     for (int i = 0, j = 9; i < 10; j = i++) {
         const Vector2 a = pts[j], b = pts[i];
         best = std::min(best, Segment(p, a, b, 0.f));
-        if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x) inside = !inside;
+        if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x)
+            inside = !inside;
     }
     return inside ? -best : best;
 }

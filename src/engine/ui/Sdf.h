@@ -17,8 +17,12 @@ float Star5(Vector2 p, float r, float inner);
 /// +x), with round ends.
 float Arc(Vector2 p, float radius, float thickness, float fromDeg, float toDeg);
 
-inline float Union(float a, float b) { return a < b ? a : b; }
-inline float Subtract(float a, float b) { return a > -b ? a : -b; }
+inline float Union(float a, float b) {
+    return a < b ? a : b;
+}
+inline float Subtract(float a, float b) {
+    return a > -b ? a : -b;
+}
 inline Vector2 Rotate(Vector2 p, float degrees) {
     const float r = degrees * math::DEG2RAD, c = std::cos(r), s = std::sin(r);
     return {c * p.x + s * p.y, -s * p.x + c * p.y};

@@ -7,7 +7,9 @@
 
 namespace engine {
 namespace {
-Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
+Color Scaled(const Color& c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a * k};
+}
 }  // namespace
 
 void Selectable::SetInteractable(bool interactable) {
@@ -47,7 +49,9 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { RefreshState(true); }
+void Selectable::OnEnable() {
+    RefreshState(true);
+}
 
 void Selectable::OnDisable() {
     m_pressed = false;
@@ -67,7 +71,9 @@ void Selectable::RefreshState(bool instant) {
     Graphic* g = targetGraphic.Get();
     if (!g || transition != Transition::ColorTint) return;
     const bool disabled = !IsInteractable();
-    const Color& base = disabled ? colors.disabledColor : isPressed() ? colors.pressedColor : colors.normalColor;
+    const Color& base = disabled      ? colors.disabledColor
+                        : isPressed() ? colors.pressedColor
+                                      : colors.normalColor;
     const Color target = Scaled(base, colors.colorMultiplier);
     if (target == m_to && !instant) return;
     m_to = target;

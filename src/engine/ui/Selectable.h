@@ -10,7 +10,7 @@ class Graphic;
 /// Base of the widgets the player presses (button, slider, input field): the interactable
 /// switch and the colour tint of the target graphic for normal, pressed and disabled.
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     struct ColorBlock {
         Color normalColor = Color::White();
         Color pressedColor{0.78f, 0.78f, 0.78f, 1.f};
@@ -40,11 +40,11 @@ public:
     void Update() override;
     void VisitRefs(RefVisitor& visitor) override;
 
-protected:
+  protected:
     /// Re-aims the tint at the current state; `instant` skips the fade.
     void RefreshState(bool instant);
 
-private:
+  private:
     bool m_interactable = true;
     bool m_pressed = false;
     Color m_from = Color::White();

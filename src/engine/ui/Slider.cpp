@@ -27,15 +27,21 @@ void Slider::SetWholeNumbers(bool whole) {
     UpdateVisuals();
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 float Slider::normalizedValue() const {
     if (m_min == m_max) return 0.f;
     return std::clamp((m_value - m_min) / (m_max - m_min), 0.f, 1.f);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(m_min + (m_max - m_min) * std::clamp(t, 0.f, 1.f)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(m_min + (m_max - m_min) * std::clamp(t, 0.f, 1.f));
+}
 
 float Slider::Clamp(float v) const {
     float c = std::clamp(v, std::min(m_min, m_max), std::max(m_min, m_max));

@@ -11,7 +11,7 @@ class RectTransform;
 /// edge, or the fill amount of a Filled image) and an optional handle; dragging or pressing
 /// along it sets the value.
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Ref<RectTransform> fillRect;
@@ -44,7 +44,7 @@ public:
     /// Places the fill and the handle for the current value.
     void UpdateVisuals();
 
-private:
+  private:
     void Set(float v, bool notify);
     float Clamp(float v) const;
     void ValueFromPointer(Vector2 screen);

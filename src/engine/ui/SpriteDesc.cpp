@@ -4,7 +4,9 @@
 
 namespace engine {
 namespace {
-std::ostream& operator<<(std::ostream& o, const Color& c) { return o << c.r << ',' << c.g << ',' << c.b << ',' << c.a; }
+std::ostream& operator<<(std::ostream& o, const Color& c) {
+    return o << c.r << ',' << c.g << ',' << c.b << ',' << c.a;
+}
 }  // namespace
 
 std::string SpriteDesc::Key() const {
@@ -13,8 +15,9 @@ std::string SpriteDesc::Key() const {
     if (gradientTop) o << *gradientTop;
     o << '|' << borderWidth << ':' << borderColor << '|' << lipHeight << ':';
     if (lipColor) o << *lipColor;
-    o << '|' << shadowBlur << ':' << shadowOffset.x << ',' << shadowOffset.y << ':' << shadowColor << '|' << icon << ':'
-      << iconColor << ':' << iconScale << ':' << iconOffset.x << ',' << iconOffset.y << '|' << sliced;
+    o << '|' << shadowBlur << ':' << shadowOffset.x << ',' << shadowOffset.y << ':' << shadowColor << '|'
+      << icon << ':' << iconColor << ':' << iconScale << ':' << iconOffset.x << ',' << iconOffset.y << '|'
+      << sliced;
     return o.str();
 }
 

@@ -20,7 +20,7 @@ struct SpriteDesc {
     std::optional<Color> gradientTop;  ///< the fill at the top; `fill` is the bottom
     float borderWidth = 0.f;
     Color borderColor{0, 0, 0, 0.25f};
-    float lipHeight = 0.f;  ///< a darker band under the face, like a pressable key
+    float lipHeight = 0.f;          ///< a darker band under the face, like a pressable key
     std::optional<Color> lipColor;  ///< default: the fill, darker
     /// A shadow shows when it has blur or an offset (and some alpha).
     float shadowBlur = 0.f;

@@ -51,9 +51,12 @@ struct Reader {
 bool ReadBorder(Reader& r, const json& j, SpriteDesc& d) {
     if (!r.Object(j, "border")) return false;
     for (const auto& [k, v] : j.items()) {
-        if (k == "width") r.Number(v, "border.width", d.borderWidth, 0, 512);
-        else if (k == "color") r.Colour(v, "border.color", d.borderColor);
-        else r.Fail("border." + k, v, "unknown field");
+        if (k == "width")
+            r.Number(v, "border.width", d.borderWidth, 0, 512);
+        else if (k == "color")
+            r.Colour(v, "border.color", d.borderColor);
+        else
+            r.Fail("border." + k, v, "unknown field");
     }
     return r.ok;
 }
@@ -61,10 +64,14 @@ bool ReadBorder(Reader& r, const json& j, SpriteDesc& d) {
 bool ReadShadow(Reader& r, const json& j, SpriteDesc& d) {
     if (!r.Object(j, "shadow")) return false;
     for (const auto& [k, v] : j.items()) {
-        if (k == "blur") r.Number(v, "shadow.blur", d.shadowBlur, 0, 256);
-        else if (k == "offset") r.Vec2(v, "shadow.offset", d.shadowOffset);
-        else if (k == "color") r.Colour(v, "shadow.color", d.shadowColor);
-        else r.Fail("shadow." + k, v, "unknown field");
+        if (k == "blur")
+            r.Number(v, "shadow.blur", d.shadowBlur, 0, 256);
+        else if (k == "offset")
+            r.Vec2(v, "shadow.offset", d.shadowOffset);
+        else if (k == "color")
+            r.Colour(v, "shadow.color", d.shadowColor);
+        else
+            r.Fail("shadow." + k, v, "unknown field");
     }
     return r.ok;
 }
@@ -72,9 +79,12 @@ bool ReadShadow(Reader& r, const json& j, SpriteDesc& d) {
 bool ReadLip(Reader& r, const json& j, SpriteDesc& d) {
     if (!r.Object(j, "lip")) return false;
     for (const auto& [k, v] : j.items()) {
-        if (k == "height") r.Number(v, "lip.height", d.lipHeight, 0, 512);
-        else if (k == "color") d.lipColor.emplace(), r.Colour(v, "lip.color", *d.lipColor);
-        else r.Fail("lip." + k, v, "unknown field");
+        if (k == "height")
+            r.Number(v, "lip.height", d.lipHeight, 0, 512);
+        else if (k == "color")
+            d.lipColor.emplace(), r.Colour(v, "lip.color", *d.lipColor);
+        else
+            r.Fail("lip." + k, v, "unknown field");
     }
     return r.ok;
 }
@@ -90,7 +100,8 @@ bool ParseSpriteDesc(const json& j, SpriteDesc& d, std::string* error) {
         if (k == "shape") {
             if (!v.is_string() || (v != "roundedRect" && v != "circle" && v != "none"))
                 r.Fail(k, v, "expected \"roundedRect\", \"circle\" or \"none\"");
-            else out.shape = v.get<std::string>();
+            else
+                out.shape = v.get<std::string>();
         } else if (k == "width") {
             r.Int(v, k, out.width, 1, 2048);
         } else if (k == "height") {
@@ -111,7 +122,8 @@ bool ParseSpriteDesc(const json& j, SpriteDesc& d, std::string* error) {
         } else if (k == "icon") {
             if (!v.is_string() || (!v.get<std::string>().empty() && !Icons::Find(v.get<std::string>())))
                 r.Fail(k, v, "not a known icon");
-            else out.icon = v.get<std::string>();
+            else
+                out.icon = v.get<std::string>();
         } else if (k == "iconColor") {
             r.Colour(v, k, out.iconColor);
         } else if (k == "iconScale") {
@@ -119,8 +131,10 @@ bool ParseSpriteDesc(const json& j, SpriteDesc& d, std::string* error) {
         } else if (k == "iconOffset") {
             r.Vec2(v, k, out.iconOffset);
         } else if (k == "sliced") {
-            if (!v.is_boolean()) r.Fail(k, v, "expected true or false");
-            else out.sliced = v.get<bool>();
+            if (!v.is_boolean())
+                r.Fail(k, v, "expected true or false");
+            else
+                out.sliced = v.get<bool>();
         } else {
             r.Fail(k, v, "unknown field");
         }

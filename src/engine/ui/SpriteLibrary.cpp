@@ -23,8 +23,8 @@ std::map<std::string, SpritePtr>& Cache() {
 }
 
 SpritePtr MakeSprite(const AtlasRegion& region, const std::string& name, const SpriteMeta& meta) {
-    auto sprite = Sprite::Create(region.texture, Rect(float(region.x), float(region.y), float(region.width),
-                                                      float(region.height)));
+    auto sprite = Sprite::Create(
+        region.texture, Rect(float(region.x), float(region.y), float(region.width), float(region.height)));
     sprite->name = name;
     SetSpriteMeta(sprite, meta);
     return sprite;
@@ -57,7 +57,8 @@ SpritePtr SpriteLibrary::Load(const std::string& path, std::string* error, const
     stbi_set_flip_vertically_on_load(1);  // rows bottom-up like every texture here
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
     if (!data) {
-        if (error) *error = path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unreadable picture");
+        if (error)
+            *error = path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unreadable picture");
         return nullptr;
     }
     const AtlasRegion region = UIAtlas::Shared().Add(w, h, data);
@@ -69,6 +70,8 @@ SpritePtr SpriteLibrary::Load(const std::string& path, std::string* error, const
     return sprite;
 }
 
-size_t SpriteLibrary::cachedCount() { return Cache().size(); }
+size_t SpriteLibrary::cachedCount() {
+    return Cache().size();
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 /// Makes UI sprites: procedural ones from descriptions (each look drawn once and packed into
 /// the UI atlas) and pictures from PNG files.
 class SpriteLibrary {
-public:
+  public:
     /// The sprite for a description; the same look returns the same sprite.
     static SpritePtr Get(const SpriteDesc& desc);
     /// From a JSON description; null with `error` naming the field.

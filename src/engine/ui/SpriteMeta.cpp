@@ -18,14 +18,16 @@ void SetSpriteMeta(const SpritePtr& sprite, const SpriteMeta& meta) {
     if (!sprite) return;
     auto& table = Table();
     // Drop entries of sprites that are gone, so a new sprite at a reused address starts clean.
-    if (table.size() > 64 && table.size() % 64 == 0) std::erase_if(table, [](auto& e) { return e.second.sprite.expired(); });
+    if (table.size() > 64 && table.size() % 64 == 0)
+        std::erase_if(table, [](auto& e) { return e.second.sprite.expired(); });
     table[sprite.get()] = {sprite, meta};
 }
 
 SpriteMeta GetSpriteMeta(const Sprite* sprite) {
     if (!sprite) return {};
     auto it = Table().find(sprite);
-    if (it == Table().end() || it->second.sprite.expired() || it->second.sprite.lock().get() != sprite) return {};
+    if (it == Table().end() || it->second.sprite.expired() || it->second.sprite.lock().get() != sprite)
+        return {};
     return it->second.meta;
 }
 

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-float Coverage(float d) { return std::clamp(0.5f - d, 0.f, 1.f); }
+float Coverage(float d) {
+    return std::clamp(0.5f - d, 0.f, 1.f);
+}
 
 float Soft(float d, float blur) {
     if (blur <= 0.5f) return Coverage(d);
@@ -17,7 +19,9 @@ float Soft(float d, float blur) {
     return 1.f - t * t * (3.f - 2.f * t);
 }
 
-Color Darker(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color Darker(const Color& c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 /// Premultiplied "over".
 struct Pixel {
@@ -91,7 +95,8 @@ Pixel Shade(const SpriteDesc& d, const Layout& l, Vector2 p) {
         px.Over(d.shadowColor, Soft(Silhouette(d, l, p - d.shadowOffset), d.shadowBlur));
     if (d.shape != "none") {
         if (d.lipHeight > 0)
-            px.Over(d.lipColor.value_or(Darker(d.fill, 0.72f)), Coverage(ShapeDistance(d, l, p, l.lipCentre)));
+            px.Over(d.lipColor.value_or(Darker(d.fill, 0.72f)),
+                    Coverage(ShapeDistance(d, l, p, l.lipCentre)));
         const float face = ShapeDistance(d, l, p, l.faceCentre);
         const float t = std::clamp((p.y - (l.faceCentre.y - l.faceHalf.y)) / (2.f * l.faceHalf.y), 0.f, 1.f);
         px.Over(d.gradientTop ? Lerp(d.fill, *d.gradientTop, t) : d.fill, Coverage(face));
@@ -105,7 +110,9 @@ Pixel Shade(const SpriteDesc& d, const Layout& l, Vector2 p) {
     return px;
 }
 
-uint8_t Byte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+uint8_t Byte(float v) {
+    return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
 
 SpriteMeta MakeMeta(const SpriteDesc& d, const Layout& l) {
     SpriteMeta m;

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-Text::Text() { raycastTarget = false; }
+Text::Text() {
+    raycastTarget = false;
+}
 
 Font* Text::ResolveFont() {
     if (!font) font = Font::Default();
@@ -63,8 +65,10 @@ const TextLayoutResult& Text::layout() {
         size = lo;
         while (lo <= hi) {
             const int mid = (lo + hi) / 2;
-            if (LayoutText(*f, m_laidText, SettingsFor(m_key, mid), false).fits) size = mid, lo = mid + 1;
-            else hi = mid - 1;
+            if (LayoutText(*f, m_laidText, SettingsFor(m_key, mid), false).fits)
+                size = mid, lo = mid + 1;
+            else
+                hi = mid - 1;
         }
     }
     m_appliedSize = size;
@@ -83,7 +87,8 @@ Vector2 Text::preferredSize() {
     Key k = CurrentKey();
     k.wrap = false;
     k.rect = {0, 0, 0, 0};
-    return LayoutText(*f, text, SettingsFor(k, resizeTextForBestFit ? resizeTextMaxSize : fontSize), false).size;
+    return LayoutText(*f, text, SettingsFor(k, resizeTextForBestFit ? resizeTextMaxSize : fontSize), false)
+        .size;
 }
 
 Vector2 Text::CaretPosition(size_t offset, float* lineHeight) {
@@ -94,10 +99,10 @@ Vector2 Text::CaretPosition(size_t offset, float* lineHeight) {
         const float x = alignment == TextAnchor::UpperLeft || alignment == TextAnchor::MiddleLeft ||
                                 alignment == TextAnchor::LowerLeft
                             ? r.x
-                            : alignment == TextAnchor::UpperRight || alignment == TextAnchor::MiddleRight ||
-                                      alignment == TextAnchor::LowerRight
-                                  ? r.xMax()
-                                  : r.x + r.width * 0.5f;
+                        : alignment == TextAnchor::UpperRight || alignment == TextAnchor::MiddleRight ||
+                                alignment == TextAnchor::LowerRight
+                            ? r.xMax()
+                            : r.x + r.width * 0.5f;
         return {x, r.y + (r.height - l.lineHeight) * 0.5f};
     }
     const CaretStop* best = &l.carets.back();
@@ -120,7 +125,8 @@ void Text::Populate(UIMeshWriter& out) {
             const Rect uv = g.region.uv();
             out.SetTexture(g.region.texture);
             const Vector2 min(g.quad.x + offset.x, g.quad.y + offset.y);
-            out.AddQuad(min, min + Vector2(g.quad.width, g.quad.height), {uv.x, uv.y}, {uv.xMax(), uv.yMax()}, c);
+            out.AddQuad(min, min + Vector2(g.quad.width, g.quad.height), {uv.x, uv.y}, {uv.xMax(), uv.yMax()},
+                        c);
         }
     };
     const Color c = drawColor();

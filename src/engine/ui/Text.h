@@ -11,7 +11,7 @@ namespace engine {
 /// rect, wrapped at the rect's width unless told to overflow. Labels let the pointer
 /// through by default (the button image under a label is what gets pressed).
 class Text : public Graphic {
-public:
+  public:
     enum class HorizontalOverflow { Wrap, Overflow };
     enum class VerticalOverflow { Truncate, Overflow };
 
@@ -45,7 +45,7 @@ public:
 
     void Populate(UIMeshWriter& out) override;
 
-private:
+  private:
     struct Key {  // everything the layout depends on but the text itself
         const Font* font = nullptr;
         int fontSize = 0, minSize = 0, maxSize = 0;

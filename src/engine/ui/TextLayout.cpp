@@ -19,7 +19,9 @@ struct Line {
     float width;        // pixels, trailing spaces excluded
 };
 
-bool IsSpace(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
+bool IsSpace(uint32_t cp) {
+    return cp == ' ' || cp == '\t' || cp == 0x3000;
+}
 
 std::vector<Char> Measure(Font& font, const std::string& text, int px) {
     std::vector<Char> chars;
@@ -73,7 +75,9 @@ float AlignFactorX(TextAnchor a) {
     return col == 0 ? 0.f : col == 1 ? 0.5f : 1.f;
 }
 
-int Row(TextAnchor a) { return int(a) / 3; }
+int Row(TextAnchor a) {
+    return int(a) / 3;
+}
 
 }  // namespace
 
@@ -91,7 +95,9 @@ TextLayoutResult LayoutText(Font& font, const std::string& text, const TextSetti
 
     const float blockHeight = m.ascender - m.descender + lineStep * float(lines.size() - 1);
     const int row = Row(s.alignment);
-    const float blockTop = row == 0 ? top : row == 1 ? top - (top - bottom - blockHeight) * 0.5f : bottom + blockHeight;
+    const float blockTop = row == 0   ? top
+                           : row == 1 ? top - (top - bottom - blockHeight) * 0.5f
+                                      : bottom + blockHeight;
     const float firstBaseline = std::round(blockTop - m.ascender);
 
     float widest = 0;

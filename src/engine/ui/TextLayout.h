@@ -11,9 +11,15 @@ namespace engine {
 class Font;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 struct TextSettings {
@@ -21,8 +27,8 @@ struct TextSettings {
     float pixelsPerUnit = 1.f;  ///< screen pixels per local unit (the canvas scale)
     Rect rect;                  ///< local units
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;           ///< break lines at the rect's width
-    bool truncate = false;      ///< drop lines that do not fit the rect's height
+    bool wrap = true;       ///< break lines at the rect's width
+    bool truncate = false;  ///< drop lines that do not fit the rect's height
     float lineSpacing = 1.f;
 };
 

@@ -20,7 +20,7 @@ struct AtlasRegion {
 /// draws from one texture in one batch. Rows are packed on shelves; big images get a
 /// texture of their own. Page 0 starts with a white block for plain colour quads.
 class UIAtlas {
-public:
+  public:
     static constexpr int PAGE_SIZE = 1024;
     static constexpr int PADDING = 2;
     /// Images larger than this on a side are not packed.
@@ -42,7 +42,7 @@ public:
     uint64_t generation() const { return m_generation; }
     const TexturePtr& page(int i) const { return m_pages[size_t(i)].texture; }
 
-private:
+  private:
     struct Page {
         TexturePtr texture;
         int shelfY = 0, shelfHeight = 0, cursorX = 0;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-UICameraView::UICameraView() { raycastTarget = false; }
+UICameraView::UICameraView() {
+    raycastTarget = false;
+}
 
 void UICameraView::Populate(UIMeshWriter& out) {
     Camera* cam = camera.Get();

@@ -13,7 +13,7 @@ class Camera;
 /// hierarchy draw over it. Give it a camera that is switched off, so it is not also drawn
 /// over the whole screen with the others.
 class UICameraView : public Graphic {
-public:
+  public:
     UICameraView();
 
     Ref<Camera> camera;

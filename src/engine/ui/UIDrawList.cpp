@@ -11,7 +11,9 @@ void UIDrawList::Clear() {
     m_clipped = false;
 }
 
-void UIDrawList::SetTexture(const TexturePtr& texture) { m_texture = texture; }
+void UIDrawList::SetTexture(const TexturePtr& texture) {
+    m_texture = texture;
+}
 
 void UIDrawList::SetClip(bool clipped, const Rect& clip) {
     m_clipped = clipped;
@@ -44,7 +46,8 @@ void UIDrawList::AddCamera(Camera* camera, const Rect& viewport, uint32_t cullin
 }
 
 UIDrawList::Mark UIDrawList::GetMark() const {
-    return {m_vertices.size(), m_indices.size(), m_batches.size(), m_batches.empty() ? 0u : m_batches.back().indexCount};
+    return {m_vertices.size(), m_indices.size(), m_batches.size(),
+            m_batches.empty() ? 0u : m_batches.back().indexCount};
 }
 
 void UIDrawList::Rollback(const Mark& mark) {

@@ -30,7 +30,7 @@ struct UIBatch {
 /// clip; vertices in screen pixels (origin bottom-left). Built on the CPU whatever the
 /// backend; the renderer's overlay draws it, tests inspect it.
 class UIDrawList {
-public:
+  public:
     void Clear();
     /// State for the triangles that follow; a change opens a new batch.
     void SetTexture(const TexturePtr& texture);
@@ -52,7 +52,7 @@ public:
     const std::vector<UIBatch>& batches() const { return m_batches; }
     size_t triangleCount() const { return m_indices.size() / 3; }
 
-private:
+  private:
     UIBatch& OpenBatch();
 
     std::vector<UiVertex> m_vertices;

@@ -15,7 +15,7 @@ namespace engine {
 /// Listeners may add or remove listeners while the event runs; removed ones are not called.
 template <class... Args>
 class UIEvent {
-public:
+  public:
     UIEvent() = default;
     UIEvent(const UIEvent& other) : m_nextId(other.m_nextId) {
         for (const Entry& e : other.m_entries)
@@ -37,7 +37,8 @@ public:
         return m_nextId++;
     }
     bool RemoveListener(int id) {
-        auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
+        auto it =
+            std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
         if (it == m_entries.end()) return false;
         m_entries.erase(it);
         return true;
@@ -51,7 +52,8 @@ public:
         ids.reserve(m_entries.size());
         for (const Entry& e : m_entries) ids.push_back(e.id);
         for (int id : ids) {
-            auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
+            auto it =
+                std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
             if (it == m_entries.end()) continue;
             if (it->bound) {
                 if (Object* o = it->target.Target()) {
@@ -70,7 +72,7 @@ public:
             if (e.bound) visitor.Visit(e.target);
     }
 
-private:
+  private:
     struct Entry {
         int id;
         std::function<void(Args...)> function;

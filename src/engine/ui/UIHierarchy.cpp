@@ -48,12 +48,14 @@ void Visit(GameObject& go, State state, std::vector<UIElement>* out) {
     if (out) {
         for (const auto& c : go.components()) {
             Graphic* g = RoleOf(*c).graphic;
-            if (g && g->enabled()) out->push_back({g, state.canvas, state.clipped, state.clip, state.alpha, state.blocks});
+            if (g && g->enabled())
+                out->push_back({g, state.canvas, state.clipped, state.clip, state.alpha, state.blocks});
         }
     }
     if (mask && rt) {
         Rect r = rt->ScreenRect();
-        r = {r.x - mask->padding, r.y - mask->padding, r.width + 2 * mask->padding, r.height + 2 * mask->padding};
+        r = {r.x - mask->padding, r.y - mask->padding, r.width + 2 * mask->padding,
+             r.height + 2 * mask->padding};
         state.clip = state.clipped ? Intersect(state.clip, r) : r;
         state.clipped = true;
     }
@@ -77,6 +79,8 @@ void UIHierarchy::Collect(std::vector<UIElement>& out) {
     Walk(&out);
 }
 
-void UIHierarchy::LayoutAll() { Walk(nullptr); }
+void UIHierarchy::LayoutAll() {
+    Walk(nullptr);
+}
 
 }  // namespace engine

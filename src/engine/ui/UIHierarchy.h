@@ -21,7 +21,7 @@ struct UIElement {
 /// Walks the root canvases in drawing order: runs layout controllers and brings every rect
 /// up to date top-down, then lists the active graphics in drawing order (last on top).
 class UIHierarchy {
-public:
+  public:
     static void Collect(std::vector<UIElement>& out);
     /// The layout half alone.
     static void LayoutAll();

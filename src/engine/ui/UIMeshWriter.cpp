@@ -7,7 +7,9 @@ namespace engine {
 UIMeshWriter::UIMeshWriter(UIDrawList& list, const Matrix4x4& localToScreen, float alpha)
     : m_list(list), m_matrix(localToScreen), m_alpha(alpha) {}
 
-Vector2 UIMeshWriter::ToScreen(Vector2 local) const { return Vector2(m_matrix * Vector4(local, 0.f, 1.f)); }
+Vector2 UIMeshWriter::ToScreen(Vector2 local) const {
+    return Vector2(m_matrix * Vector4(local, 0.f, 1.f));
+}
 
 uint32_t UIMeshWriter::AddVertex(Vector2 local, Vector2 uv, const Color& color) {
     Color c = color;

@@ -7,7 +7,7 @@ namespace engine {
 /// What a graphic writes its geometry through: positions in the graphic's local units,
 /// taken to screen pixels by its world matrix; colours multiplied by the subtree's alpha.
 class UIMeshWriter {
-public:
+  public:
     UIMeshWriter(UIDrawList& list, const Matrix4x4& localToScreen, float alpha);
 
     void SetTexture(const TexturePtr& texture) { m_list.SetTexture(texture); }
@@ -21,7 +21,7 @@ public:
     UIDrawList& list() { return m_list; }
     int quadCount() const { return m_quads; }
 
-private:
+  private:
     UIDrawList& m_list;
     Matrix4x4 m_matrix;
     float m_alpha;

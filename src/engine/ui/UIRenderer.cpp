@@ -46,7 +46,8 @@ UIRenderer::Stats UIRenderer::Build(UIDrawList& out) {
         const Rect area = e.clipped ? e.clip : screen;
         Rect r = g->rectTransform().ScreenRect();
         const float mx = std::max(64.f, r.width * 0.5f), my = std::max(64.f, r.height * 0.5f);
-        if (r.xMax() + mx < area.x || r.x - mx > area.xMax() || r.yMax() + my < area.y || r.y - my > area.yMax()) {
+        if (r.xMax() + mx < area.x || r.x - mx > area.xMax() || r.yMax() + my < area.y ||
+            r.y - my > area.yMax()) {
             ++stats.culled;
             continue;
         }
@@ -71,8 +72,10 @@ void UIRenderer::Draw(RenderContext& ctx, const UIDrawList& list) {
     const auto& indices = list.indices();
     bool scissor = false;
     for (const UIBatch& b : list.batches()) {
-        if (b.clipped) ctx.SetScissor(b.clip);
-        else if (scissor) ctx.ClearScissor();
+        if (b.clipped)
+            ctx.SetScissor(b.clip);
+        else if (scissor)
+            ctx.ClearScissor();
         scissor = b.clipped;
         if (b.kind == UIBatch::Kind::Camera) {
             if (!b.camera) continue;
@@ -106,7 +109,9 @@ void UIRenderer::Install() {
     });
 }
 
-const UIDrawList& UIRenderer::lastFrame() { return lastFrameMutable(); }
+const UIDrawList& UIRenderer::lastFrame() {
+    return lastFrameMutable();
+}
 
 UIDrawList& UIRenderer::lastFrameMutable() {
     static UIDrawList s_list;

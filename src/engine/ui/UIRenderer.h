@@ -8,7 +8,7 @@ class RenderContext;
 /// Turns every root canvas into the frame's UI draw list, in drawing order; graphics wholly
 /// off screen or outside their clip are left out.
 class UIRenderer {
-public:
+  public:
     struct Stats {
         int graphics = 0;  ///< graphics written
         int culled = 0;    ///< graphics left out

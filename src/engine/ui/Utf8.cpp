@@ -2,7 +2,9 @@
 
 namespace engine::utf8 {
 namespace {
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 }  // namespace
 
 uint32_t Next(std::string_view text, size_t& pos) {
@@ -71,7 +73,8 @@ size_t Previous(std::string_view text, size_t pos) {
     if (pos == 0) return 0;
     // Step back over at most three continuation bytes to a lead byte that spans `pos`.
     size_t start = pos - 1;
-    for (int i = 0; i < 3 && start > 0 && IsContinuation(static_cast<unsigned char>(text[start])); ++i) --start;
+    for (int i = 0; i < 3 && start > 0 && IsContinuation(static_cast<unsigned char>(text[start])); ++i)
+        --start;
     size_t probe = start;
     Next(text, probe);
     return probe == pos ? start : pos - 1;

@@ -77,10 +77,10 @@ TEST_F(DrawListTest, MasksAndCamerasSplitTheBatches) {
     UIRenderer::Build(list);
     const auto& b = list.batches();
     ASSERT_EQ(b.size(), 5u);
-    EXPECT_FALSE(b[0].clipped);                 // the view's own image
-    EXPECT_TRUE(b[1].clipped);                  // the item, inside the mask
+    EXPECT_FALSE(b[0].clipped);                  // the view's own image
+    EXPECT_TRUE(b[1].clipped);                   // the item, inside the mask
     EXPECT_NEAR(b[1].clip.width, 200.f, 0.01f);  // 400 units = 200 pixels
-    EXPECT_FALSE(b[2].clipped);                 // "after", out of the mask again
+    EXPECT_FALSE(b[2].clipped);                  // "after", out of the mask again
     // The 3D view sits between the widgets before and after it.
     ASSERT_EQ(b[3].kind, UIBatch::Kind::Camera);
     EXPECT_EQ(b[3].camera, cam);
@@ -119,13 +119,37 @@ TEST_F(DrawListTest, FillMethodsCutTheQuad) {
     };
     // The rect is 200x100 pixels at (170, 430).
     const Case kCases[] = {
-        {"half from the left", Image::FillMethod::Horizontal, Image::ORIGIN_LEFT, 0.5f, 2, {170, 430, 100, 100}},
-        {"quarter from the right", Image::FillMethod::Horizontal, Image::ORIGIN_RIGHT, 0.25f, 2, {320, 430, 50, 100}},
-        {"a fifth from the top", Image::FillMethod::Vertical, Image::ORIGIN_TOP, 0.2f, 2, {170, 510, 200, 20}},
-        {"clock, a quarter from the bottom", Image::FillMethod::Radial360, Image::ORIGIN360_BOTTOM, 0.25f, 2,
+        {"half from the left",
+         Image::FillMethod::Horizontal,
+         Image::ORIGIN_LEFT,
+         0.5f,
+         2,
+         {170, 430, 100, 100}},
+        {"quarter from the right",
+         Image::FillMethod::Horizontal,
+         Image::ORIGIN_RIGHT,
+         0.25f,
+         2,
+         {320, 430, 50, 100}},
+        {"a fifth from the top",
+         Image::FillMethod::Vertical,
+         Image::ORIGIN_TOP,
+         0.2f,
+         2,
+         {170, 510, 200, 20}},
+        {"clock, a quarter from the bottom",
+         Image::FillMethod::Radial360,
+         Image::ORIGIN360_BOTTOM,
+         0.25f,
+         2,
          {170, 430, 100, 50}},
         // 216 degrees clockwise from the bottom end at 54 degrees: x = 0.5 + tan(36)/2 of the width.
-        {"clock, 60 percent", Image::FillMethod::Radial360, Image::ORIGIN360_BOTTOM, 0.6f, 3, {170, 430, 172.654f, 100}},
+        {"clock, 60 percent",
+         Image::FillMethod::Radial360,
+         Image::ORIGIN360_BOTTOM,
+         0.6f,
+         3,
+         {170, 430, 172.654f, 100}},
         {"full", Image::FillMethod::Radial360, Image::ORIGIN360_TOP, 1.f, 2, {170, 430, 200, 100}},
         {"empty", Image::FillMethod::Horizontal, Image::ORIGIN_LEFT, 0.f, 0, {}},
     };
@@ -138,7 +162,8 @@ TEST_F(DrawListTest, FillMethodsCutTheQuad) {
         EXPECT_EQ(list.triangleCount(), c.triangles);
         if (c.triangles == 0) continue;
         Vector2 lo(1e9f), hi(-1e9f);
-        for (const UiVertex& v : list.vertices()) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+        for (const UiVertex& v : list.vertices())
+            lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
         EXPECT_NEAR(lo.x, c.bounds.x, 0.01f);
         EXPECT_NEAR(lo.y, c.bounds.y, 0.01f);
         EXPECT_NEAR(hi.x - lo.x, c.bounds.width, 0.01f);

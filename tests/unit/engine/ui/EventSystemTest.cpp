@@ -18,7 +18,8 @@ namespace {
 struct EventSystemTest : test::UiScene {
     std::vector<std::string> clicks;
 
-    Button* MakeButton(const char* name, Vector2 position, Vector2 size = {300, 200}, Transform* parent = nullptr) {
+    Button* MakeButton(const char* name, Vector2 position, Vector2 size = {300, 200},
+                       Transform* parent = nullptr) {
         GameObject* go = Panel(name, parent, position, size);
         auto* b = go->AddComponent<Button>();
         b->colors.fadeDuration = 0;
@@ -61,10 +62,14 @@ TEST_F(EventSystemTest, AClickNeedsPressAndReleaseOverTheSameTarget) {
     const Case kCases[] = {
         {"press a, release b", {{PointerPhase::Down, pa}, {PointerPhase::Up, pb}}, {}},
         {"press outside, release on a", {{PointerPhase::Down, {5, 5}}, {PointerPhase::Up, pa}}, {}},
-        {"press a, wander off and back", {{PointerPhase::Down, pa}, {PointerPhase::Move, pa + Vector2(5, 0)},
-                                          {PointerPhase::Up, pa + Vector2(6, 1)}}, {"a"}},
-        {"two taps", {{PointerPhase::Down, pa}, {PointerPhase::Up, pa}, {PointerPhase::Down, pb},
-                      {PointerPhase::Up, pb}}, {"a", "b"}},
+        {"press a, wander off and back",
+         {{PointerPhase::Down, pa},
+          {PointerPhase::Move, pa + Vector2(5, 0)},
+          {PointerPhase::Up, pa + Vector2(6, 1)}},
+         {"a"}},
+        {"two taps",
+         {{PointerPhase::Down, pa}, {PointerPhase::Up, pa}, {PointerPhase::Down, pb}, {PointerPhase::Up, pb}},
+         {"a", "b"}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);

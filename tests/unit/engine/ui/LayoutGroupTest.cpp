@@ -51,7 +51,8 @@ TEST_F(LayoutGroupTest, ARowSkipsHiddenChildrenAndFollowsTheAlignment) {
     EXPECT_EQ(InGroup(a), Rect(-280 + 120, 95 - 57.5f - 15, 100, 50));
     hidden->gameObject().SetActive(true);
     host.Step();
-    EXPECT_FLOAT_EQ(InGroup(c).x, -280 + 0 + 100 + 10 + 120 + 10 + 500 + 10) << "shown again: it takes its place";
+    EXPECT_FLOAT_EQ(InGroup(c).x, -280 + 0 + 100 + 10 + 120 + 10 + 500 + 10)
+        << "shown again: it takes its place";
 }
 
 TEST_F(LayoutGroupTest, AColumnCanGrowToFitItsChildren) {

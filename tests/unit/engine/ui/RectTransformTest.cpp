@@ -26,15 +26,47 @@ TEST_F(RectTransformTest, AnchorsAndPivotFollowTheScreenSize) {
         Rect small, wide;  // screen pixels at 540x960 and at 1080x1620
     };
     const Case kCases[] = {
-        {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {20, -30}, {200, 100}, {10, 895, 100, 50}, {20, 1490, 200, 100}},
-        {"centre, moved up", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 100}, {300, 300}, {195, 455, 150, 150},
+        {"top-left corner",
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {20, -30},
+         {200, 100},
+         {10, 895, 100, 50},
+         {20, 1490, 200, 100}},
+        {"centre, moved up",
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 100},
+         {300, 300},
+         {195, 455, 150, 150},
          {390, 760, 300, 300}},
-        {"bottom-right corner", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {100, 50}, {485, 5, 50, 25}, {970, 10, 100, 50}},
-        {"bottom bar, stretched across less 100", {0, 0}, {1, 0}, {.5f, 0}, {0, 50}, {-100, 200}, {25, 25, 490, 100},
+        {"bottom-right corner",
+         {1, 0},
+         {1, 0},
+         {1, 0},
+         {-10, 10},
+         {100, 50},
+         {485, 5, 50, 25},
+         {970, 10, 100, 50}},
+        {"bottom bar, stretched across less 100",
+         {0, 0},
+         {1, 0},
+         {.5f, 0},
+         {0, 50},
+         {-100, 200},
+         {25, 25, 490, 100},
          {50, 50, 980, 200}},
         {"top half", {0, .5f}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {0, 480, 540, 480}, {0, 810, 1080, 810}},
-        {"pivot off centre on a stretched height", {.5f, 0}, {.5f, 1}, {0.25f, 0.5f}, {0, 0}, {400, -200},
-         {220, 50, 200, 860}, {440, 100, 400, 1420}},
+        {"pivot off centre on a stretched height",
+         {.5f, 0},
+         {.5f, 1},
+         {0.25f, 0.5f},
+         {0, 0},
+         {400, -200},
+         {220, 50, 200, 860},
+         {440, 100, 400, 1420}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -72,9 +104,7 @@ TEST_F(RectTransformTest, ChildrenOfAStretchedParentStayInPlaceAfterAResize) {
 TEST_F(RectTransformTest, MatchWidthOrHeightBlendsTheScale) {
     Input::SetScreenSize(1080, 960);  // as wide as the reference, half as tall
     auto* scaler = canvasObject->GetComponent<CanvasScaler>();
-    const struct {
-        float match, scale;
-    } kCases[] = {{0.f, 1.f}, {1.f, 0.5f}, {0.5f, 0.70710678f}};
+    const struct { float match, scale; } kCases[] = {{0.f, 1.f}, {1.f, 0.5f}, {0.5f, 0.70710678f}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.match);
         scaler->matchWidthOrHeight = c.match;
@@ -140,7 +170,8 @@ TEST_F(RectTransformTest, SafeAreaFitsItsRect) {
 TEST_F(RectTransformTest, ACopyKeepsItsLayout) {
     GameObject* go = Box("badge", nullptr, {-200, 300}, {120, 60});
     GameObject* copy = Instantiate(*go, &canvasObject->transform());
-    ExpectRect(copy->GetComponent<RectTransform>()->ScreenRect(), go->GetComponent<RectTransform>()->ScreenRect());
+    ExpectRect(copy->GetComponent<RectTransform>()->ScreenRect(),
+               go->GetComponent<RectTransform>()->ScreenRect());
     copy->GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
     EXPECT_EQ(go->GetComponent<RectTransform>()->anchoredPosition(), Vector2(-200, 300));
 }

@@ -108,7 +108,8 @@ TEST(SpriteDescTest, JsonErrorsNameTheField) {
     };
     const Case kCases[] = {
         {R"({"shape":"circle","width":64,"height":64,"fill":"#FFB02E","icon":"coin"})", ""},
-        {R"({"border":{"width":3,"color":"#00000040"},"shadow":{"blur":6,"offset":[0,-4]},"lip":{"height":6}})", ""},
+        {R"({"border":{"width":3,"color":"#00000040"},"shadow":{"blur":6,"offset":[0,-4]},"lip":{"height":6}})",
+         ""},
         {R"({"fill":"red"})", "field 'fill' = \"red\""},
         {R"({"width":-5})", "field 'width' = -5"},
         {R"({"shadow":{"blurr":3}})", "field 'shadow.blurr'"},
@@ -143,8 +144,8 @@ TEST(SpriteLibraryTest, LooksAreMadeOnceAndPngsLoad) {
 
     // A 3x2 PNG, top row red, bottom row blue: rows come out bottom-up.
     const auto path = std::filesystem::temp_directory_path() / "plumbix_ui_sprite_test.png";
-    const uint8_t px[3 * 2 * 4] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255,
-                                   0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 128};
+    const uint8_t px[3 * 2 * 4] = {255, 0, 0,   255, 255, 0, 0,   255, 255, 0, 0,   255,
+                                   0,   0, 255, 255, 0,   0, 255, 255, 0,   0, 255, 128};
     ASSERT_TRUE(stbi_write_png(path.c_str(), 3, 2, 4, px, 3 * 4));
     std::string error;
     const SpritePtr s = SpriteLibrary::Load(path.string(), &error, {1, 0, 1, 0});

@@ -86,7 +86,8 @@ TEST_F(TextTest, AlignmentPlacesTheBlockInTheRect) {
 }
 
 TEST_F(TextTest, CaretStopsCoverEveryCodePoint) {
-    const std::string text = "Gr\xC3\xBC\xC3\x9F \xE6\x97\xA5";  // 6 code points in 10 bytes; DejaVu has no 日
+    const std::string text =
+        "Gr\xC3\xBC\xC3\x9F \xE6\x97\xA5";  // 6 code points in 10 bytes; DejaVu has no 日
     const TextLayoutResult l = Lay(text, {0, 0, 1000, 100});
     ASSERT_EQ(l.carets.size(), utf8::Length(text) + 1);
     for (size_t i = 1; i < l.carets.size(); ++i) {

@@ -45,13 +45,12 @@ TEST_F(SliderTest, ValuesAreClampedAndRounded) {
         float set, expect;
     };
     const Case kCases[] = {
-        {0, 1, false, 0.25f, 0.25f},  // inside
-        {0, 1, false, 3.f, 1.f},      // above the range
-        {0, 1, false, -2.f, 0.f},     // below
-        {0, 5, true, 2.4f, 2.f},      // whole numbers round
-        {0, 5, true, 2.6f, 3.f},
-        {10, 20, false, 15.f, 15.f},  // a range away from zero
-        {5, 1, false, 3.f, 3.f},      // a reversed range still clamps between its ends
+        {0, 1, false, 0.25f, 0.25f},                               // inside
+        {0, 1, false, 3.f, 1.f},                                   // above the range
+        {0, 1, false, -2.f, 0.f},                                  // below
+        {0, 5, true, 2.4f, 2.f},                                   // whole numbers round
+        {0, 5, true, 2.6f, 3.f},     {10, 20, false, 15.f, 15.f},  // a range away from zero
+        {5, 1, false, 3.f, 3.f},  // a reversed range still clamps between its ends
         {5, 1, false, 9.f, 5.f},
     };
     for (const Case& c : kCases) {
@@ -151,7 +150,7 @@ struct ScrollTest : test::UiScene {
 
 TEST_F(ScrollTest, AFlingCoastsAndSlowsDown) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.f, 1e-4f);  // at the top
-    Fling(200, 6);  // 200 px = 400 units in 0.1 s
+    Fling(200, 6);                                                  // 200 px = 400 units in 0.1 s
     const float v0 = scroll->velocity().y;
     EXPECT_GT(v0, 1000.f);
     const float y0 = content->anchoredPosition().y;
@@ -252,7 +251,9 @@ TEST_F(InputFieldTest, TypingAndBackspaceWorkOnWholeCodePoints) {
     Key("left");
     Key("left");
     Type("a");
-    EXPECT_EQ(field->text(), "Ga" "r\xC3\xBC");
+    EXPECT_EQ(field->text(),
+              "Ga"
+              "r\xC3\xBC");
     Key("delete");
     EXPECT_EQ(field->text(), "Ga\xC3\xBC");
     Key("end");
@@ -290,7 +291,8 @@ TEST_F(InputFieldTest, LimitsAndContentTypes) {
     };
     const Case kCases[] = {
         {InputField::ContentType::Standard, 4, "abcdef", "abcd"},
-        {InputField::ContentType::Standard, 3, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9"},
+        {InputField::ContentType::Standard, 3, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+         "\xC3\xA9\xC3\xA9\xC3\xA9"},
         {InputField::ContentType::IntegerNumber, 0, "-12-3a4", "-1234"},
         {InputField::ContentType::DecimalNumber, 0, "3.1.4", "3.14"},
         {InputField::ContentType::Alphanumeric, 0, "a b_9\xC3\xA9", "ab9"},
