@@ -1,6 +1,8 @@
 // A level's life through the game-flow controller on the headless host: building, dropping,
 // the win check, the win and the events the rest of the game raises.
 #include "FlowWorld.h"
+#include "engine/render/Material.h"
+#include "gameplay/BallCheckRage.h"
 #include "gameplay/Level.h"
 #include "util/RandomHelper.h"
 
@@ -293,6 +295,62 @@ TEST_F(GameFlowTest, MissingLevelLeavesNoLevelAndNoStart) {
     Start();
     EXPECT_EQ(CurrentLevel(), nullptr);
     EXPECT_TRUE(pushed.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class GameFlowSupportTest : public flowtest::FlowWorld {};
+
+TEST_F(GameFlowSupportTest, SkinChangeReskinsOnlyWhenTheSkinChanged) {
+    auto byDefault = std::make_shared<engine::Material>();
+    AssetLibrary::AddMaterial("Default", byDefault);
+    Config().dataShop.materialBallDefault.assign(4, MaterialRef{"Default"});
+    Start();
+    auto marker = std::make_shared<engine::Material>();
+    auto* display = Button(0).ball->GetComponent<engine::MeshRenderer>();
+    display->SetSharedMaterial(marker);
+    const auto resetBall = [] {
+        EventController::RaiseEvent(EventList::GamePlay::RESET_MODEL,
+                                    EventParam(nullptr, TypeItemShop::Ball));
+    };
+
+    resetBall();
+    EXPECT_EQ(display->sharedMaterial(), marker);  // the same skin: no re-skin
+    Player().idSelectBall = 3;                     // with the shop off a skin leaves the look alone
+    resetBall();
+    EXPECT_EQ(flow->idOldBall, 3);
+    Player().idSelectBall = 0;
+    resetBall();
+    EXPECT_EQ(flow->idOldBall, 0);
+    EXPECT_EQ(display->sharedMaterial(), byDefault);
+}
+
+TEST_F(GameFlowSupportTest, RemoveRangePlacesTheRemoverUnderTheLevel) {
+    engine::GameObject* range = flowtest::TemplateObject("Range");
+    auto* remover = range->AddComponent<BallCheckRage>();
+    remover->colliderBall = range->AddComponent<engine::SphereCollider>();
+    remover->colliderBall->SetIsTrigger(true);
+    remover->colliderBall->SetEnabled(false);
+    Config().ballEffectConfig.ballRemoveRage = BallRemoveRage{TemplateRef{"Range"}, {1.f, 0.8f, 0.6f, 0.4f}};
+    Start();
+    flow->RemoveRangeBall(engine::Vector3(0.f, 2.f, 0.f), BallSize::M);
+    EXPECT_EQ(CurrentLevel()->stateItemSuport, StateItemSuport::Done);
+    BallCheckRage* placed = CurrentLevel()->gameObject().GetComponentInChildren<BallCheckRage>();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_FLOAT_EQ(placed->transform().position().y, 2.f);
+    EXPECT_FLOAT_EQ(placed->colliderBall->radius(), 0.6f);
+}
+
+TEST_F(GameFlowSupportTest, EffectPoolsArePreparedAndAMissingTemplateIsLogged) {
+    flowtest::TemplateObject("Bubble");
+    Config().ballEffectConfig.bubbleEffect = TemplateRef{"Bubble"};
+    engine::Log::Capture log;
+    Start();
+    EXPECT_NE(engine::SceneManager::ActiveScene().FindRoot("[Pool] Bubble"), nullptr);
+    EXPECT_TRUE(log.Contains("prefab is null"));
+    EXPECT_NE(CurrentLevel(), nullptr);  // the game goes on
 }
 
 }  // namespace
