@@ -129,6 +129,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!m_focused) return;
     m_focused = false;
+    if (Text* t = textComponent.Get()) t->scrollOffset = 0;  // unfocused fields show their start
     if (Image* caret = m_caretImage.Get()) caret->gameObject().SetActive(false);
     if (EventSystem::currentSelectedGameObject() == &gameObject())
         EventSystem::SetSelectedGameObject(nullptr);
@@ -194,7 +195,12 @@ void InputField::Update() {
 }
 
 void InputField::RefreshDisplay() {
-    if (Text* t = textComponent.Get()) t->text = m_text;
+    if (Text* t = textComponent.Get()) {
+        t->text = m_text;
+        // One line that scrolls under the caret, never wrapping out of the box.
+        t->horizontalOverflow = Text::HorizontalOverflow::Overflow;
+        t->clipToRect = true;
+    }
     if (Graphic* p = placeholder.Get()) p->gameObject().SetActive(m_text.empty());
 }
 
@@ -213,6 +219,13 @@ void InputField::PlaceCaret() {
     Image* caret = CaretImage();
     Text* text = textComponent.Get();
     if (!caret || !text) return;
+    // Scroll so the caret stays inside the text's rect.
+    const Rect box = text->rectTransform().rect();
+    const float caretX = text->CaretPosition(m_caret).x + text->scrollOffset;
+    float scroll = text->scrollOffset;
+    if (caretX - scroll > box.xMax() - caretWidth) scroll = caretX - box.xMax() + caretWidth;
+    if (caretX - scroll < box.x) scroll = caretX - box.x;
+    text->scrollOffset = std::max(0.f, scroll);
     float lineHeight = 0;
     const Vector2 at = text->CaretPosition(m_caret, &lineHeight);
     RectTransform& rt = caret->rectTransform();

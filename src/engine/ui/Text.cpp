@@ -113,15 +113,18 @@ Vector2 Text::CaretPosition(size_t offset, float* lineHeight) {
         }
     }
     const float baseline = l.baselines[size_t(std::min<int>(best->line, int(l.baselines.size()) - 1))];
-    return {best->x, baseline - (l.lineHeight - l.ascender)};
+    return {best->x - scrollOffset, baseline - (l.lineHeight - l.ascender)};
 }
 
 void Text::Populate(UIMeshWriter& out) {
     const TextLayoutResult& l = layout();
     if (l.glyphs.empty()) return;
-    const Vector2 snap = out.PixelSnapOffset({0, 0});
+    const Vector2 snap = out.PixelSnapOffset({-scrollOffset, 0}) + Vector2(-scrollOffset, 0);
+    const Rect r = m_key.rect;
     auto emit = [&](Vector2 offset, const Color& c) {
         for (const LaidGlyph& g : l.glyphs) {
+            const float x0 = g.quad.x - scrollOffset;
+            if (clipToRect && (x0 < r.x - 0.5f || x0 + g.quad.width > r.xMax() + 0.5f)) continue;
             const Rect uv = g.region.uv();
             out.SetTexture(g.region.texture);
             const Vector2 min(g.quad.x + offset.x, g.quad.y + offset.y);

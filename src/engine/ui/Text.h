@@ -33,6 +33,11 @@ class Text : public Graphic {
     Color shadowColor = Color::Clear();
     Vector2 shadowOffset{2.f, -3.f};
 
+    /// Shifts the text left by this many units (an input field keeps its caret in view).
+    float scrollOffset = 0.f;
+    /// Leaves out glyphs that do not fit the rect across (single-line fields).
+    bool clipToRect = false;
+
     /// The layout as drawn (recomputed when anything it depends on changed).
     const TextLayoutResult& layout();
     /// The font size used after best fit.

@@ -311,6 +311,25 @@ TEST_F(InputFieldTest, LimitsAndContentTypes) {
     }
 }
 
+TEST_F(InputFieldTest, LongTextScrollsUnderTheCaretOnOneLine) {
+    Tap(Centre(&field->gameObject()));
+    Type("The quick brown fox jumps over the lazy dog, twice over");
+    host.Step();
+    const Rect box = field->GetComponent<RectTransform>()->ScreenRect();
+    const Transform* caret = text->transform().Find("Caret");
+    ASSERT_NE(caret, nullptr);
+    const Rect c = caret->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_GT(text->scrollOffset, 0.f);
+    EXPECT_LE(c.xMax(), box.xMax());
+    EXPECT_GE(c.x, box.x);
+    EXPECT_EQ(text->layout().baselines.size(), 1u) << "never wraps";
+    Key("home");
+    EXPECT_EQ(text->scrollOffset, 0.f);
+    Key("end");
+    Key("return");
+    EXPECT_EQ(text->scrollOffset, 0.f) << "an unfocused field shows its start";
+}
+
 TEST_F(InputFieldTest, TheCaretBlinksAtTheCaretPosition) {
     field->SetText("abc");
     Tap(Centre(&field->gameObject()));
