@@ -1,5 +1,6 @@
 #include "app/AutoplayBot.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -46,10 +47,18 @@ bool AutoplayBot::ClickIfReady(const char* name) {
     return clicked;
 }
 
+static int BallsLeft(const std::vector<SpawnButtonView>& buttons) {
+    int n = 0;
+    for (const SpawnButtonView& b : buttons) n += b.ballCount;
+    return n;
+}
+
 void AutoplayBot::DropBall(int button, LevelOutcome& outcome) {
-    m_pointer.Tap(m_session.Buttons()[button].screen);
+    const std::vector<SpawnButtonView> before = m_session.Buttons();
+    m_pointer.Tap(before[button].screen);
     m_elapsed += 2 * FRAME;
-    ++outcome.balls;
+    // What the game dropped, not what the bot meant to: a tap the game ignored counts nothing.
+    outcome.balls += std::max(0, BallsLeft(before) - BallsLeft(m_session.Buttons()));
 }
 
 void AutoplayBot::WaitForRest() {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "framework/Controllers.h"
 #include "framework/Pool.h"
@@ -84,6 +85,8 @@ std::vector<SpawnButtonView> Buttons() {
     GamePlayGroup* play = Pool::Find<GamePlayGroup>();
     BottomButtonGroup* row = play ? play->ButtonRow() : nullptr;
     if (!row) return out;
+    // Where the buttons are now, not where the last frame's layout left them.
+    engine::Canvas::ForceUpdateCanvases();
     for (const engine::Ref<ButtonSpawnBall>& ref : row->listBtn) {
         ButtonSpawnBall* b = ref.Get();
         if (!b) continue;

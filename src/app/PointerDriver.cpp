@@ -4,6 +4,7 @@
 #include "app/UiWalk.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace app {
@@ -36,6 +37,7 @@ void PointerDriver::Key(const std::string& name) {
 }
 
 std::optional<std::string> PointerDriver::Click(const std::string& nameOrPath) {
+    engine::Canvas::ForceUpdateCanvases();
     std::string error;
     engine::GameObject* target = UiWalk::Find(nameOrPath, &error);
     if (!target) return error;
