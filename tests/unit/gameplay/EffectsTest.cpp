@@ -53,7 +53,7 @@ TEST_F(RangeRemovalTest, BossBallsInTheSphereGoTooAndCount) {
 }
 
 TEST_F(RangeRemovalTest, ABallGoneBeforeItsTurnIsSkippedAndStillNeeded) {
-    Ball* first = Held(1, {0.f, 3.f, 0.f});
+    engine::Ref<Ball> first(Held(1, {0.f, 3.f, 0.f}));
     Ball* second = Held(1, {0.f, 3.3f, 0.f});
     BallCheckRage* remover = Remover();
     remover->RemoveBallInRage({0.f, 3.1f, 0.f}, BallSize::XL);
@@ -61,7 +61,7 @@ TEST_F(RangeRemovalTest, ABallGoneBeforeItsTurnIsSkippedAndStillNeeded) {
     ASSERT_EQ(remover->listKeyBall.size(), 2u);
     level->RemoveBall(second);  // fell out, say, before its turn
     world.Run(2.5);
-    EXPECT_FALSE(engine::Ref<Ball>(first));
+    EXPECT_FALSE(first);
     EXPECT_EQ(level->totalBall, 7);
 }
 
