@@ -1,42 +1,33 @@
 #include "gameplay/flow/FlowAnalytics.h"
 
+#include <memory>
+
 #include "engine/time/Log.h"
 #include "game/_BaseBehaviour.h"
-#include "gameplay/flow/FlowProfile.h"
+#include "services/controller/ServicesController.h"
 
 namespace {
-FlowAnalytics::Push& Target() {
-    static FlowAnalytics::Push s_Push;
-    return s_Push;
-}
-
-FlowEvent LevelEvent(const char* name) {
-    FlowEvent event{name, 1, {}};
-    event.params["level"] = std::int64_t(FlowProfile().level);
-    return event;
+Korvo::AnalyticParams LevelParams() {
+    return {{"level", _BaseBehaviour::PlayerData().level}};
 }
 }  // namespace
 
-void FlowAnalytics::SetPush(Push push) {
-    Target() = std::move(push);
-}
-
 void FlowAnalytics::PushPlayLevelFirstTime() {
-    Send(LevelEvent("play_level_first_time"));
+    Push("play_level_first_time", 1, LevelParams());
 }
 
 void FlowAnalytics::PushPlayLevel() {
-    Send(LevelEvent("play_level"));
+    Push("play_level", 1, LevelParams());
 }
 
 void FlowAnalytics::PushGameOver() {
-    FlowEvent event = LevelEvent("game_over");
-    event.params["time"] = std::int64_t(_BaseBehaviour::Game().timePlayLevel);
-    Send(std::move(event));
+    Korvo::AnalyticParams params = LevelParams();
+    params["time"] = _BaseBehaviour::Game().timePlayLevel;
+    Push("game_over", 1, std::move(params));
 }
 
 void FlowAnalytics::PushEvent(const std::string& name, float value) {
-    Send(FlowEvent{name, value, {}});
+    Push(name, value, {});
 }
 
 bool FlowAnalytics::IsMilestoneLevel(int level) {
@@ -48,10 +39,10 @@ bool FlowAnalytics::IsMilestoneLevel(int level) {
     return true;
 }
 
-void FlowAnalytics::Send(FlowEvent event) {
-    if (Target()) {
-        Target()(event);
+void FlowAnalytics::Push(const std::string& name, float value, Korvo::AnalyticParams params) {
+    if (Korvo::ServicesController* services = _BaseBehaviour::Services()) {
+        services->PushEvent(name, value, std::make_shared<Korvo::AnalyticParams>(std::move(params)));
         return;
     }
-    engine::Log::Info("analytics event (no services controller): " + event.name);
+    engine::Log::Warning("analytics event without a services controller: " + name);
 }

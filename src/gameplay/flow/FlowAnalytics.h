@@ -1,26 +1,13 @@
 #pragma once
-#include <functional>
-#include <map>
 #include <string>
 
-#include "engine/sdk/AnalyticsValue.h"
+#include "services/controller/AnalyticParams.h"
 
-/// One analytics event of the game flow: its name, value and own parameters (the services
-/// controller adds the standard ones).
-struct FlowEvent {
-    std::string name;
-    float value = 1;
-    std::map<std::string, engine::AnalyticsValue> params;
-};
-
-/// The game flow's analytics, in one place: the events are built here, with their parameters
-/// read at the push, and handed to the services controller's push.
+/// The game flow's analytics, in one place: each level event with its parameters read at the
+/// push, handed to the services controller (which adds the standard ones). Without a
+/// services controller the event is only logged.
 class FlowAnalytics {
   public:
-    using Push = std::function<void(const FlowEvent&)>;
-    /// Where the events go (the services controller's push); none: they are only logged.
-    static void SetPush(Push push);
-
     /// "play_level_first_time" with the level.
     static void PushPlayLevelFirstTime();
     /// "play_level" with the level.
@@ -34,5 +21,5 @@ class FlowAnalytics {
     static bool IsMilestoneLevel(int level);
 
   private:
-    static void Send(FlowEvent event);
+    static void Push(const std::string& name, float value, Korvo::AnalyticParams params);
 };

@@ -1,6 +1,5 @@
 // The game-flow controller's start step and the gameplay events it applies.
 #include "gameplay/flow/GameController.h"
-#include "gameplay/flow/FlowProfile.h"
 
 #include "engine/core/ObjectPool.h"
 #include "engine/time/Log.h"
@@ -69,7 +68,7 @@ void GameController::HandleEvent(const std::string& gameEvent, const EventParam&
 
 void GameController::OnStartLevel() {
     stateGame = StateGame::Play;
-    idOldBall = FlowProfile().idSelectBall;
+    idOldBall = PlayerData().idSelectBall;
     ChangeTextureBalls();
     ApplyTheme();
 }
@@ -96,7 +95,7 @@ void GameController::OnCheckUseMoney(const EventParam& param) {
         engine::Log::Error("GamePlay.CHECK_USE_MONEY without a price (p0 must be an int)");
         return;
     }
-    EventParam::Invoke(FlowProfile().gold < *price ? param.p2 : param.p1);
+    EventParam::Invoke(PlayerData().gold < *price ? param.p2 : param.p1);
 }
 
 void GameController::OnAddGold(const EventParam& param) {
@@ -105,7 +104,7 @@ void GameController::OnAddGold(const EventParam& param) {
         engine::Log::Error("GamePlay.GAME_ADD_GOLD without an amount (p0 must be an int)");
         return;
     }
-    PlayerSecret& player = FlowProfile();
+    PlayerSecret& player = PlayerData();
     player.gold += *amount;
     if (*amount <= 0 || !Game().isHaveCoinFlyEffect) return;
     if (IFlowScreens* screens = FlowScreens::Get()) screens->SpawnCoinEffect(*amount, player.gold);
@@ -116,10 +115,10 @@ void GameController::OnResetModel(const EventParam& param) {
     const int* number = IntValue(param.p0);
     const bool isBall = type ? *type == TypeItemShop::Ball : number && *number == int(TypeItemShop::Ball);
     if (isBall) {
-        if (idOldBall == FlowProfile().idSelectBall) return;
-        idOldBall = FlowProfile().idSelectBall;
+        if (idOldBall == PlayerData().idSelectBall) return;
+        idOldBall = PlayerData().idSelectBall;
         ChangeTextureBalls();
-    } else if (idOldTheme != FlowProfile().idSelectTheme) {
+    } else if (idOldTheme != PlayerData().idSelectTheme) {
         ApplyTheme();
     }
 }

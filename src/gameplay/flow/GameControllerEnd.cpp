@@ -4,7 +4,6 @@
 #include "engine/time/Time.h"
 #include "gameplay/Level.h"
 #include "gameplay/flow/FlowAnalytics.h"
-#include "gameplay/flow/FlowProfile.h"
 #include "gameplay/flow/FlowScreens.h"
 #include "gameplay/flow/GameController.h"
 #include "gameplay/flow/GamePlayGroup.h"
@@ -38,7 +37,7 @@ engine::Routine GameController::IE_CheckWin() {
 void GameController::GameEnd() {
     stateGame = StateGame::GameEnd;
     Game().isGameOver = true;
-    PlayerSecret& player = FlowProfile();
+    PlayerSecret& player = PlayerData();
     player.level += 1;
     if (Game().isHaveBlowUpEndLevel) {
         DoBlowUpEffect();
@@ -76,7 +75,7 @@ engine::Routine GameController::IE_ShowEndScreen(float delay, bool isAllowProgre
 }
 
 void GameController::ShowEndScreen() {
-    PlayerSecret& player = FlowProfile();
+    PlayerSecret& player = PlayerData();
     player.giftProgress += GIFT_PROGRESS_PER_WIN;
     if (IFlowScreens* screens = FlowScreens::Get())
         screens->ShowGameEnd(Game().isHaveRewardEndScreen, player.giftProgress, Game().goldCollect);

@@ -11,7 +11,6 @@
 #include "gameplay/Level.h"
 #include "gameplay/buttons/BottomButtonGroup.h"
 #include "gameplay/flow/FlowAnalytics.h"
-#include "gameplay/flow/FlowProfile.h"
 #include "gameplay/flow/GameController.h"
 #include "gameplay/flow/GamePlayGroup.h"
 #include "gameplay/flow/ThemeSprites.h"
@@ -32,7 +31,7 @@ void GameController::CreateLevel() {
     StopCoroutine(m_CheckWinCorou);
     m_CheckWinCorou = {};
     m_TimeStart = engine::Time::realtimeSinceStartup();
-    PlayerSecret& player = FlowProfile();
+    PlayerSecret& player = PlayerData();
     GamePlayGroup* group = GamePlay();
     if (!group || !group->CreateLevel(player.level)) {
         engine::Log::Error("level " + std::to_string(player.level) + " could not be built");
@@ -69,7 +68,7 @@ void GameController::WireButtons() {
 }
 
 void GameController::PushLevelEvents() {
-    PlayerSecret& player = FlowProfile();
+    PlayerSecret& player = PlayerData();
     if (player.IsPlayLevelFirstTime()) {
         FlowAnalytics::PushPlayLevelFirstTime();
         player.highestLevel = player.level + 1;
@@ -91,7 +90,7 @@ engine::Routine GameController::IE_SpawnBall(engine::Ref<ButtonSpawnBall> btnSpa
 }
 
 void GameController::ApplyTheme() {
-    const int theme = FlowProfile().idSelectTheme;
+    const int theme = PlayerData().idSelectTheme;
     GamePlayGroup* group = GamePlay();
     Level* level = group ? group->currentLevel.Get() : nullptr;
     if (level && level->levelCam) {

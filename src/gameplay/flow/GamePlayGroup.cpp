@@ -1,5 +1,4 @@
 #include "gameplay/flow/GamePlayGroup.h"
-#include "gameplay/flow/FlowProfile.h"
 
 #include <stdexcept>
 
@@ -52,7 +51,7 @@ bool GamePlayGroup::CreateLevel(int level) {
 
 const LevelConfig* GamePlayGroup::FindLevelConfig(int level) {
     try {
-        return &Config().levelDatabase.GetLevelConfig(level, Game(), FlowProfile().indexShape);
+        return &Config().levelDatabase.GetLevelConfig(level, Game(), PlayerData().indexShape);
     } catch (const std::out_of_range& e) {
         engine::Log::Error("level " + std::to_string(level) + ": no level configuration (" + e.what() + ")");
         return nullptr;

@@ -1,16 +1,19 @@
 #pragma once
 // A small game on the headless host for the game-flow tests: the event bus with the
 // game-flow controller, the game-play group, the spawn-button row, a recording stand-in for
-// the interface's screens, fixture templates and a configuration with a tutorial and a main
-// list.
+// the interface's screens, the services controller (its data in a fresh folder; its pushes
+// are read from the event history), fixture templates and a configuration with a tutorial
+// and a main list.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/physics/Physics.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Log.h"
+#include "engine/time/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/Controllers.h"
@@ -25,8 +28,12 @@
 #include "gameplay/flow/FlowScreens.h"
 #include "gameplay/flow/GameController.h"
 #include "gameplay/flow/GamePlayGroup.h"
+#include "services/controller/EventHistory.h"
+#include "services/controller/ServiceBindings.h"
+#include "services/controller/ServicesController.h"
 #include "support/FlowFixtures.h"
 #include "support/TestHost.h"
+#include "unit/engine/platform/TempDir.h"
 
 namespace flowtest {
 
@@ -73,11 +80,11 @@ class RecordingScreens : public engine::Behaviour, public IFlowScreens {
 class FlowWorld : public ::testing::Test {
   protected:
     test::TestHost host;
+    plumbix::test::TempDir dataDir;
     GameController* flow = nullptr;
     GamePlayGroup* group = nullptr;
     BottomButtonGroup* row = nullptr;
     RecordingScreens* screens = nullptr;
-    std::vector<FlowEvent> pushed;
     engine::GameObject* bus = nullptr;
 
     FlowWorld() {
@@ -86,10 +93,12 @@ class FlowWorld : public ::testing::Test {
         engine::Physics::ResetForTests();
         engine::Physics::Install(host.loop);
         engine::Log::SetEcho(false);
+        engine::Settings::Set("app.dataDir", dataDir.Path().string());
+        engine::Settings::Set("app.headless", "true");
+        engine::PreferenceStore::OpenInstance(dataDir / engine::PreferenceStore::FILE_NAME);
         MakeBallTemplates();
         MakeLevelTemplate("Tube A");
         MakeLevelTemplate("Tube B");
-        FlowAnalytics::SetPush([this](const FlowEvent& e) { pushed.push_back(e); });
         Player().AfterInit();
         // Tutorial: one level whose kinds are authored smallest first; then a main list.
         Config().levelDatabase.levelNormal.listTutorial = {
@@ -99,7 +108,6 @@ class FlowWorld : public ::testing::Test {
         BuildScene();
     }
     ~FlowWorld() override {
-        FlowAnalytics::SetPush(nullptr);
         engine::SceneManager::ResetAll();
         engine::RoutineScheduler::ResetForTests();
         engine::TweenManager::Instance().ResetForTests();
@@ -110,6 +118,10 @@ class FlowWorld : public ::testing::Test {
         Pool::ResetForTests();
         Controllers::ResetForTests();
         BaseBehaviour::ResetSharedCacheForTests();
+        Korvo::ServiceBindings::Reset();
+        Korvo::EventHistory::Clear();
+        engine::Settings::Erase("app.dataDir");
+        engine::Settings::Erase("app.headless");
         engine::Log::SetEcho(true);
     }
 
@@ -140,13 +152,17 @@ class FlowWorld : public ::testing::Test {
         Release(i);
     }
     int Listed() const { return int(CurrentLevel()->ListBalls().size()); }
-    const FlowEvent* LastPushed(const std::string& name) const {
-        for (auto it = pushed.rbegin(); it != pushed.rend(); ++it)
-            if (it->name == name) return &*it;
-        return nullptr;
+    /// The names of the analytics events pushed so far, in order.
+    static std::vector<std::string> Pushed() {
+        std::vector<std::string> names;
+        for (const Korvo::PushedEvent& e : Korvo::EventHistory::Entries()) names.push_back(e.name);
+        return names;
     }
-    static int64_t IntParam(const FlowEvent& e, const std::string& name) {
-        return std::get<std::int64_t>(e.params.at(name));
+    static const Korvo::PushedEvent* LastPushed(const std::string& name) {
+        return Korvo::EventHistory::Last(name);
+    }
+    static int IntParam(const Korvo::PushedEvent& e, const std::string& name) {
+        return e.params.at(name).get<int>();
     }
 
   private:
@@ -174,6 +190,8 @@ class FlowWorld : public ::testing::Test {
         row->btnParent = &rowObject->transform();
 
         screens = engine::GameObject::Create("UI")->AddComponent<RecordingScreens>();
+        // Registered by hand: its start-up (SDKs, adverts) is not what these tests are about.
+        engine::GameObject::Create("Services")->AddComponent<Korvo::ServicesController>()->LocateController();
     }
 };
 

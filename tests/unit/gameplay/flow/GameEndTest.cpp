@@ -31,10 +31,8 @@ TEST_F(GameEndTest, LevelEventsOfALaterLevel) {
     Player().level = 20;
     Player().highestLevel = 25;
     Start();
-    ASSERT_EQ(pushed.size(), 2u);  // not a first play
-    EXPECT_EQ(pushed[0].name, "play_level");
-    EXPECT_EQ(pushed[1].name, "play_level_20");
-    EXPECT_TRUE(pushed[1].params.empty());
+    EXPECT_EQ(Pushed(), (std::vector<std::string>{"play_level", "play_level_20"}));  // not a first play
+    EXPECT_EQ(LastPushed("play_level_20")->params.count("level"), 0u);
     EXPECT_EQ(Player().highestLevel, 25);
 }
 

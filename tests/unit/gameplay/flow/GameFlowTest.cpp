@@ -31,11 +31,9 @@ TEST_F(GameFlowTest, StartBuildsTheProfilesLevelLargestBallFirst) {
     EXPECT_EQ(flow->stateGame, StateGame::Play);
     EXPECT_EQ(Game().goldCollect, Korvo::RandomHelper::RangeWithSeed(1, 10, 30));
     // First play of level 1: the first-play event, the level event and the milestone.
-    ASSERT_EQ(pushed.size(), 3u);
-    EXPECT_EQ(pushed[0].name, "play_level_first_time");
-    EXPECT_EQ(pushed[1].name, "play_level");
-    EXPECT_EQ(IntParam(pushed[1], "level"), 1);
-    EXPECT_EQ(pushed[2].name, "play_level_1");
+    EXPECT_EQ(Pushed(), (std::vector<std::string>{"play_level_first_time", "play_level", "play_level_1"}));
+    EXPECT_EQ(IntParam(*LastPushed("play_level"), "level"), 1);
+    EXPECT_EQ(IntParam(*LastPushed("play_level"), "count"), 1);  // through the services controller
     EXPECT_EQ(Player().highestLevel, 2);
     // The popups see every event, the level start included.
     EXPECT_NE(std::find(screens->popupEvents.begin(), screens->popupEvents.end(), Events::START_LEVEL),
@@ -89,7 +87,7 @@ TEST_F(GameFlowTest, TutorialLevelPlayedToTheWin) {
     ASSERT_EQ(flow->stateGame, StateGame::GameEnd);
     EXPECT_TRUE(Game().isGameOver);
     EXPECT_EQ(Player().level, 2);
-    const FlowEvent* over = LastPushed("game_over");
+    const Korvo::PushedEvent* over = LastPushed("game_over");
     ASSERT_NE(over, nullptr);
     EXPECT_EQ(IntParam(*over, "level"), 2);  // read after the level was raised
     EXPECT_GE(IntParam(*over, "time"), 3);
@@ -294,7 +292,7 @@ TEST_F(GameFlowTest, MissingLevelLeavesNoLevelAndNoStart) {
         flowtest::LevelOf("No Such Tube", {flowtest::Balls(1, BallSize::M)})};
     Start();
     EXPECT_EQ(CurrentLevel(), nullptr);
-    EXPECT_TRUE(pushed.empty());
+    EXPECT_TRUE(Pushed().empty());
 }
 
 }  // namespace
