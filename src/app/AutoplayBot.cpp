@@ -30,7 +30,7 @@ bool AllAtRest(const LevelView& level) {
 }  // namespace
 
 void AutoplayBot::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && m_elapsed < m_deadline; ++i) {
         m_session.Frame();
         m_elapsed += FRAME;
     }
@@ -63,55 +63,73 @@ void AutoplayBot::DropBall(int button, LevelOutcome& outcome) {
 
 void AutoplayBot::WaitForRest() {
     Frames(12);  // the ball has left the spawn point
-    for (double waited = 0; waited < SETTLE_LIMIT; waited += 6 * FRAME) {
+    for (double waited = 0; waited < SETTLE_LIMIT && m_elapsed < m_deadline; waited += 6 * FRAME) {
         const std::optional<LevelView> level = m_session.Level();
         if (!level || AllAtRest(*level)) return;
         Frames(6);
     }
 }
 
-bool AutoplayBot::Act(LevelOutcome& outcome) {
+AutoplayBot::Progress AutoplayBot::Ended(const LevelView& level, LevelOutcome& outcome) {
+    const bool won = level.stateGame == "GameEnd";
+    outcome.result = won ? "won" : "lost";
+    if (!ClickIfReady(won ? NEXT_BUTTON : RETRY_BUTTON)) Frames(6);
+    return Progress::Playing;
+}
+
+AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
     const std::optional<LevelView> level = m_session.Level();
     if (!level) {
         Frames(6);
-        return false;
+        return Progress::Playing;
     }
     if (m_serial < 0) {
         m_serial = level->serial;
         outcome.level = level->number;
     }
-    if (level->serial != m_serial) return true;
-    if (level->stateGame == "GameEnd" || level->stateGame == "GameOver") {
-        const bool won = level->stateGame == "GameEnd";
-        outcome.result = won ? "won" : "lost";
-        if (!ClickIfReady(won ? NEXT_BUTTON : RETRY_BUTTON)) Frames(6);
-        return false;
-    }
-    if (!level->touching.empty() && outcome.undos < MAX_UNDOS_PER_LEVEL && ClickIfReady(UNDO_BUTTON)) {
+    if (level->serial != m_serial) return Progress::NextLevel;
+    if (level->stateGame != "Play") return Ended(*level, outcome);
+    const bool overLine = !level->touching.empty();
+    if (overLine && outcome.undos < MAX_UNDOS_PER_LEVEL && ClickIfReady(UNDO_BUTTON)) {
         ++outcome.undos;
+        m_idle = 0;
+        m_overLineSince = -1;
         WaitForRest();
-        return false;
+        return Progress::Playing;
+    }
+    // Balls that stay on the line with no undo left: spilled balls come back to their
+    // buttons, so dropping could go on for ever.
+    if (!overLine) {
+        m_overLineSince = -1;
+    } else if (m_overLineSince < 0) {
+        m_overLineSince = m_elapsed;
+    } else if (m_elapsed - m_overLineSince >= m_options.stuckAfter) {
+        return Progress::Stuck;
     }
     const int button = FirstButtonWithBalls(m_session.Buttons());
     if (button < 0) {
-        Frames(30);  // every ball is in: the win check decides
-        return false;
+        // Every ball is in: the win check decides, unless the tube stays over the line.
+        Frames(30);
+        m_idle += 30 * FRAME;
+        return m_idle >= m_options.stuckAfter ? Progress::Stuck : Progress::Playing;
     }
+    m_idle = 0;
     DropBall(button, outcome);
     WaitForRest();
-    return false;
+    return Progress::Playing;
 }
 
 LevelOutcome AutoplayBot::PlayLevel() {
     const auto start = std::chrono::steady_clock::now();
     LevelOutcome outcome;
     outcome.result = "unfinished";
-    m_elapsed = 0;
+    m_elapsed = m_idle = 0;
+    m_overLineSince = -1;
+    m_deadline = m_options.levelTimeLimit;
     m_serial = -1;
-    while (m_elapsed < LEVEL_TIME_LIMIT) {
-        if (Act(outcome)) break;
-    }
-    if (m_elapsed >= LEVEL_TIME_LIMIT && outcome.result != "unfinished") {
+    Progress progress = Progress::Playing;
+    while (progress == Progress::Playing && m_elapsed < m_deadline) progress = Act(outcome);
+    if (progress != Progress::NextLevel && outcome.result != "unfinished") {
         // Won or lost, but the next level never came: the run cannot go on.
         outcome.result += " (no next level)";
     }
@@ -124,10 +142,12 @@ LevelOutcome AutoplayBot::PlayLevel() {
 
 void AutoplayBot::PlayFor(double seconds) {
     LevelOutcome scratch;
-    m_elapsed = 0;
+    m_elapsed = m_idle = 0;
+    m_overLineSince = -1;
+    m_deadline = seconds;
     m_serial = -1;
     while (m_elapsed < seconds) {
-        if (Act(scratch)) {
+        if (Act(scratch) == Progress::NextLevel) {
             m_serial = -1;
             scratch = {};
         }

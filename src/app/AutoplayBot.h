@@ -24,8 +24,13 @@ struct LevelOutcome {
 /// line while the game offers undo, and clicks through the level-won or level-lost screen.
 class AutoplayBot {
   public:
-    /// Simulated seconds after which a level counts as unfinished.
-    static constexpr double LEVEL_TIME_LIMIT = 600;
+    struct Options {
+        /// Simulated seconds after which a level counts as unfinished.
+        double levelTimeLimit = 600;
+        /// Simulated seconds with every ball in and no win, or with balls resting on the line
+        /// and no undo left: unfinished.
+        double stuckAfter = 30;
+    };
     static constexpr int MAX_UNDOS_PER_LEVEL = 3;
     /// A ball moving slower than this (units/s) is at rest.
     static constexpr float REST_SPEED = 0.15f;
@@ -37,7 +42,9 @@ class AutoplayBot {
     static constexpr const char* RETRY_BUTTON = "btnRetry";
     static constexpr const char* UNDO_BUTTON = "btnUndo";
 
-    explicit AutoplayBot(GameSession& session) : m_session(session), m_pointer(session) {}
+    explicit AutoplayBot(GameSession& session) : AutoplayBot(session, Options{}) {}
+    AutoplayBot(GameSession& session, const Options& options)
+        : m_session(session), m_pointer(session), m_options(options) {}
 
     /// Plays the level in play (or the next one to be built) to its end.
     LevelOutcome PlayLevel();
@@ -48,9 +55,10 @@ class AutoplayBot {
     static std::string Describe(const LevelOutcome& outcome);
 
   private:
-    /// One decision of the bot and the frames it waits for; true once a new level has
-    /// replaced the one `outcome` follows.
-    bool Act(LevelOutcome& outcome);
+    enum class Progress { Playing, NextLevel, Stuck };
+    /// One decision of the bot and the frames it waits for.
+    Progress Act(LevelOutcome& outcome);
+    Progress Ended(const LevelView& level, LevelOutcome& outcome);
     void DropBall(int button, LevelOutcome& outcome);
     void WaitForRest();
     bool ClickIfReady(const char* name);
@@ -58,8 +66,12 @@ class AutoplayBot {
 
     GameSession& m_session;
     PointerDriver m_pointer;
-    double m_elapsed = 0;  ///< simulated seconds of the current play
-    int m_serial = -1;     ///< the level followed, -1 before it exists
+    Options m_options;
+    double m_elapsed = 0;   ///< simulated seconds of the current play
+    double m_deadline = 0;  ///< Frames runs none past this
+    double m_idle = 0;      ///< simulated seconds waited with nothing left to drop
+    double m_overLineSince = -1;  ///< when balls at rest last began to touch the line
+    int m_serial = -1;      ///< the level followed, -1 before it exists
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "FakeGame.h"
 #include "app/AutoplayBot.h"
+#include "engine/time/Time.h"
 
 TEST(AutoplayBot, DropsEveryBallThroughTheButtonsAndGoesOnToTheNextLevel) {
     test::FakeGame game;
@@ -19,12 +20,20 @@ TEST(AutoplayBot, DropsEveryBallThroughTheButtonsAndGoesOnToTheNextLevel) {
     EXPECT_EQ(game.buttons[0].presses, 2 * game.ballsPerButton);
 }
 
-TEST(AutoplayBot, ALevelThatNeverEndsIsUnfinished) {
+TEST(AutoplayBot, AWonLevelWithoutANextOneEndsTheRunAtTheTimeLimit) {
     test::FakeGame game;
     game.endScreen->GetComponentsInChildren<engine::Button>(true)[0]->SetInteractable(false);
-    app::AutoplayBot bot(game);
+    app::AutoplayBot bot(game, {.levelTimeLimit = 60, .stuckAfter = 30});
     const app::LevelOutcome o = bot.PlayLevel();
     EXPECT_EQ(o.result, "won (no next level)");
-    EXPECT_GE(o.simulatedSeconds, app::AutoplayBot::LEVEL_TIME_LIMIT);
+    EXPECT_NEAR(o.simulatedSeconds, 60, 0.1);
     EXPECT_NE(app::AutoplayBot::Describe(o).find("level   1"), std::string::npos);
+}
+
+TEST(AutoplayBot, PlayForStopsAtTheGivenGameTime) {
+    test::FakeGame game;
+    game.ballsPerButton = 1000;  // never runs out
+    app::AutoplayBot(game).PlayFor(5);
+    EXPECT_NEAR(engine::Time::time(), 5, 0.1);
+    EXPECT_GT(game.buttons[0].presses, 3);
 }

@@ -85,3 +85,21 @@ TEST_F(LiveSessionTest, ATappedBallIsHitThroughTheMainCameraAndGoesBackToItsButt
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LiveSessionBot, UndoesBallsOnTheLineAndGivesUpOnALevelThatCannotBeWon) {
+    test::MiniGame game(true);
+    game.host.Frame();
+    app::LiveSession session(game.host);
+    app::AutoplayBot bot(session, {.levelTimeLimit = 300, .stuckAfter = 10});
+    const app::LevelOutcome o = bot.PlayLevel();
+    EXPECT_EQ(o.result, "unfinished");
+    EXPECT_EQ(o.undos, app::AutoplayBot::MAX_UNDOS_PER_LEVEL);
+    // It stopped on the line staying full, long before the time limit.
+    EXPECT_GT(o.balls, 20);
+    EXPECT_LT(o.simulatedSeconds, 300);
+    EXPECT_EQ(session.Level()->stateGame, "Play");
+}
+
+}  // namespace

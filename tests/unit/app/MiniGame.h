@@ -61,13 +61,15 @@ class MiniGame {
     engine::GameObject* bus = nullptr;
     engine::GameObject* canvas = nullptr;
 
-    MiniGame() {
+    /// An overfull first level holds more balls than the tube takes below its line.
+    explicit MiniGame(bool overfull = false) {
         flowtest::MakeBallTemplates();
         flowtest::MakeLevelTemplate("Tube A");
         Pool::Get<PlayerSecret>()->AfterInit();
         using flowtest::Balls;
         auto& levels = _BaseBehaviour::Config().levelDatabase.levelNormal;
-        levels.listTutorial = {flowtest::LevelOf("Tube A", {Balls(2, BallSize::XL), Balls(3, BallSize::M)})};
+        levels.listTutorial = {overfull ? flowtest::LevelOf("Tube A", {Balls(40, BallSize::XL)})
+                                        : flowtest::LevelOf("Tube A", {Balls(2, BallSize::XL), Balls(3, BallSize::M)})};
         levels.listLevel = {flowtest::LevelOf("Tube A", {Balls(3, BallSize::L), Balls(2, BallSize::S)})};
         BuildScene();
         bus->SetActive(true);
@@ -145,6 +147,11 @@ class MiniGame {
         });
         end->SetActive(false);
         screens->endScreen = end;
+
+        engine::GameObject* undo = Ui("btnUndo", canvas, {400, 800}, {150, 150});
+        undo->AddComponent<engine::Image>();
+        undo->AddComponent<engine::Button>()->onClick.AddListener(
+            [] { EventController::RaiseEvent(EventList::GamePlay::GAME_UNDO_LAST_BALL); });
     }
 };
 
