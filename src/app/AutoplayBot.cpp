@@ -53,12 +53,22 @@ static int BallsLeft(const std::vector<SpawnButtonView>& buttons) {
     return n;
 }
 
-void AutoplayBot::DropBall(int button, LevelOutcome& outcome) {
+template <size_t N>
+bool AutoplayBot::ClickFirst(const char* const (&names)[N]) {
+    for (const char* name : names) {
+        if (ClickIfReady(name)) return true;
+    }
+    return false;
+}
+
+int AutoplayBot::DropBall(int button, LevelOutcome& outcome) {
     const std::vector<SpawnButtonView> before = m_session.Buttons();
     m_pointer.Tap(before[button].screen);
     m_elapsed += 2 * FRAME;
     // What the game dropped, not what the bot meant to: a tap the game ignored counts nothing.
-    outcome.balls += std::max(0, BallsLeft(before) - BallsLeft(m_session.Buttons()));
+    const int dropped = std::max(0, BallsLeft(before) - BallsLeft(m_session.Buttons()));
+    outcome.balls += dropped;
+    return dropped;
 }
 
 void AutoplayBot::WaitForRest() {
@@ -73,7 +83,7 @@ void AutoplayBot::WaitForRest() {
 AutoplayBot::Progress AutoplayBot::Ended(const LevelView& level, LevelOutcome& outcome) {
     const bool won = level.stateGame == "GameEnd";
     outcome.result = won ? "won" : "lost";
-    if (!ClickIfReady(won ? NEXT_BUTTON : RETRY_BUTTON)) Frames(6);
+    if (!(won ? ClickFirst(CONTINUE_BUTTONS) : ClickFirst(RETRY_BUTTONS))) Frames(6);
     return Progress::Playing;
 }
 
@@ -114,8 +124,11 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
         return m_idle >= m_options.stuckAfter ? Progress::Stuck : Progress::Playing;
     }
     m_idle = 0;
-    DropBall(button, outcome);
-    WaitForRest();
+    if (DropBall(button, outcome) > 0) {
+        WaitForRest();
+    } else if (!ClickFirst(DISMISS_BUTTONS)) {
+        Frames(6);  // something else holds the buttons (a ball drop boss, an advert)
+    }
     return Progress::Playing;
 }
 

@@ -37,9 +37,12 @@ class AutoplayBot {
     /// Longest wait for a dropped ball to come to rest.
     static constexpr double SETTLE_LIMIT = 4;
 
-    // The scene's names of the buttons the bot presses.
-    static constexpr const char* NEXT_BUTTON = "btnNext";
-    static constexpr const char* RETRY_BUTTON = "btnRetry";
+    // The scene's names of the buttons the bot presses, each list in the order tried.
+    /// After a win: the level-won screen's next, or the progress-age gift's close.
+    static constexpr const char* CONTINUE_BUTTONS[] = {"btnNext", "buttonClose"};
+    static constexpr const char* RETRY_BUTTONS[] = {"btnRetry"};
+    /// A popup over the spawn buttons (the rating prompt): refuse, or close it.
+    static constexpr const char* DISMISS_BUTTONS[] = {"buttonNoThank", "buttonClose"};
     static constexpr const char* UNDO_BUTTON = "btnUndo";
 
     explicit AutoplayBot(GameSession& session) : AutoplayBot(session, Options{}) {}
@@ -59,7 +62,11 @@ class AutoplayBot {
     /// One decision of the bot and the frames it waits for.
     Progress Act(LevelOutcome& outcome);
     Progress Ended(const LevelView& level, LevelOutcome& outcome);
-    void DropBall(int button, LevelOutcome& outcome);
+    /// Taps spawn button `button`; how many balls the game dropped.
+    int DropBall(int button, LevelOutcome& outcome);
+    /// Clicks the first of `names` that is ready; false when none is.
+    template <size_t N>
+    bool ClickFirst(const char* const (&names)[N]);
     void WaitForRest();
     bool ClickIfReady(const char* name);
     void Frames(int count);

@@ -37,3 +37,17 @@ TEST(AutoplayBot, PlayForStopsAtTheGivenGameTime) {
     EXPECT_NEAR(engine::Time::time(), 5, 0.1);
     EXPECT_GT(game.buttons[0].presses, 3);
 }
+
+TEST(AutoplayBot, RefusesAPopupThatCoversTheButtons) {
+    test::FakeGame game;
+    engine::GameObject* popup = game.Box("popupRate", game.canvas, {0, -600}, {1080, 800});
+    popup->AddComponent<engine::Image>();
+    engine::GameObject* refuse = game.Box("buttonNoThank", popup, {0, 200}, {300, 120});
+    refuse->AddComponent<engine::Image>();
+    refuse->AddComponent<engine::Button>()->onClick.AddListener([popup] { popup->SetActive(false); });
+    app::AutoplayBot bot(game);
+    const app::LevelOutcome o = bot.PlayLevel();
+    EXPECT_EQ(o.result, "won");
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_EQ(o.balls, 2 * game.ballsPerButton);
+}
