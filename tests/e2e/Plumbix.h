@@ -46,9 +46,10 @@ struct RunResult {
     std::string err;
 };
 
-/// Runs the built plumbix with `args`; `unset` names variables removed from its environment
+/// Runs `program` with `args`; `unset` names variables removed from its environment
 /// (DISPLAY for a run without a display).
-inline RunResult RunPlumbix(const std::vector<std::string>& args, const std::vector<std::string>& unset = {}) {
+inline RunResult Run(const std::string& program, const std::vector<std::string>& args,
+                     const std::vector<std::string>& unset = {}) {
     TempDir logs;
     const std::string out = (logs / "out").string(), err = (logs / "err").string();
     posix_spawn_file_actions_t actions;
@@ -63,7 +64,7 @@ inline RunResult RunPlumbix(const std::vector<std::string>& args, const std::vec
         for (const std::string& name : unset) drop = drop || entry.rfind(name + "=", 0) == 0;
         if (!drop) env.push_back(entry);
     }
-    std::vector<std::string> argv{PLUMBIX_EXE};
+    std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
     auto pointers = [](std::vector<std::string>& v) {
         std::vector<char*> p;
@@ -74,7 +75,7 @@ inline RunResult RunPlumbix(const std::vector<std::string>& args, const std::vec
     std::vector<char*> argvp = pointers(argv), envp = pointers(env);
     pid_t pid = 0;
     RunResult result;
-    if (posix_spawn(&pid, PLUMBIX_EXE, &actions, nullptr, argvp.data(), envp.data()) == 0) {
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argvp.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -83,6 +84,11 @@ inline RunResult RunPlumbix(const std::vector<std::string>& args, const std::vec
     result.out = ReadText(out);
     result.err = ReadText(err);
     return result;
+}
+
+/// Runs the built plumbix.
+inline RunResult RunPlumbix(const std::vector<std::string>& args, const std::vector<std::string>& unset = {}) {
+    return Run(PLUMBIX_EXE, args, unset);
 }
 
 /// Empty while the game runs; else why it cannot (the scene is not assembled in this build).
