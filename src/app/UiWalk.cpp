@@ -23,12 +23,11 @@ void Collect(GameObject& object, const std::string& prefix, std::vector<Widget>&
     }
 }
 
+/// Every root canvas, hidden ones too, wherever it sits in the hierarchy.
 std::vector<GameObject*> RootCanvases() {
     std::vector<GameObject*> roots;
-    for (engine::Scene* scene : {&engine::SceneManager::ActiveScene(), &engine::SceneManager::DontDestroyScene()}) {
-        for (GameObject* root : scene->roots()) {
-            if (!root->IsDestroying() && root->GetComponent<engine::Canvas>()) roots.push_back(root);
-        }
+    for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>(true)) {
+        if (canvas->isRootCanvas()) roots.push_back(&canvas->gameObject());
     }
     return roots;
 }
