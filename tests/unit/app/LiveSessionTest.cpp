@@ -111,3 +111,23 @@ TEST(LiveSessionBot, UndoesBallsOnTheLineAndGivesUpOnALevelThatCannotBeWon) {
 }
 
 }  // namespace
+
+namespace {
+
+/// One bot play of the first level on a fresh game.
+app::LevelOutcome PlayFirstLevel() {
+    test::MiniGame game;
+    game.host.Frame();
+    app::LiveSession session(game.host);
+    return app::AutoplayBot(session).PlayLevel();
+}
+
+TEST(LiveSessionBot, TheSameSeedPlaysTheSameGame) {
+    const app::LevelOutcome a = PlayFirstLevel();
+    const app::LevelOutcome b = PlayFirstLevel();
+    EXPECT_EQ(a.result, "won");
+    EXPECT_EQ(a.balls, b.balls);
+    EXPECT_EQ(a.simulatedSeconds, b.simulatedSeconds);  // to the frame: nothing reads the real clock
+}
+
+}  // namespace
