@@ -20,6 +20,13 @@ int FirstButtonWithBalls(const std::vector<SpawnButtonView>& buttons) {
     return -1;
 }
 
+bool NoneShown(const std::vector<SpawnButtonView>& buttons) {
+    for (const SpawnButtonView& b : buttons) {
+        if (b.active) return false;
+    }
+    return true;
+}
+
 bool AllAtRest(const LevelView& level) {
     for (const BallView& b : level.balls) {
         if (b.speed > AutoplayBot::REST_SPEED) return false;
@@ -116,7 +123,9 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
     } else if (m_elapsed - m_overLineSince >= m_options.stuckAfter) {
         return Progress::Stuck;
     }
-    const int button = FirstButtonWithBalls(m_session.Buttons());
+    const std::vector<SpawnButtonView> buttons = m_session.Buttons();
+    const int button = FirstButtonWithBalls(buttons);
+    if (button < 0 && NoneShown(buttons) && ClickFirst(START_BUTTONS)) return Progress::Playing;
     if (button < 0) {
         // Every ball is in: the win check decides, unless the tube stays over the line.
         Frames(30);

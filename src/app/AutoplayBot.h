@@ -43,6 +43,8 @@ class AutoplayBot {
     static constexpr const char* RETRY_BUTTONS[] = {"btnRetry"};
     /// A popup over the spawn buttons (the rating prompt): refuse, or close it.
     static constexpr const char* DISMISS_BUTTONS[] = {"buttonNoThank", "buttonClose"};
+    /// The main-menu layer hides the spawn buttons until tap-to-play.
+    static constexpr const char* START_BUTTONS[] = {"btnTapPlay"};
     static constexpr const char* UNDO_BUTTON = "btnUndo";
 
     explicit AutoplayBot(GameSession& session) : AutoplayBot(session, Options{}) {}

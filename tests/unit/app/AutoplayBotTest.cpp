@@ -51,3 +51,18 @@ TEST(AutoplayBot, RefusesAPopupThatCoversTheButtons) {
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_EQ(o.balls, 2 * game.ballsPerButton);
 }
+
+TEST(AutoplayBot, TapsToPlayWhenTheMenuHidesTheButtons) {
+    test::FakeGame game;
+    engine::GameObject* row = &game.buttons[0].object->transform().parent()->gameObject();
+    row->SetActive(false);
+    engine::GameObject* play = game.Box("btnTapPlay", game.canvas, {0, 0}, {400, 200});
+    play->AddComponent<engine::Image>();
+    play->AddComponent<engine::Button>()->onClick.AddListener([row, play] {
+        play->SetActive(false);
+        row->SetActive(true);
+    });
+    const app::LevelOutcome o = app::AutoplayBot(game).PlayLevel();
+    EXPECT_EQ(o.result, "won");
+    EXPECT_FALSE(play->activeSelf());
+}
