@@ -47,17 +47,19 @@ struct Totals {
 
 void PrintSummary(const Totals& t, int levels, double realSeconds) {
     const double speed = realSeconds > 0 ? t.simulated / realSeconds : 0;
-    std::printf("autoplay: %d of %d levels ended (%d won, %d lost, %d unfinished); %.1f s simulated in %.2f s real "
-                "(%.0fx, %.0f simulated fps)\n",
-                t.won + t.lost, levels, t.won, t.lost, t.unfinished, t.simulated, realSeconds, speed, speed * 60);
+    std::printf(
+        "autoplay: %d of %d levels ended (%d won, %d lost, %d unfinished); %.1f s simulated in %.2f s real "
+        "(%.0fx, %.0f simulated fps)\n",
+        t.won + t.lost, levels, t.won, t.lost, t.unfinished, t.simulated, realSeconds, speed, speed * 60);
 }
 
 }  // namespace
 
 int RunWindow(const AppOptions& o, const std::filesystem::path& assets) {
     if (!HasDisplay()) {
-        std::cerr << "plumbix: no display (DISPLAY and WAYLAND_DISPLAY are unset); try --headless --autoplay 5 or "
-                     "--screenshot OUT.png\n";
+        std::cerr
+            << "plumbix: no display (DISPLAY and WAYLAND_DISPLAY are unset); try --headless --autoplay 5 or "
+               "--screenshot OUT.png\n";
         return EXIT_NO_GAME;
     }
     GameHost host(HostFor(o, false, engine::Backend::GL));
@@ -99,7 +101,8 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
     }
     // As a player closing the game: the profile and the service data are saved.
     engine::Application::NotifyQuit();
-    PrintSummary(totals, o.autoplay, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    PrintSummary(totals, o.autoplay,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return totals.won + totals.lost == o.autoplay ? EXIT_OK : EXIT_FAILED;
 }
 
@@ -136,8 +139,9 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
         std::cerr << "plumbix: screenshot " << o.screenshot << ": " << error << '\n';
         return EXIT_FAILED;
     }
-    std::printf("screenshot: %s (%dx%d, %.1f s of game time)\n", std::filesystem::absolute(o.screenshot).c_str(),
-                engine::Renderer::screenWidth(), engine::Renderer::screenHeight(), o.after);
+    std::printf("screenshot: %s (%dx%d, %.1f s of game time)\n",
+                std::filesystem::absolute(o.screenshot).c_str(), engine::Renderer::screenWidth(),
+                engine::Renderer::screenHeight(), o.after);
     return EXIT_OK;
 }
 

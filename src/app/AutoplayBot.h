@@ -76,11 +76,11 @@ class AutoplayBot {
     GameSession& m_session;
     PointerDriver m_pointer;
     Options m_options;
-    double m_elapsed = 0;   ///< simulated seconds of the current play
-    double m_deadline = 0;  ///< Frames runs none past this
-    double m_idle = 0;      ///< simulated seconds waited with nothing left to drop
+    double m_elapsed = 0;         ///< simulated seconds of the current play
+    double m_deadline = 0;        ///< Frames runs none past this
+    double m_idle = 0;            ///< simulated seconds waited with nothing left to drop
     double m_overLineSince = -1;  ///< when balls at rest last began to touch the line
-    int m_serial = -1;      ///< the level followed, -1 before it exists
+    int m_serial = -1;            ///< the level followed, -1 before it exists
 };
 
 }  // namespace app

@@ -1,9 +1,9 @@
 #include "app/GameHost.h"
 
-#include "engine/input/Input.h"
-#include "engine/time/Log.h"
-#include "engine/time/Application.h"
 #include "engine/gui/DevGui.h"
+#include "engine/input/Input.h"
+#include "engine/time/Application.h"
+#include "engine/time/Log.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScenePointer.h"
 #include "engine/ui/UIRenderer.h"
@@ -54,8 +54,12 @@ GameHost::~GameHost() {
     engine::Input::Reset();
 }
 
-void GameHost::Frame() { m_host->Frame(1.0 / 60.0); }
+void GameHost::Frame() {
+    m_host->Frame(1.0 / 60.0);
+}
 
-engine::Backend GameHost::backend() const { return engine::Renderer::backend(); }
+engine::Backend GameHost::backend() const {
+    return engine::Renderer::backend();
+}
 
 }  // namespace app

@@ -43,7 +43,8 @@ BallView ReadBall(Ball& ball, const engine::Camera* camera) {
 
 int CountBalls(const ::Level& level) {
     int n = 0;
-    for (Ball* b : level.gameObject().GetComponentsInChildren<Ball>()) n += b->gameObject().IsDestroying() ? 0 : 1;
+    for (Ball* b : level.gameObject().GetComponentsInChildren<Ball>())
+        n += b->gameObject().IsDestroying() ? 0 : 1;
     return n;
 }
 
@@ -111,15 +112,20 @@ nlohmann::json Records() {
 
 void SetField(const std::string& path, const nlohmann::json& value) {
     const size_t dot = path.find('.');
-    const std::string record = path.substr(0, dot), field = dot == std::string::npos ? "" : path.substr(dot + 1);
+    const std::string record = path.substr(0, dot),
+                      field = dot == std::string::npos ? "" : path.substr(dot + 1);
     if (record == "Game") return SetOn(*Pool::Get<Korvo::Game>(), field, value);
     if (record == "PlayerSecret") return SetOn(*Pool::Get<PlayerSecret>(), field, value);
     if (record == "ServiceData") return SetOn(*Pool::Get<Korvo::ServiceData>(), field, value);
     throw std::runtime_error("'" + path + "' names no record: use Game., PlayerSecret. or ServiceData.");
 }
 
-int ProfileLevel() { return Pool::Get<PlayerSecret>()->level; }
+int ProfileLevel() {
+    return Pool::Get<PlayerSecret>()->level;
+}
 
-nlohmann::json Events() { return Korvo::EventHistory::ToJson(); }
+nlohmann::json Events() {
+    return Korvo::EventHistory::ToJson();
+}
 
 }  // namespace app::GameReadout

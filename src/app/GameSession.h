@@ -78,7 +78,8 @@ class GameSession {
     /// Every pushed analytics event: [{"name", "value", "params"}, ...].
     virtual nlohmann::json Events() const = 0;
     /// Runs a developer-menu entry by its text; an error text when there is none or it failed.
-    virtual std::optional<std::string> Cheat(const std::string& text, const std::vector<std::string>& args) = 0;
+    virtual std::optional<std::string> Cheat(const std::string& text,
+                                             const std::vector<std::string>& args) = 0;
 };
 
 }  // namespace app

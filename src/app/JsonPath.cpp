@@ -16,11 +16,16 @@ bool NumbersEqual(const nlohmann::json& a, const nlohmann::json& b) {
 template <class T>
 bool Ordered(const T& a, CompareOp op, const T& b) {
     switch (op) {
-        case CompareOp::Less: return a < b;
-        case CompareOp::LessEqual: return a <= b;
-        case CompareOp::Greater: return a > b;
-        case CompareOp::GreaterEqual: return a >= b;
-        default: return false;
+        case CompareOp::Less:
+            return a < b;
+        case CompareOp::LessEqual:
+            return a <= b;
+        case CompareOp::Greater:
+            return a > b;
+        case CompareOp::GreaterEqual:
+            return a >= b;
+        default:
+            return false;
     }
 }
 
@@ -50,8 +55,8 @@ const nlohmann::json* FindPath(const nlohmann::json& root, std::string_view path
 
 std::optional<CompareOp> ParseCompareOp(std::string_view text) {
     static constexpr std::pair<std::string_view, CompareOp> kOps[] = {
-        {"==", CompareOp::Equal}, {"!=", CompareOp::NotEqual},    {"<", CompareOp::Less},
-        {"<=", CompareOp::LessEqual}, {">", CompareOp::Greater}, {">=", CompareOp::GreaterEqual}};
+        {"==", CompareOp::Equal},     {"!=", CompareOp::NotEqual}, {"<", CompareOp::Less},
+        {"<=", CompareOp::LessEqual}, {">", CompareOp::Greater},   {">=", CompareOp::GreaterEqual}};
     for (const auto& [name, op] : kOps) {
         if (name == text) return op;
     }
@@ -60,12 +65,18 @@ std::optional<CompareOp> ParseCompareOp(std::string_view text) {
 
 const char* CompareOpText(CompareOp op) {
     switch (op) {
-        case CompareOp::Equal: return "==";
-        case CompareOp::NotEqual: return "!=";
-        case CompareOp::Less: return "<";
-        case CompareOp::LessEqual: return "<=";
-        case CompareOp::Greater: return ">";
-        case CompareOp::GreaterEqual: return ">=";
+        case CompareOp::Equal:
+            return "==";
+        case CompareOp::NotEqual:
+            return "!=";
+        case CompareOp::Less:
+            return "<";
+        case CompareOp::LessEqual:
+            return "<=";
+        case CompareOp::Greater:
+            return ">";
+        case CompareOp::GreaterEqual:
+            return ">=";
     }
     return "?";
 }
@@ -80,7 +91,8 @@ std::optional<bool> Compare(const nlohmann::json& actual, CompareOp op, const nl
     if (numbers) return Ordered(actual.get<double>(), op, expected.get<double>());
     if (actual.is_string() && expected.is_string())
         return Ordered(actual.get<std::string>(), op, expected.get<std::string>());
-    if (error) *error = std::string("cannot order ") + actual.type_name() + " against " + expected.type_name();
+    if (error)
+        *error = std::string("cannot order ") + actual.type_name() + " against " + expected.type_name();
     return std::nullopt;
 }
 

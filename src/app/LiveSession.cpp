@@ -7,7 +7,9 @@
 
 namespace app {
 
-LiveSession::LiveSession(GameHost& host) : m_host(host) { TrackLevel(); }
+LiveSession::LiveSession(GameHost& host) : m_host(host) {
+    TrackLevel();
+}
 
 void LiveSession::GoToLevel(int level) {
     GameReadout::SetField("PlayerSecret.level", level);
@@ -33,17 +35,27 @@ std::optional<LevelView> LiveSession::Level() const {
     return level;
 }
 
-std::vector<SpawnButtonView> LiveSession::Buttons() const { return GameReadout::Buttons(); }
-nlohmann::json LiveSession::Records() const { return GameReadout::Records(); }
+std::vector<SpawnButtonView> LiveSession::Buttons() const {
+    return GameReadout::Buttons();
+}
+nlohmann::json LiveSession::Records() const {
+    return GameReadout::Records();
+}
 void LiveSession::SetField(const std::string& path, const nlohmann::json& value) {
     GameReadout::SetField(path, value);
 }
-nlohmann::json LiveSession::Events() const { return GameReadout::Events(); }
+nlohmann::json LiveSession::Events() const {
+    return GameReadout::Events();
+}
 
 // The UI layer (popups), the advert adapter and the developer menu are not part of this
 // build yet: their entries stay empty and their commands say so.
-std::map<std::string, bool> LiveSession::Popups() const { return {}; }
-AdsView LiveSession::Ads() const { return {}; }
+std::map<std::string, bool> LiveSession::Popups() const {
+    return {};
+}
+AdsView LiveSession::Ads() const {
+    return {};
+}
 std::optional<std::string> LiveSession::SteerAds(const std::string&, const std::string&) {
     return "the advert stand-in is not part of this build";
 }

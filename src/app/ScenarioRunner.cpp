@@ -44,15 +44,19 @@ std::optional<int> Index(const std::string& text) {
 void CheckForm(const ScriptLine& line, char form, const std::string& arg) {
     switch (form) {
         case 'n':
-            if (!Number(arg) || *Number(arg) < 0) throw ScriptError(line.number, "expected seconds (a number >= 0), got '" + arg + "'");
+            if (!Number(arg) || *Number(arg) < 0)
+                throw ScriptError(line.number, "expected seconds (a number >= 0), got '" + arg + "'");
             break;
         case 'i':
-            if (!Index(arg)) throw ScriptError(line.number, "expected an index (an integer >= 0), got '" + arg + "'");
+            if (!Index(arg))
+                throw ScriptError(line.number, "expected an index (an integer >= 0), got '" + arg + "'");
             break;
         case 'o':
-            if (!ParseCompareOp(arg)) throw ScriptError(line.number, "expected one of == != < <= > >=, got '" + arg + "'");
+            if (!ParseCompareOp(arg))
+                throw ScriptError(line.number, "expected one of == != < <= > >=, got '" + arg + "'");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -76,7 +80,8 @@ void ExpectCompare(const ScriptLine& line, const std::string& what, const nlohma
     const std::optional<bool> ok = Compare(actual, op, expected, &error);
     if (!ok) throw ScriptError(line.number, what + ": " + error);
     if (!*ok)
-        throw ScriptError(line.number, "expected " + what + " " + opText + " " + expected.dump() + ", actual " + Brief(actual));
+        throw ScriptError(line.number, "expected " + what + " " + opText + " " + expected.dump() +
+                                           ", actual " + Brief(actual));
 }
 
 const nlohmann::json* LastEvent(const nlohmann::json& events, const std::string& name) {
@@ -132,13 +137,15 @@ void ScenarioRunner::Validate(const std::vector<ScriptLine>& lines) {
         if (!spec) throw ScriptError(line.number, "unknown command '" + line.command + "'");
         const std::string required = spec->required, optional = spec->optional;
         const size_t n = line.args.size();
-        const bool fits = n == required.size() || (!optional.empty() && n == required.size() + optional.size()) ||
+        const bool fits = n == required.size() ||
+                          (!optional.empty() && n == required.size() + optional.size()) ||
                           (spec->rest && n >= required.size());
         if (!fits) {
             std::string want = std::to_string(required.size());
             if (!optional.empty()) want += " or " + std::to_string(required.size() + optional.size());
             if (spec->rest) want += " or more";
-            throw ScriptError(line.number, line.command + " takes " + want + " argument(s), got " + std::to_string(n));
+            throw ScriptError(line.number,
+                              line.command + " takes " + want + " argument(s), got " + std::to_string(n));
         }
         const std::string forms = required + optional;
         for (size_t i = 0; i < n && i < forms.size(); ++i) CheckForm(line, forms[i], line.args[i]);
@@ -170,12 +177,17 @@ engine::Vector2 ScenarioRunner::ButtonAt(const ScriptLine& line, const std::stri
     const int index = *Index(arg);
     const std::vector<SpawnButtonView> buttons = m_session.Buttons();
     if (index >= int(buttons.size()))
-        throw ScriptError(line.number, "no spawn button " + arg + " (the level has " + std::to_string(buttons.size()) + ")");
+        throw ScriptError(line.number, "no spawn button " + arg + " (the level has " +
+                                           std::to_string(buttons.size()) + ")");
     return buttons[index].screen;
 }
 
-void ScenarioRunner::DoWait(const ScriptLine& l) { Wait(*Number(l.args[0])); }
-void ScenarioRunner::DoPress(const ScriptLine& l) { m_pointer.Press(ButtonAt(l, l.args[0])); }
+void ScenarioRunner::DoWait(const ScriptLine& l) {
+    Wait(*Number(l.args[0]));
+}
+void ScenarioRunner::DoPress(const ScriptLine& l) {
+    m_pointer.Press(ButtonAt(l, l.args[0]));
+}
 void ScenarioRunner::DoRelease(const ScriptLine& l) {
     ButtonAt(l, l.args[0]);  // the index must still name a button
     m_pointer.Release();
@@ -201,14 +213,25 @@ void ScenarioRunner::DoTapBall(const ScriptLine& l) {
     m_pointer.Tap(level->balls[k].screen);
 }
 
-void ScenarioRunner::DoKey(const ScriptLine& l) { m_pointer.Key(Word(l.args[0])); }
-void ScenarioRunner::DoPause(const ScriptLine&) { engine::Application::NotifyPause(true); }
-void ScenarioRunner::DoResume(const ScriptLine&) { engine::Application::NotifyPause(false); }
-void ScenarioRunner::DoQuit(const ScriptLine&) { engine::Application::NotifyQuit(); }
-void ScenarioRunner::DoSet(const ScriptLine& l) { m_session.SetField(l.args[0], ParseValue(l.args[1])); }
+void ScenarioRunner::DoKey(const ScriptLine& l) {
+    m_pointer.Key(Word(l.args[0]));
+}
+void ScenarioRunner::DoPause(const ScriptLine&) {
+    engine::Application::NotifyPause(true);
+}
+void ScenarioRunner::DoResume(const ScriptLine&) {
+    engine::Application::NotifyPause(false);
+}
+void ScenarioRunner::DoQuit(const ScriptLine&) {
+    engine::Application::NotifyQuit();
+}
+void ScenarioRunner::DoSet(const ScriptLine& l) {
+    m_session.SetField(l.args[0], ParseValue(l.args[1]));
+}
 
 void ScenarioRunner::DoAds(const ScriptLine& l) {
-    if (auto error = m_session.SteerAds(Word(l.args[0]), Word(l.args[1]))) throw ScriptError(l.number, "ads: " + *error);
+    if (auto error = m_session.SteerAds(Word(l.args[0]), Word(l.args[1])))
+        throw ScriptError(l.number, "ads: " + *error);
 }
 
 void ScenarioRunner::DoCheat(const ScriptLine& l) {
@@ -245,7 +268,8 @@ void ScenarioRunner::DoExpectEvent(const ScriptLine& l) {
     const std::string& param = l.args[1];
     const nlohmann::json* actual = FindPath((*event)["params"], param);
     if (!actual && param == "value") actual = &(*event)["value"];
-    if (!actual) throw ScriptError(l.number, "expect-event: the last '" + name + "' has no parameter '" + param + "'");
+    if (!actual)
+        throw ScriptError(l.number, "expect-event: the last '" + name + "' has no parameter '" + param + "'");
     ExpectCompare(l, name + "." + param, *actual, l.args[2], l.args[3]);
 }
 

@@ -16,7 +16,8 @@ class GameSession;
 /// file. Every failure is a ScriptError naming its line.
 class ScenarioRunner {
   public:
-    ScenarioRunner(GameSession& session, std::ostream& out) : m_session(session), m_out(out), m_pointer(session) {}
+    ScenarioRunner(GameSession& session, std::ostream& out)
+        : m_session(session), m_out(out), m_pointer(session) {}
 
     /// Every command known, with the right number and form of arguments; throws the first
     /// problem, so a typo near the end fails before anything runs.

@@ -5,7 +5,9 @@
 namespace app {
 namespace {
 
-bool Blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool Blank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 /// The end of a quoted word starting at `i` (one past the closing quote), or npos.
 size_t QuotedEnd(std::string_view line, size_t i) {

@@ -18,8 +18,9 @@ nlohmann::json LevelJson(const LevelView* level) {
                          {"isInTube", b.isInTube},
                          {"isMainBall", b.isMainBall}});
     }
-    return {{"number", level->number},       {"template", level->templateName}, {"totalBall", level->totalBall},
-            {"stateGame", level->stateGame}, {"checkerY", level->checkerY},     {"touching", level->touching},
+    return {{"number", level->number},       {"template", level->templateName},
+            {"totalBall", level->totalBall}, {"stateGame", level->stateGame},
+            {"checkerY", level->checkerY},   {"touching", level->touching},
             {"balls", std::move(balls)},     {"allBalls", level->allBalls}};
 }
 
@@ -30,8 +31,10 @@ nlohmann::json BuildState(const GameSession& session) {
 
     nlohmann::json buttons = nlohmann::json::array();
     for (const SpawnButtonView& b : session.Buttons()) {
-        buttons.push_back(
-            {{"active", b.active}, {"ballCount", b.ballCount}, {"size", b.size}, {"timeInterval", b.timeInterval}});
+        buttons.push_back({{"active", b.active},
+                           {"ballCount", b.ballCount},
+                           {"size", b.size},
+                           {"timeInterval", b.timeInterval}});
     }
     state["buttons"] = std::move(buttons);
 

@@ -48,7 +48,9 @@ GameObject* Find(std::string_view nameOrPath, std::string* error) {
         if (w.object->activeInHierarchy()) return w.object;
         if (!first) first = w.object;
     }
-    if (!first && error) *error = "no UI object " + std::string(isPath ? "at path '" : "named '") + std::string(nameOrPath) + "'";
+    if (!first && error)
+        *error =
+            "no UI object " + std::string(isPath ? "at path '" : "named '") + std::string(nameOrPath) + "'";
     return first;
 }
 

@@ -7,7 +7,8 @@
 namespace {
 
 int CountLines(const std::string& text, const std::regex& pattern) {
-    return int(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+    return int(
+        std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
 }
 
 TEST(Autoplay, FiveLevelsWonAndTheNextRunContinuesAtSix) {
@@ -21,7 +22,8 @@ TEST(Autoplay, FiveLevelsWonAndTheNextRunContinuesAtSix) {
         const std::regex line("level +" + std::to_string(level) + " +balls +[1-9][0-9]* +won ");
         EXPECT_EQ(CountLines(first.out, line), 1) << first.out;
     }
-    EXPECT_NE(first.out.find("5 of 5 levels ended (5 won, 0 lost, 0 unfinished)"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("5 of 5 levels ended (5 won, 0 lost, 0 unfinished)"), std::string::npos)
+        << first.out;
 
     // The profile was saved at quit: a new process starts where the last one stopped.
     const test::RunResult second = test::RunPlumbix({"--headless", "--autoplay", "1", "--data-dir", data});

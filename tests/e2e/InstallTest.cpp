@@ -7,7 +7,8 @@ namespace {
 TEST(Install, AGameFolderWithItsAssetsALinkToStartItAndTheDesktopEntry) {
     test::TempDir prefix;
     const test::RunResult install = test::Run(
-        PLUMBIX_CMAKE, {"--install", PLUMBIX_BINARY_DIR, "--prefix", prefix.path.string(), "--component", "Unspecified"});
+        PLUMBIX_CMAKE,
+        {"--install", PLUMBIX_BINARY_DIR, "--prefix", prefix.path.string(), "--component", "Unspecified"});
     ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
 
     const std::filesystem::path game = prefix / "lib/plumbix";
@@ -24,8 +25,8 @@ TEST(Install, AGameFolderWithItsAssetsALinkToStartItAndTheDesktopEntry) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_NE(version.out.find("0."), std::string::npos) << version.out;
     test::WriteText(prefix / "bad.txt", "wait 1\nwiat 2\n");
-    const test::RunResult bad =
-        test::Run((prefix / "bin/plumbix").string(), {"--headless", "--script", (prefix / "bad.txt").string()});
+    const test::RunResult bad = test::Run((prefix / "bin/plumbix").string(),
+                                          {"--headless", "--script", (prefix / "bad.txt").string()});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find("bad.txt:2: unknown command 'wiat'"), std::string::npos) << bad.err;
 }

@@ -1,14 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 extern char** environ;
@@ -38,7 +38,9 @@ inline std::string ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-inline void WriteText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+inline void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
 
 struct RunResult {
     int exitCode = -1;
@@ -87,7 +89,8 @@ inline RunResult Run(const std::string& program, const std::vector<std::string>&
 }
 
 /// Runs the built plumbix.
-inline RunResult RunPlumbix(const std::vector<std::string>& args, const std::vector<std::string>& unset = {}) {
+inline RunResult RunPlumbix(const std::vector<std::string>& args,
+                            const std::vector<std::string>& unset = {}) {
     return Run(PLUMBIX_EXE, args, unset);
 }
 
@@ -96,8 +99,8 @@ inline const std::string& GameMissing() {
     static const std::string reason = [] {
         TempDir dir;
         WriteText(dir / "empty.txt", "# nothing\n");
-        const RunResult r = RunPlumbix({"--headless", "--script", (dir / "empty.txt").string(), "--data-dir",
-                                        (dir / "data").string()});
+        const RunResult r = RunPlumbix(
+            {"--headless", "--script", (dir / "empty.txt").string(), "--data-dir", (dir / "data").string()});
         return r.exitCode == 3 && r.err.find("not assembled") != std::string::npos ? r.err : std::string();
     }();
     return reason;
@@ -106,7 +109,7 @@ inline const std::string& GameMissing() {
 }  // namespace test
 
 /// Skips the test while the build has no game scene to run.
-#define SKIP_WITHOUT_GAME()                                                  \
-    do {                                                                     \
+#define SKIP_WITHOUT_GAME()                                                    \
+    do {                                                                       \
         if (!test::GameMissing().empty()) GTEST_SKIP() << test::GameMissing(); \
     } while (0)

@@ -19,23 +19,27 @@ TEST(Scenario, HoldWaitDumpAndExpect) {
     const std::string dump = (dir / "state.json").string();
     const test::RunResult r = RunScript(dir,
                                         "expect buttons.0.ballCount > 1\n"
-                                        "dump " + dump + "\n"
-                                        "hold 0 0.25\n"
-                                        "wait 3\n"
-                                        "expect level.allBalls >= 1\n"
-                                        "expect level.balls.0.isMainBall == true\n"
-                                        "expect Game.isLockButton == false\n"
-                                        "dump " + dump + ".after\n");
+                                        "dump " +
+                                            dump +
+                                            "\n"
+                                            "hold 0 0.25\n"
+                                            "wait 3\n"
+                                            "expect level.allBalls >= 1\n"
+                                            "expect level.balls.0.isMainBall == true\n"
+                                            "expect Game.isLockButton == false\n"
+                                            "dump " +
+                                            dump + ".after\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const nlohmann::json before = nlohmann::json::parse(test::ReadText(dump));
     const nlohmann::json after = nlohmann::json::parse(test::ReadText(dump + ".after"));
-    for (const char* key : {"Game", "PlayerSecret", "ServiceData", "level", "buttons", "ui", "uiPaths", "popups",
-                            "ads", "events"}) {
+    for (const char* key : {"Game", "PlayerSecret", "ServiceData", "level", "buttons", "ui", "uiPaths",
+                            "popups", "ads", "events"}) {
         EXPECT_TRUE(after.contains(key)) << key;
     }
     // A quarter of a second held: the ball at the press plus those of each full interval.
     const float interval = before["buttons"][0]["timeInterval"];
-    const int dropped = before["buttons"][0]["ballCount"].get<int>() - after["buttons"][0]["ballCount"].get<int>();
+    const int dropped =
+        before["buttons"][0]["ballCount"].get<int>() - after["buttons"][0]["ballCount"].get<int>();
     EXPECT_EQ(dropped, 1 + int(0.25f / interval - 1e-3f)) << "interval " << interval;
     EXPECT_EQ(after["level"]["balls"].size(), size_t(dropped));
     for (const auto& ball : after["level"]["balls"]) {
@@ -54,7 +58,8 @@ TEST(Scenario, FailuresNameTheirLine) {
     SKIP_WITHOUT_GAME();
     const test::RunResult failed = RunScript(dir, "wait 0.5\nexpect PlayerSecret.level == 99\nwait 1\n");
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_NE(failed.err.find("scenario.txt:2: expected PlayerSecret.level == 99, actual 1"), std::string::npos)
+    EXPECT_NE(failed.err.find("scenario.txt:2: expected PlayerSecret.level == 99, actual 1"),
+              std::string::npos)
         << failed.err;
 }
 

@@ -71,7 +71,8 @@ class FakeGame : public app::GameSession {
         label->AddComponent<engine::Text>()->text = "Level 1";
     }
 
-    engine::GameObject* Box(const char* name, engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
+    engine::GameObject* Box(const char* name, engine::GameObject* parent, engine::Vector2 at,
+                            engine::Vector2 size) {
         engine::GameObject* go = engine::CreateUIObject(name, &parent->transform());
         auto* rt = go->GetComponent<engine::RectTransform>();
         rt->SetAnchoredPosition(at);
@@ -134,7 +135,10 @@ class FakeGame : public app::GameSession {
         std::vector<app::SpawnButtonView> out;
         for (const SpawnButton& b : buttons) {
             const engine::Rect r = b.object->GetComponent<engine::RectTransform>()->ScreenRect();
-            out.push_back({b.object->activeInHierarchy(), b.ballCount, 0, 0.2f,
+            out.push_back({b.object->activeInHierarchy(),
+                           b.ballCount,
+                           0,
+                           0.2f,
                            {r.x + r.width / 2, r.y + r.height / 2}});
         }
         return out;
@@ -155,7 +159,8 @@ class FakeGame : public app::GameSession {
     nlohmann::json Events() const override { return events; }
     std::optional<std::string> Cheat(const std::string& text, const std::vector<std::string>& args) override {
         if (text != "Add Gold") return "no entry " + text;
-        events.push_back({{"name", "cheat"}, {"value", std::stoi(args.at(0))}, {"params", nlohmann::json::object()}});
+        events.push_back(
+            {{"name", "cheat"}, {"value", std::stoi(args.at(0))}, {"params", nlohmann::json::object()}});
         return std::nullopt;
     }
 };

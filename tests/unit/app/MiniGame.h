@@ -68,8 +68,9 @@ class MiniGame {
         Pool::Get<PlayerSecret>()->AfterInit();
         using flowtest::Balls;
         auto& levels = _BaseBehaviour::Config().levelDatabase.levelNormal;
-        levels.listTutorial = {overfull ? flowtest::LevelOf("Tube A", {Balls(40, BallSize::XL)})
-                                        : flowtest::LevelOf("Tube A", {Balls(2, BallSize::XL), Balls(3, BallSize::M)})};
+        levels.listTutorial = {
+            overfull ? flowtest::LevelOf("Tube A", {Balls(40, BallSize::XL)})
+                     : flowtest::LevelOf("Tube A", {Balls(2, BallSize::XL), Balls(3, BallSize::M)})};
         levels.listLevel = {flowtest::LevelOf("Tube A", {Balls(3, BallSize::L), Balls(2, BallSize::S)})};
         BuildScene();
         bus->SetActive(true);

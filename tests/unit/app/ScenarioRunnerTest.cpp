@@ -53,7 +53,8 @@ TEST_F(ScenarioRunnerTest, ClickFindsByNameOrPathAndRefusesWhatThePlayerCannotPr
     EXPECT_NE(std::string(Fails("click btnNext").what()).find("not active"), std::string::npos);
     Run("hold 0 1\nhold 1 1\nwait 0.1\nexpect level.stateGame == GameEnd\nclick gameEndGroupV1/btnNext");
     EXPECT_EQ(game.nextClicks, 1);
-    EXPECT_NE(std::string(Fails("click btnMissing").what()).find("no UI object named 'btnMissing'"), std::string::npos);
+    EXPECT_NE(std::string(Fails("click btnMissing").what()).find("no UI object named 'btnMissing'"),
+              std::string::npos);
 
     // Something drawn over the button takes the press: the click is refused, not faked.
     game.endScreen->SetActive(true);
@@ -80,7 +81,8 @@ TEST_F(ScenarioRunnerTest, RepeatedNameMeansTheActiveOne) {
 }
 
 TEST_F(ScenarioRunnerTest, SetAndExpectReadTheRecordsByName) {
-    Run("set Game.undoCount 4\nset Game.isHaveShop true\nexpect Game.undoCount == 4\nexpect Game.isHaveShop == true");
+    Run("set Game.undoCount 4\nset Game.isHaveShop true\nexpect Game.undoCount == 4\nexpect Game.isHaveShop "
+        "== true");
     EXPECT_EQ(game.game.undoCount, 4);
     const app::ScriptError bad = Fails("wait 0\nset Game.noSuchField 1");
     EXPECT_EQ(bad.line, 2);
@@ -92,7 +94,8 @@ TEST_F(ScenarioRunnerTest, FailedExpectNamesLineAndActualValue) {
     const app::ScriptError e = Fails("hold 0 0.1\n\n# two balls?\nexpect buttons.0.ballCount == 1");
     EXPECT_EQ(e.line, 4);
     EXPECT_NE(std::string(e.what()).find("actual 2"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(Fails("expect level.nothing == 1").what()).find("no 'level.nothing'"), std::string::npos);
+    EXPECT_NE(std::string(Fails("expect level.nothing == 1").what()).find("no 'level.nothing'"),
+              std::string::npos);
 }
 
 TEST_F(ScenarioRunnerTest, EventsAreFoundByNameAndCounted) {
@@ -112,7 +115,8 @@ TEST_F(ScenarioRunnerTest, DumpWritesEveryFixedKey) {
     const nlohmann::json fromFile = nlohmann::json::parse(file);
     std::filesystem::remove(path);
     EXPECT_EQ(nlohmann::json::parse(out.str()), fromFile);
-    for (const char* key : {"Game", "PlayerSecret", "level", "buttons", "ui", "uiPaths", "popups", "ads", "events"}) {
+    for (const char* key :
+         {"Game", "PlayerSecret", "level", "buttons", "ui", "uiPaths", "popups", "ads", "events"}) {
         EXPECT_TRUE(fromFile.contains(key)) << key;
     }
     EXPECT_EQ(fromFile["level"]["balls"].size(), 1u);

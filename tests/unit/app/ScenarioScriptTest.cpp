@@ -7,7 +7,8 @@
 using app::ScriptError;
 
 TEST(ScenarioScript, SplitsLinesSkipsCommentsAndKeepsQuotedWords) {
-    const auto lines = app::ParseScript("# setup\n\n  wait 1.5\r\ncheat \"Add Gold\" 300\n   # indented comment\nkey space");
+    const auto lines =
+        app::ParseScript("# setup\n\n  wait 1.5\r\ncheat \"Add Gold\" 300\n   # indented comment\nkey space");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].number, 3);
     EXPECT_EQ(lines[0].command, "wait");
@@ -59,13 +60,14 @@ TEST(ScenarioScript, ValidationRejectsBadLinesBeforeAnythingRuns) {
 }
 
 TEST(JsonPath, FindsMembersAndIndexes) {
-    const nlohmann::json state = {{"Game", {{"undoCount", 3}}}, {"buttons", {{{"ballCount", 7}}, {{"ballCount", 2}}}}};
+    const nlohmann::json state = {{"Game", {{"undoCount", 3}}},
+                                  {"buttons", {{{"ballCount", 7}}, {{"ballCount", 2}}}}};
     struct Case {
         const char* path;
         nlohmann::json expected;  // null: not found
     };
     const Case kCases[] = {
-        {"Game.undoCount", 3},   {"buttons.1.ballCount", 2}, {"buttons.2.ballCount", nullptr},
+        {"Game.undoCount", 3},   {"buttons.1.ballCount", 2},       {"buttons.2.ballCount", nullptr},
         {"buttons.x", nullptr},  {"Game.undoCount.more", nullptr}, {"Nothing", nullptr},
         {"buttons.-1", nullptr},
     };
@@ -91,22 +93,17 @@ TEST(JsonPath, ComparesNumbersTextAndFlags) {
     };
     const Case kCases[] = {
         {0.2f, "==", "0.2", true},  // a float field equals its decimal literal
-        {3, "==", "3.0", true},
-        {3, "!=", "4", true},
-        {3, "<", "3", false},
-        {3, "<=", "3", true},
-        {-1.5, ">", "-2", true},
-        {"Play", "==", "\"Play\"", true},
-        {"Play", "==", "Play", true},  // a bare word is text
-        {true, "==", "true", true},
-        {true, "==", "1", false},  // a flag is not a number
-        {"abc", "<", "\"abd\"", true},
-        {nullptr, "==", "null", true},
+        {3, "==", "3.0", true},        {3, "!=", "4", true},          {3, "<", "3", false},
+        {3, "<=", "3", true},          {-1.5, ">", "-2", true},       {"Play", "==", "\"Play\"", true},
+        {"Play", "==", "Play", true},                             // a bare word is text
+        {true, "==", "true", true},    {true, "==", "1", false},  // a flag is not a number
+        {"abc", "<", "\"abd\"", true}, {nullptr, "==", "null", true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.actual.dump() + " " + c.op + " " + c.literal);
         std::string error;
-        const auto result = app::Compare(c.actual, *app::ParseCompareOp(c.op), app::ParseValue(c.literal), &error);
+        const auto result =
+            app::Compare(c.actual, *app::ParseCompareOp(c.op), app::ParseValue(c.literal), &error);
         ASSERT_TRUE(result.has_value()) << error;
         EXPECT_EQ(*result, c.expected);
     }
