@@ -6,15 +6,8 @@
 
 namespace {
 
-TEST(Screenshot, WithoutADisplayIsAPictureOfTheGame) {
-    SKIP_WITHOUT_GAME();
-    test::TempDir dir;
-    const std::string png = (dir / "shot.png").string();
-    const test::RunResult r = test::RunPlumbix(
-        {"--screenshot", png, "--after", "3", "--size", "270x480", "--data-dir", (dir / "data").string()},
-        {"DISPLAY", "WAYLAND_DISPLAY"});
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find(png), std::string::npos) << r.out;
+/// The picture is the game's: the size asked for, far from one flat colour.
+void ExpectAPictureOfTheGame(const std::string& png) {
     std::string error;
     auto shot = engine::Texture::Load(png, &error);
     ASSERT_TRUE(shot) << error;
@@ -24,8 +17,33 @@ TEST(Screenshot, WithoutADisplayIsAPictureOfTheGame) {
     // No single colour covers the picture: background, table, tube, balls and UI all show.
     const engine::Color corner = shot->GetPixel(1, shot->height() - 2);
     EXPECT_LT(test::CountNear(*shot, corner, 6.f), shot->width() * shot->height() * 9 / 10);
+}
+
+TEST(Screenshot, WithoutADisplayIsAPictureOfTheGame) {
+    SKIP_WITHOUT_GAME();
+    test::TempDir dir;
+    const std::string png = (dir / "shot.png").string();
+    const test::RunResult r = test::RunPlumbix(
+        {"--screenshot", png, "--after", "3", "--size", "270x480", "--data-dir", (dir / "data").string()},
+        {"DISPLAY", "WAYLAND_DISPLAY"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find(png), std::string::npos) << r.out;
+    ExpectAPictureOfTheGame(png);
     // Looking at the game changes nothing of the player's: no profile was written there.
     EXPECT_FALSE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
+}
+
+TEST(Screenshot, UnderXvfbIsTheSamePicture) {
+    SKIP_WITHOUT_GAME();
+    if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::string png = (dir / "shot.png").string();
+    const test::RunResult r =
+        test::Run("/usr/bin/xvfb-run",
+                  {"-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", PLUMBIX_EXE, "--screenshot", png,
+                   "--after", "3", "--size", "270x480", "--data-dir", (dir / "data").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    ExpectAPictureOfTheGame(png);
 }
 
 }  // namespace
