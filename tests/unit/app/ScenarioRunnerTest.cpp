@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "FakeGame.h"
+#include "e2e/TempDir.h"
 #include "app/ScenarioRunner.h"
 #include "app/StateDump.h"
 
@@ -109,11 +110,11 @@ TEST_F(ScenarioRunnerTest, EventsAreFoundByNameAndCounted) {
 }
 
 TEST_F(ScenarioRunnerTest, DumpWritesEveryFixedKey) {
-    const std::string path = (std::filesystem::temp_directory_path() / "plumbix-dump-test.json").string();
+    test::TempDir dir;
+    const std::string path = (dir / "dump.json").string();
     Run("hold 0 0.1\ndump " + path + "\ndump");
     std::ifstream file(path);
     const nlohmann::json fromFile = nlohmann::json::parse(file);
-    std::filesystem::remove(path);
     EXPECT_EQ(nlohmann::json::parse(out.str()), fromFile);
     for (const char* key :
          {"Game", "PlayerSecret", "level", "buttons", "ui", "uiPaths", "popups", "ads", "events"}) {
@@ -137,7 +138,8 @@ TEST_F(ScenarioRunnerTest, PauseAndQuitReachTheApplicationNotices) {
 
 TEST(ScenarioFile, ReportsFileAndLineAndExitCode) {
     test::FakeGame game;
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "plumbix-runner-test.txt";
+    test::TempDir dir;
+    const std::filesystem::path path = dir / "scenario.txt";
     std::ofstream(path) << "wait 0.1\nexpect Game.undoCount == 9\n";
     std::ostringstream out, err;
     EXPECT_EQ(app::RunScenarioFile(game, path.string(), out, err), 1);
