@@ -73,9 +73,7 @@ void GameController::PushLevelEvents() {
         FlowAnalytics::PushPlayLevelFirstTime();
         player.highestLevel = player.level + 1;
     }
-    FlowAnalytics::PushPlayLevel();
-    if (FlowAnalytics::IsMilestoneLevel(player.level))
-        FlowAnalytics::PushEvent("play_level_" + std::to_string(player.level), 1);
+    FlowAnalytics::PushPlayLevel(player.level);
 }
 
 engine::Routine GameController::IE_SpawnBall(engine::Ref<ButtonSpawnBall> btnSpawn, int index) {

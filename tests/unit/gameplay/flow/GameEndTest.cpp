@@ -1,6 +1,7 @@
 // The end of a level (win, end screens, gift bar, boss loss), the level events by number and
 // the game-play group's per-level set-up.
 #include "FlowWorld.h"
+#include "analytics/events/NamedEvents.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "gameplay/Level.h"
@@ -23,7 +24,7 @@ TEST_F(GameEndTest, MilestoneLevelsAreALeadingDigitThenZeros) {
                           {2000, true}, {11, false}, {110, false}, {101, false}, {0, false}, {-10, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        EXPECT_EQ(FlowAnalytics::IsMilestoneLevel(c.level), c.pushed);
+        EXPECT_EQ(Korvo::TrackingEvent::NamedEvents::IsMilestoneLevel(c.level), c.pushed);
     }
 }
 
