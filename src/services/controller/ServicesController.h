@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,11 +29,14 @@
 #include "services/time/IUserLocation.h"
 
 namespace engine {
+class CanvasScaler;
 class FacebookSdk;
 class FirebaseAnalytics;
 }  // namespace engine
 
 namespace Korvo {
+
+class AdvertPolicy;
 
 /// The one hub through which the game reaches every outside service: binds the data stores,
 /// clocks and counters, starts the SDKs, adverts and A/B tests, pushes every analytics event
@@ -146,6 +150,20 @@ class ServicesController : public BaseBehaviour,
     /// Writes the service data and flushes both stores.
     void SaveData();
 
+    // Advert operations: defined in services/ads/ServicesControllerAds.cpp, where they hand
+    // over to the advert policy (services/ads/AdvertPolicy.h, which documents them).
+    using AdsAction = std::function<void()>;
+    bool IsCanShowFullAds();
+    void ShowFullAds(AdsAction closeCallback, AdsAction canShowCallback, AdsAction cantShowCallback);
+    bool IsCanShowFullAdsWithTime(float timeCondition);
+    bool ShowFullAdsWithTime(float timeCondition, AdsAction closeCallback, AdsAction canShowCallback);
+    void ShowRewardAds(AdsAction closeCallback, AdsAction skipCallback, bool isResetInterCD = true);
+    bool IsRewardLoaded();
+    bool IsConfigNoAds();
+    void ActiveNoAds(bool isActive);
+    void SetActiveBanner(AdsEnum bannerType, bool isActive);
+    float GetBannerHeight(const engine::CanvasScaler& canvasScaler);
+
   private:
     void InitBindingInjection();
     void BindPlaceholders();
@@ -156,6 +174,7 @@ class ServicesController : public BaseBehaviour,
     void OnTimeServer(bool ok);
     engine::Routine IE_CountOneSec();
     engine::Routine IE_SendATTAnalytic(std::string url, engine::FormFields form);
+    AdvertPolicy AdsPolicy();
 
     std::shared_ptr<ServiceData> m_ServiceData;
     bool m_IsRewardLoaded = false;
