@@ -9,6 +9,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Log.h"
 #include "engine/time/Settings.h"
+#include "engine/time/Time.h"
 #include "services/ads/AdvertPolicy.h"
 
 namespace Korvo {
@@ -72,10 +73,12 @@ class AdvertPolicyTest : public ::testing::Test {
 
     AdvertPolicyTest() {
         engine::Clock::Install(&clock);
+        engine::Time::Writer::Reset();
         engine::Log::SetEcho(false);
         clock.Advance(100);
     }
     ~AdvertPolicyTest() override {
+        engine::Time::Writer::Reset();
         engine::Clock::Install(nullptr);
         engine::Settings::Erase("app.authoring");
         engine::Log::SetEcho(true);
