@@ -1,0 +1,48 @@
+#include "scene/assembly/BusBuilder.h"
+
+#include <string>
+
+#include "analytics/abtest/ABTestController.h"
+#include "engine/core/GameObject.h"
+#include "framework/EventController.h"
+#include "framework/StaticObjectsContainer.h"
+#include "game/profile/DataController.h"
+#include "gameplay/flow/GameController.h"
+#include "scene/assembly/GameAssets.h"
+#include "scene/assembly/GameplayTracking.h"
+#include "scene/assembly/StartLevelController.h"
+#include "services/controller/ServicesController.h"
+
+namespace scene {
+namespace {
+
+/// A controller on its own child object; the child's place among its siblings is its place
+/// in every lifecycle walk.
+template <class T>
+T* AddController(engine::GameObject& parent, const std::string& name) {
+    return engine::GameObject::Create(name, &parent.transform())->AddComponent<T>();
+}
+
+void BuildStaticControllers(const GameAssets& assets) {
+    engine::GameObject* holder = engine::GameObject::Create("StaticObjectsContainer");
+    engine::GameObject* parent = engine::GameObject::Create("Controllers", &holder->transform());
+    holder->AddComponent<StaticObjectsContainer>()->staticControllersParent = &parent->transform();
+    AddController<Korvo::ServicesController>(*parent, "ServicesController")->config = assets.services;
+    AddController<DataController>(*parent, "DataController")->m_GameConfig = assets.content.config;
+}
+
+}  // namespace
+
+engine::GameObject* BuildBus(const GameAssets& assets, int startLevel) {
+    BuildStaticControllers(assets);
+    engine::GameObject* bus = engine::GameObject::Create("EventController");
+    bus->SetActive(false);
+    bus->AddComponent<EventController>();
+    AddController<ABTestController>(*bus, "ABTestController");
+    AddController<StartLevelController>(*bus, "StartLevelController")->level = startLevel;
+    AddController<GameController>(*bus, "GameController");
+    AddController<GameplayTracking>(*bus, "GameplayTracking");
+    return bus;
+}
+
+}  // namespace scene

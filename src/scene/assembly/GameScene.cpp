@@ -1,0 +1,71 @@
+#include "scene/assembly/GameScene.h"
+
+#include <memory>
+
+#include "analytics/AnalyticsBindings.h"
+#include "analytics/abtest/ABTestController.h"
+#include "engine/core/Scene.h"
+#include "framework/BaseBehaviour.h"
+#include "framework/Controllers.h"
+#include "framework/EventController.h"
+#include "framework/Pool.h"
+#include "gameplay/AssetLibrary.h"
+#include "gameplay/flow/FlowScreens.h"
+#include "gameplay/flow/GamePlayGroup.h"
+#include "gameplay/flow/ThemeSprites.h"
+#include "scene/assembly/BusBuilder.h"
+#include "scene/assembly/GameAssets.h"
+#include "scene/assembly/PlayAreaBuilder.h"
+#include "scene/assembly/ScenePress.h"
+#include "scene/assembly/SpawnRowBuilder.h"
+#include "services/controller/EventHistory.h"
+#include "services/controller/ServiceBindings.h"
+
+namespace scene {
+namespace {
+
+std::shared_ptr<GameAssets>& Loaded() {
+    static std::shared_ptr<GameAssets> s_Assets;
+    return s_Assets;
+}
+
+/// The scene's objects in the order the bus needs: everything it registers and collects
+/// exists before its object becomes active.
+void Build(const GameAssets& assets, int startLevel) {
+    engine::GameObject* bus = BuildBus(assets, startLevel);
+    GamePlayGroup* group = BuildPlayArea(assets);
+    BuildSpawnRowCanvas(assets.playArea.spawnRow, *group);
+    bus->SetActive(true);
+}
+
+}  // namespace
+
+std::optional<std::string> BuildGameScene(const GameSceneOptions& options) {
+    std::shared_ptr<GameAssets> assets;
+    if (std::optional<std::string> error = GameAssets::Load(options.assets, assets)) return error;
+    Loaded() = assets;
+    assets->Publish();
+    Korvo::InstallAnalyticsBindings();
+    const int startLevel = options.startLevel;
+    engine::SceneManager::Register(GAME_SCENE, [assets, startLevel](engine::Scene&) { Build(*assets, startLevel); });
+    engine::SceneManager::LoadSceneNow(GAME_SCENE);
+    ScenePress::Install(assets->playArea.tapMask);
+    return std::nullopt;
+}
+
+void ResetGameScene() {
+    engine::SceneManager::ResetAll();
+    EventController::ResetForTests();
+    Controllers::ResetForTests();
+    Pool::ResetForTests();
+    BaseBehaviour::ResetSharedCacheForTests();
+    FlowScreens::Reset();
+    AssetLibrary::Clear();
+    ThemeSprites::Clear();
+    ABTestController::SetUIRefresh(nullptr);
+    Korvo::ServiceBindings::Reset();
+    Korvo::EventHistory::Clear();
+    Loaded().reset();
+}
+
+}  // namespace scene

@@ -1,0 +1,115 @@
+#pragma once
+// The whole game on the headless host, as the program starts it: the real assets of assets/,
+// the virtual clock, a fixed seed and a temporary data dir. A relaunch is a new process on
+// the same data dir: everything in memory goes, the preference store is opened again.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/time/Application.h"
+#include "engine/time/Log.h"
+#include "engine/time/Settings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScenePointer.h"
+#include "framework/Controllers.h"
+#include "framework/Pool.h"
+#include "game/profile/PlayerSecret.h"
+#include "gameplay/Level.h"
+#include "gameplay/buttons/BottomButtonGroup.h"
+#include "gameplay/flow/GameController.h"
+#include "gameplay/flow/GamePlayGroup.h"
+#include "scene/assembly/GameScene.h"
+#include "services/controller/EventHistory.h"
+#include "services/time/TimeServerModule.h"
+#include "services/time/UserLocationIP.h"
+#include "unit/engine/platform/TempDir.h"
+
+namespace assemblytest {
+
+inline std::filesystem::path AssetsDir() {
+    return std::filesystem::path(PLUMBIX_SOURCE_DIR) / "assets";
+}
+
+class GameSceneWorld : public ::testing::Test {
+  protected:
+    plumbix::test::TempDir dataDir;
+    std::unique_ptr<engine::Host> host;
+
+    GameSceneWorld() {
+        engine::Log::SetEcho(std::getenv("PLUMBIX_TEST_LOG") != nullptr);
+        engine::Settings::Set("app.dataDir", dataDir.Path().string());
+        engine::Settings::Set("app.headless", "true");
+        // The web services answer nothing: a closed local port.
+        engine::Settings::Set(Korvo::TimeServerModule::HOST_SETTING, "http://127.0.0.1:9");
+        engine::Settings::Set(Korvo::UserLocationIP::HOST_SETTING, "http://127.0.0.1:9");
+    }
+    ~GameSceneWorld() override {
+        Stop();
+        for (const char* key : {"app.dataDir", "app.headless", Korvo::TimeServerModule::HOST_SETTING,
+                                Korvo::UserLocationIP::HOST_SETTING})
+            engine::Settings::Erase(key);
+        engine::Log::SetFilter(engine::LogLevel::Log);
+        engine::Log::SetEcho(true);
+    }
+
+    /// Starts the game as the program does; the error when it does not start.
+    std::optional<std::string> TryLaunch(const std::filesystem::path& assets = AssetsDir()) {
+        engine::PreferenceStore::OpenInstance(dataDir / engine::PreferenceStore::FILE_NAME);
+        engine::Application::ResetForTests();
+        engine::Physics::ResetForTests();
+        engine::Input::Reset();
+        engine::EventSystem::ResetForTests();
+        engine::Host::Options options;
+        options.virtualClock = true;
+        options.seed = 7;
+        host = std::make_unique<engine::Host>(options);
+        engine::EventSystem::Install(host->loop());
+        engine::ScenePointer::Install();
+        return scene::BuildGameScene({assets, 0});
+    }
+    /// Starts the game and runs its first frame (the first level is built).
+    void Launch() {
+        const std::optional<std::string> error = TryLaunch();
+        ASSERT_FALSE(error) << *error;
+        Frames(1);
+    }
+    /// The process ends without a quit notice (what was not saved is lost).
+    void Stop() {
+        scene::ResetGameScene();
+        host.reset();
+        engine::ScenePointer::ResetForTests();
+        engine::EventSystem::ResetForTests();
+        engine::Input::Reset();
+        engine::Physics::ResetForTests();
+    }
+    void Relaunch() {
+        Stop();
+        Launch();
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) host->Frame(1.0 / 60.0);
+    }
+    void Run(double seconds) { Frames(int(seconds * 60.0 + 0.5)); }
+
+    static PlayerSecret& Player() { return *Pool::Get<PlayerSecret>(); }
+    static GamePlayGroup* Play() { return Pool::Find<GamePlayGroup>(); }
+    static Level* CurrentLevel() {
+        GamePlayGroup* play = Play();
+        return play ? play->currentLevel.Get() : nullptr;
+    }
+    static BottomButtonGroup* Row() {
+        GamePlayGroup* play = Play();
+        return play ? play->ButtonRow() : nullptr;
+    }
+};
+
+}  // namespace assemblytest
