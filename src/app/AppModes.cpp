@@ -97,6 +97,7 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
             ++totals.lost;
         } else {
             ++totals.unfinished;
+            break;  // the game cannot go on to another level
         }
     }
     // As a player closing the game: the profile and the service data are saved.

@@ -87,11 +87,14 @@ void AutoplayBot::WaitForRest() {
     }
 }
 
-AutoplayBot::Progress AutoplayBot::Ended(const LevelView& level, LevelOutcome& outcome) {
+AutoplayBot::Progress AutoplayBot::OnEndScreen(const LevelView& level, LevelOutcome& outcome) {
     const bool won = level.stateGame == "GameEnd";
     outcome.result = won ? "won" : "lost";
-    if (!(won ? ClickFirst(CONTINUE_BUTTONS) : ClickFirst(RETRY_BUTTONS))) Frames(6);
-    return Progress::Playing;
+    if (won ? ClickFirst(CONTINUE_BUTTONS) : ClickFirst(RETRY_BUTTONS)) return Progress::Playing;
+    // The end screens take a few seconds to offer their buttons; one that never does ends the run.
+    Frames(6);
+    m_idle += 6 * FRAME;
+    return m_idle >= m_options.stuckAfter ? Progress::Stuck : Progress::Playing;
 }
 
 AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
@@ -105,7 +108,10 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
         outcome.level = level->number;
     }
     if (level->serial != m_serial) return Progress::NextLevel;
-    if (level->stateGame != "Play") return Ended(*level, outcome);
+    if (level->stateGame != "Play") {
+        if (outcome.result == "unfinished") m_idle = 0;  // the end sequence starts now
+        return OnEndScreen(*level, outcome);
+    }
     const bool overLine = !level->touching.empty();
     if (overLine && outcome.undos < MAX_UNDOS_PER_LEVEL && ClickIfReady(UNDO_BUTTON)) {
         ++outcome.undos;

@@ -27,8 +27,8 @@ class AutoplayBot {
     struct Options {
         /// Simulated seconds after which a level counts as unfinished.
         double levelTimeLimit = 600;
-        /// Simulated seconds with every ball in and no win, or with balls resting on the line
-        /// and no undo left: unfinished.
+        /// Simulated seconds with every ball in and no win, with balls resting on the line and
+        /// no undo left, or on an end screen that offers no way on: the level stops there.
         double stuckAfter = 30;
     };
     static constexpr int MAX_UNDOS_PER_LEVEL = 3;
@@ -53,6 +53,10 @@ class AutoplayBot {
 
     /// Plays the level in play (or the next one to be built) to its end.
     LevelOutcome PlayLevel();
+    /// Whether the outcome lets the run go on to another level.
+    static bool Ended(const LevelOutcome& outcome) {
+        return outcome.result == "won" || outcome.result == "lost";
+    }
     /// Runs frames for `seconds` of game time, dropping balls as in PlayLevel (screenshots).
     void PlayFor(double seconds);
 
@@ -63,7 +67,7 @@ class AutoplayBot {
     enum class Progress { Playing, NextLevel, Stuck };
     /// One decision of the bot and the frames it waits for.
     Progress Act(LevelOutcome& outcome);
-    Progress Ended(const LevelView& level, LevelOutcome& outcome);
+    Progress OnEndScreen(const LevelView& level, LevelOutcome& outcome);
     /// Taps spawn button `button`; how many balls the game dropped.
     int DropBall(int button, LevelOutcome& outcome);
     /// Clicks the first of `names` that is ready; false when none is.

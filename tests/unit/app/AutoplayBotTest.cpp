@@ -20,13 +20,14 @@ TEST(AutoplayBot, DropsEveryBallThroughTheButtonsAndGoesOnToTheNextLevel) {
     EXPECT_EQ(game.buttons[0].presses, 2 * game.ballsPerButton);
 }
 
-TEST(AutoplayBot, AWonLevelWithoutANextOneEndsTheRunAtTheTimeLimit) {
+TEST(AutoplayBot, AWonLevelWithoutAWayOnEndsTheRun) {
     test::FakeGame game;
     game.endScreen->GetComponentsInChildren<engine::Button>(true)[0]->SetInteractable(false);
-    app::AutoplayBot bot(game, {.levelTimeLimit = 60, .stuckAfter = 30});
+    app::AutoplayBot bot(game, {.levelTimeLimit = 60, .stuckAfter = 20});
     const app::LevelOutcome o = bot.PlayLevel();
     EXPECT_EQ(o.result, "won (no next level)");
-    EXPECT_NEAR(o.simulatedSeconds, 60, 0.1);
+    EXPECT_FALSE(app::AutoplayBot::Ended(o));
+    EXPECT_LT(o.simulatedSeconds, 30);  // waited out the end screen, not the time limit
     EXPECT_NE(app::AutoplayBot::Describe(o).find("level   1"), std::string::npos);
 }
 
