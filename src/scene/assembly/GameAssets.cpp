@@ -1,5 +1,7 @@
 #include "scene/assembly/GameAssets.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "gameplay/flow/ThemeSprites.h"
 #include "util/FieldError.h"
@@ -18,40 +20,52 @@ std::string Located(const ConfigError& e, const std::filesystem::path& assets) {
     return Korvo::FieldError::Describe(file.string(), e.member(), e.problem());
 }
 
-/// Takes a loaded library's templates out of the host's template library again.
-void DropTemplates(const TemplateLibrary& templates) {
-    for (const std::vector<std::string>* names : {&templates.balls(), &templates.levels()}) {
-        for (const std::string& name : *names) {
-            if (engine::GameObject* go = engine::SceneManager::Templates().FindRoot(name)) go->DestroyImmediate();
+/// Takes the templates a failed load built out of the host's template library again: every
+/// root that was not there before it.
+class TemplateSnapshot {
+  public:
+    TemplateSnapshot() : m_Before(Roots()) {}
+    void DropNew() const {
+        for (engine::GameObject* go : Roots()) {
+            if (std::find(m_Before.begin(), m_Before.end(), go) == m_Before.end()) go->DestroyImmediate();
         }
     }
-}
+
+  private:
+    static std::vector<engine::GameObject*> Roots() { return engine::SceneManager::Templates().roots(); }
+    std::vector<engine::GameObject*> m_Before;
+};
 
 }  // namespace
 
 std::optional<std::string> GameAssets::Load(const std::filesystem::path& assets, std::shared_ptr<GameAssets>& out) {
+    const TemplateSnapshot templates;
     auto loaded = std::make_shared<GameAssets>();
-    loaded->dir = assets;
-    if (std::optional<ConfigError> error = loaded->content.Load(assets)) return Located(*error, assets);
-    engine::Result<Korvo::ServicesConfig> services = Korvo::ServicesConfig::Load(assets / "config" / SERVICES_FILE);
-    if (!services) {
-        DropTemplates(loaded->content.templates);
-        return services.Error();
-    }
-    loaded->services = *services;
-    try {
-        loaded->playArea = PlayAreaDesc::Read(assets);
-    } catch (const Korvo::FieldError& e) {
-        DropTemplates(loaded->content.templates);
-        return Korvo::FieldError::Describe((assets / e.file()).string(), e.member(), e.problem());
-    }
-    const std::string& material = loaded->playArea.ballPhysicMaterial;
-    if (!loaded->content.templates.art().PhysicMaterial(material)) {
-        DropTemplates(loaded->content.templates);
-        return Korvo::FieldError::Describe((assets / PlayAreaDesc::FILE).string(), "ballPhysicMaterial",
-                                           "no physics material called \"" + material + "\" in the templates");
+    std::optional<std::string> error = loaded->Read(assets);
+    if (error) {
+        templates.DropNew();
+        return error;
     }
     out = std::move(loaded);
+    return std::nullopt;
+}
+
+std::optional<std::string> GameAssets::Read(const std::filesystem::path& assets) {
+    dir = assets;
+    if (std::optional<ConfigError> error = content.Load(assets)) return Located(*error, assets);
+    engine::Result<Korvo::ServicesConfig> read = Korvo::ServicesConfig::Load(assets / "config" / SERVICES_FILE);
+    if (!read) return read.Error();
+    services = *read;
+    try {
+        playArea = PlayAreaDesc::Read(assets);
+    } catch (const Korvo::FieldError& e) {
+        return Korvo::FieldError::Describe((assets / e.file()).string(), e.member(), e.problem());
+    }
+    if (!content.templates.art().PhysicMaterial(playArea.ballPhysicMaterial)) {
+        return Korvo::FieldError::Describe((assets / PlayAreaDesc::FILE).string(), "ballPhysicMaterial",
+                                           "no physics material called \"" + playArea.ballPhysicMaterial +
+                                               "\" in the templates");
+    }
     return std::nullopt;
 }
 

@@ -26,6 +26,9 @@ struct GameAssets {
 
     /// Hands the art the gameplay looks up by name (theme backgrounds) to its registries.
     void Publish() const;
+
+  private:
+    std::optional<std::string> Read(const std::filesystem::path& assets);
 };
 
 }  // namespace scene

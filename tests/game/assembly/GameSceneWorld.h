@@ -4,10 +4,12 @@
 // the same data dir: everything in memory goes, the preference store is opened again.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
@@ -17,13 +19,18 @@
 #include "engine/time/Log.h"
 #include "engine/time/Settings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/ScenePointer.h"
 #include "framework/Controllers.h"
 #include "framework/Pool.h"
+#include "game/Game.h"
+#include "game/config/GameConfig.h"
 #include "game/profile/PlayerSecret.h"
 #include "gameplay/Level.h"
 #include "gameplay/buttons/BottomButtonGroup.h"
+#include "gameplay/buttons/ButtonSpawnBall.h"
 #include "gameplay/flow/GameController.h"
 #include "gameplay/flow/GamePlayGroup.h"
 #include "scene/assembly/GameScene.h"
@@ -38,12 +45,26 @@ inline std::filesystem::path AssetsDir() {
     return std::filesystem::path(PLUMBIX_SOURCE_DIR) / "assets";
 }
 
+/// The layer names of a process that has only just started (other suites rename layers).
+struct LayerNames {
+    std::array<std::string, engine::Layers::COUNT> names;
+    LayerNames() {
+        for (int i = 0; i < engine::Layers::COUNT; ++i) names[size_t(i)] = engine::Layers::LayerToName(i);
+    }
+    void Apply() const {
+        for (int i = 0; i < engine::Layers::COUNT; ++i) engine::Layers::SetName(i, names[size_t(i)]);
+    }
+};
+inline const LayerNames kStartLayers;
+
 class GameSceneWorld : public ::testing::Test {
   protected:
+    LayerNames layersBefore;
     plumbix::test::TempDir dataDir;
     std::unique_ptr<engine::Host> host;
 
     GameSceneWorld() {
+        kStartLayers.Apply();
         engine::Log::SetEcho(std::getenv("PLUMBIX_TEST_LOG") != nullptr);
         engine::Settings::Set("app.dataDir", dataDir.Path().string());
         engine::Settings::Set("app.headless", "true");
@@ -58,6 +79,7 @@ class GameSceneWorld : public ::testing::Test {
             engine::Settings::Erase(key);
         engine::Log::SetFilter(engine::LogLevel::Log);
         engine::Log::SetEcho(true);
+        layersBefore.Apply();
     }
 
     /// Starts the game as the program does; the error when it does not start.
@@ -100,7 +122,33 @@ class GameSceneWorld : public ::testing::Test {
     }
     void Run(double seconds) { Frames(int(seconds * 60.0 + 0.5)); }
 
+    /// The centre of spawn button `i`'s pressable rect, in screen pixels.
+    static engine::Vector2 ButtonCentre(size_t i) {
+        engine::Canvas::ForceUpdateCanvases();
+        ButtonSpawnBall& button = *Row()->listBtn.at(i);
+        const engine::Rect r = button.btn->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+        return {r.x + 0.5f * r.width, r.y + 0.5f * r.height};
+    }
+    /// Holds spawn button `i` with the pointer, as a player's finger would, until its balls
+    /// are all dropped (at most `limit` seconds), then lets go.
+    void HoldUntilEmpty(size_t i, double limit = 60.0) {
+        const engine::Vector2 at = ButtonCentre(i);
+        engine::Input::InjectPointer(engine::PointerPhase::Down, at);
+        ButtonSpawnBall& button = *Row()->listBtn.at(i);
+        for (int frame = 0; frame < int(limit * 60) && button.ballCount > 0; ++frame) Frames(1);
+        engine::Input::InjectPointer(engine::PointerPhase::Up, at);
+        Frames(1);
+    }
+    /// Frames until `done` holds, at most `limit` seconds of game time; whether it held.
+    template <class Pred>
+    bool RunUntil(Pred done, double limit) {
+        for (int frame = 0; frame < int(limit * 60) && !done(); ++frame) Frames(1);
+        return done();
+    }
+
     static PlayerSecret& Player() { return *Pool::Get<PlayerSecret>(); }
+    static Korvo::Game& Game() { return *Pool::Get<Korvo::Game>(); }
+    static GameConfig& Config() { return *Pool::Get<GameConfig>(); }
     static GamePlayGroup* Play() { return Pool::Find<GamePlayGroup>(); }
     static Level* CurrentLevel() {
         GamePlayGroup* play = Play();

@@ -1,10 +1,14 @@
-// The whole game started on the headless host with the real assets.
+// The whole game started on the headless host with the real assets: what is built, in which
+// order the controllers wake, and how a malformed asset stops the start.
 #include "GameSceneWorld.h"
 
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
 #include "analytics/abtest/ABTestController.h"
-#include "engine/render/Camera.h"
 #include "framework/EventController.h"
-#include "game/Game.h"
 #include "game/profile/DataController.h"
 #include "services/controller/ServicesController.h"
 
@@ -12,6 +16,11 @@ namespace assemblytest {
 namespace {
 
 using StartUp = GameSceneWorld;
+
+template <class T>
+bool Is(IEventListener* listener) {
+    return dynamic_cast<T*>(listener) != nullptr;
+}
 
 TEST_F(StartUp, TheRealAssetsBuildTheFirstLevelWithItsSpawnButtons) {
     Launch();
@@ -26,6 +35,76 @@ TEST_F(StartUp, TheRealAssetsBuildTheFirstLevelWithItsSpawnButtons) {
     for (const BallConfig& ball : first.ballConfigs) kinds += ball.amount > 0 ? 1 : 0;
     EXPECT_EQ(shown, kinds);
     EXPECT_GT(CurrentLevel()->totalBall, 0);
+    EXPECT_NE(Play()->mainCamera.Get(), nullptr);
+    EXPECT_NE(Play()->physicMaterial, nullptr);
+}
+
+TEST_F(StartUp, ServicesThenProfileThenFlagsWakeBeforeTheFirstLevelIsBuilt) {
+    ASSERT_FALSE(TryLaunch());
+    // The walk order: the static container's controllers first, then the bus's own.
+    const EventArray<IEventListener>& listeners = EventController::Instance()->Listeners();
+    ASSERT_EQ(listeners.Size(), 4u);
+    EXPECT_TRUE(Is<Korvo::ServicesController>(listeners.At(0)));
+    EXPECT_TRUE(Is<DataController>(listeners.At(1)));
+    EXPECT_TRUE(Is<ABTestController>(listeners.At(2)));
+    EXPECT_TRUE(Is<GameController>(listeners.At(3)));
+    ASSERT_NE(EventController::StaticObjects(), nullptr);
+    EXPECT_EQ(EventController::StaticObjects()->gameObject().scene(), &engine::SceneManager::DontDestroyScene());
+
+    // After the awake walk: the configuration is published, the A/B controller read the
+    // variant the services assigned, the flags are set; the level waits for the start step.
+    EXPECT_FALSE(Config().levelDatabase.levelNormal.listLevel.empty());
+    auto* services = Controllers::Get<Korvo::ServicesController>();
+    auto* abTest = Controllers::Get<ABTestController>();
+    ASSERT_TRUE(services && services->isInitAwake && services->ABTest() && abTest && abTest->CurrentTest());
+    EXPECT_EQ(abTest->CurrentValue(), services->ABTest()->GetValue(abTest->CurrentTest()->KeyName, -1));
+    EXPECT_TRUE(Game().isBallHighRender);
+    EXPECT_TRUE(Game().isHaveCheckLine2D);
+    EXPECT_EQ(CurrentLevel(), nullptr);
+    Frames(1);
+    EXPECT_NE(CurrentLevel(), nullptr);
+}
+
+/// A copy of the real assets with one file changed.
+struct BrokenAssets {
+    plumbix::test::TempDir dir;
+    BrokenAssets(const std::string& file, const std::function<void(nlohmann::json&)>& change) {
+        std::filesystem::copy(AssetsDir(), dir.Path(), std::filesystem::copy_options::recursive);
+        nlohmann::json j = nlohmann::json::parse(std::ifstream(dir / file));
+        change(j);
+        std::ofstream(dir / file) << j.dump(2);
+    }
+};
+
+TEST_F(StartUp, AMalformedAssetStopsTheStartNamingItsFileAndMember) {
+    struct Case {
+        const char* file;
+        std::function<void(nlohmann::json&)> change;
+        const char* member;
+    };
+    const Case kCases[] = {
+        // the game configuration
+        {"config/shop.json", [](nlohmann::json& j) { j["themes"][2]["price"] = "lots"; }, "themes[2].price"},
+        // the services configuration
+        {"config/services.json", [](nlohmann::json& j) { j.erase("IsNoAds"); }, "IsNoAds"},
+        // a template
+        {"templates/balls.json", [](nlohmann::json& j) { j["balls"][0]["material"] = "Nowhere"; },
+         "balls[0].material"},
+        // the play area
+        {"scene/play_area.json", [](nlohmann::json& j) { j["table"]["material"] = "Nowhere"; }, "table.material"},
+        {"scene/play_area.json", [](nlohmann::json& j) { j["camera"]["tapLayers"] = {"Balls"}; },
+         "camera.tapLayers"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.member);
+        BrokenAssets assets(c.file, c.change);
+        const std::optional<std::string> error = TryLaunch(assets.dir.Path());
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find((assets.dir / c.file).string() + ": " + c.member + ": "), std::string::npos) << *error;
+        EXPECT_TRUE(engine::SceneManager::ActiveScene().roots().empty()) << "nothing of the game is built";
+        EXPECT_TRUE(engine::SceneManager::Templates().roots().empty()) << "no template is left behind";
+        Stop();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+// A level of the real game played to the win through the pointer, and what a new process
+// finds afterwards.
+#include "GameSceneWorld.h"
+
+#include "engine/time/Application.h"
+
+namespace assemblytest {
+namespace {
+
+struct PlayLevel : GameSceneWorld {
+    /// Drops every ball of the level by holding each spawn button in turn, then waits for the
+    /// game flow to declare the win.
+    bool PlayToTheWin() {
+        const size_t buttons = Row()->listBtn.size();
+        for (size_t i = 0; i < buttons; ++i) {
+            if (Row()->listBtn[i]->gameObject().activeInHierarchy()) HoldUntilEmpty(i);
+        }
+        GameController* flow = Controllers::Get<GameController>();
+        return RunUntil([flow] { return flow->stateGame == StateGame::GameEnd; }, 60.0);
+    }
+    static int DroppedBalls() { return int(CurrentLevel()->ListBalls().size()); }
+};
+
+TEST_F(PlayLevel, HoldingTheSpawnButtonsWinsTheFirstLevel) {
+    Launch();
+    const int level = Player().level;
+    const int total = CurrentLevel()->totalBall;
+    ASSERT_TRUE(PlayToTheWin()) << DroppedBalls() << " of " << total << " balls dropped";
+    EXPECT_EQ(DroppedBalls(), total) << "every ball came from a held button";
+    EXPECT_EQ(Player().level, level + 1);
+    const Korvo::PushedEvent* over = Korvo::EventHistory::Last("game_over");
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->params.at("level").get<int>(), level + 1) << "the level is read at the push, after the raise";
+}
+
+TEST_F(PlayLevel, AfterAPauseANewProcessBuildsTheRaisedLevel) {
+    Launch();
+    ASSERT_TRUE(PlayToTheWin());
+    const int raised = Player().level;
+    engine::Application::NotifyPause(true);  // the player leaves the game: the profile is saved
+    Relaunch();
+    EXPECT_EQ(Player().level, raised);
+    ASSERT_NE(CurrentLevel(), nullptr);
+    int indexShape = Player().indexShape;
+    const LevelConfig& expected = Config().GetLevelConfig(raised, Game(), indexShape);
+    EXPECT_EQ(Play()->currentLevelConfig.levelPrefab, expected.levelPrefab);
+    EXPECT_EQ(Play()->currentLevelConfig.ballConfigs.size(), expected.ballConfigs.size());
+}
+
+TEST_F(PlayLevel, WithoutAPauseOrQuitTheWinIsNotKept) {
+    Launch();
+    const int level = Player().level;
+    ASSERT_TRUE(PlayToTheWin());
+    Relaunch();  // the process died: nothing told the game to save
+    EXPECT_EQ(Player().level, level);
+}
+
+}  // namespace
+}  // namespace assemblytest
