@@ -40,20 +40,22 @@ AmountProposal AmountProposer::Propose(const AmountPlan& plan) const {
     if (plan.mix.empty()) return p;
     // Capacity: grow until the mix no longer fits, then bisect.
     auto fits = [&](int total) { return Room(plan, Amounts(plan, total), false) >= 0.f; };
+    // Past maxBalls / fill the proposal is maxBalls whatever the capacity.
+    const int limit = std::min(MAX_TOTAL, int(std::ceil(float(plan.maxBalls) / plan.fill)) + 1);
     int good = 0, bad = int(plan.mix.size());
-    while (bad <= MAX_TOTAL && fits(bad)) {
+    while (bad <= limit && fits(bad)) {
         good = bad;
         bad *= 2;
     }
-    bad = std::min(bad, MAX_TOTAL + 1);
+    bad = std::min(bad, limit + 1);
     while (bad - good > 1) {
         const int mid = (good + bad) / 2;
         (fits(mid) ? good : bad) = mid;
     }
     p.capacity = good;
     // The plan's share of it, lowered until every order leaves some room.
-    for (int total = std::max(int(plan.mix.size()), int(std::floor(plan.fill * float(good)))); total >= 1;
-         --total) {
+    const int wanted = std::min(plan.maxBalls, int(std::floor(plan.fill * float(good))));
+    for (int total = std::max(int(plan.mix.size()), wanted); total >= 1; --total) {
         const LevelConfig level = Amounts(plan, total);
         const float room = Room(plan, level, true);
         if (room >= minRoom) {

@@ -11,6 +11,7 @@ struct AmountPlan {
     std::string level;                               ///< level template
     std::vector<std::pair<std::string, float>> mix;  ///< ball template and its share of the balls
     float fill = 0.8f;                               ///< share of what the tube can take
+    int maxBalls = 80;                               ///< never more balls than this
     int shapeSet = LevelFitCheck::NO_SHAPE_SET;      ///< judge with this shape set's balls
     bool fixedZ = false;                             ///< judge with the depth fixed
 };

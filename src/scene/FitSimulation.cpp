@@ -138,6 +138,7 @@ class Run {
         }
         r.touching = int(m_Watcher->staying.size());
         r.room = lineY - 0.5f * line.lossyScale().y - top;
+        r.line = lineY;
         return r;
     }
 

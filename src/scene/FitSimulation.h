@@ -40,6 +40,7 @@ struct FitResult {
     int notPassed = 0;  ///< never went through the line
     bool settled = false;
     float room = 0.f;       ///< from the highest ball's top to the line's underside
+    float line = 0.f;       ///< the line's height
     float simulated = 0.f;  ///< seconds of physics
     int steps = 0;
 

@@ -14,6 +14,7 @@ AmountPlan ReadPlan(const nlohmann::json& j, JsonReader& r, const LevelPlanFile&
     AmountPlan p;
     p.shapeSet = file.shapeSet;
     p.fixedZ = file.fixedZ;
+    p.maxBalls = file.maxBalls;
     f.Required("level", p.level);
     f.RequiredRange("fill", p.fill, 0.05f, 1.f);
     JsonReader::Scope scope(r, "mix");
@@ -51,12 +52,18 @@ LevelPlanFile LevelPlanFile::Read(const std::filesystem::path& path) {
     if (j.is_discarded()) throw Korvo::FieldError(path.string(), "", "is not valid JSON");
     JsonReader r(path.filename().string());
     JsonFields f(j, r,
-                 {"set", "shapeSet", "fixedZ", "minRoom", "listTutorial", "listLevel", "listLevelGenerate"});
+                 {"set", "shapeSet", "fixedZ", "minRoom", "maxBalls", "listTutorial", "listLevel",
+                  "listLevelGenerate"});
     LevelPlanFile plan;
     f.Required("set", plan.set);
     f.Optional("shapeSet", plan.shapeSet);
     f.Optional("fixedZ", plan.fixedZ);
     f.OptionalRange("minRoom", plan.minRoom, 0.f, 2.f);
+    f.Optional("maxBalls", plan.maxBalls);
+    if (plan.maxBalls < 1) {
+        JsonReader::Scope scope(r, "maxBalls");
+        r.Fail("must be at least 1, found " + std::to_string(plan.maxBalls));
+    }
     plan.tutorial = ReadList(f, "listTutorial", r, plan);
     plan.main = ReadList(f, "listLevel", r, plan);
     plan.generated = ReadList(f, "listLevelGenerate", r, plan);

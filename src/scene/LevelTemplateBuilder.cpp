@@ -122,7 +122,8 @@ void BuildChecker(GameObject& root, const LevelTemplateDesc& d, const TubeGeomet
     GameObject* flat = Child(*go, TemplateNames::CHECK_LINE_2D);
     AddFlatLine(*flat, art.line, Vector2(size.x, LINE_2D_HEIGHT));
     checker->checkLine2d = flat;
-    parent->transform().SetAsFirstSibling();
+    // First child of the level, where the level puts the line back after a shake.
+    (parent == &root ? go : parent)->transform().SetAsFirstSibling();
 }
 
 engine::Rigidbody* BuildTube(GameObject& root, const TubeDesc& t, const TubeGeometry& geo,

@@ -6,7 +6,9 @@
 
 #include "engine/core/Scene.h"
 #include "gameplay/AssetLibrary.h"
+#include "gameplay/flow/ThemeSprites.h"
 #include "scene/BallTemplateBuilder.h"
+#include "scene/EffectTemplateBuilder.h"
 #include "scene/JsonFields.h"
 #include "scene/LevelTemplateBuilder.h"
 #include "scene/LevelTemplateExtends.h"
@@ -17,8 +19,9 @@ using Korvo::JsonReader;
 
 namespace {
 
-const std::initializer_list<std::string_view> SECTIONS = {"textures",        "meshes", "materials", "sprites",
-                                                          "physicMaterials", "balls",  "levels"};
+const std::initializer_list<std::string_view> SECTIONS = {"textures", "meshes",          "materials",
+                                                          "sprites",  "physicMaterials", "balls",
+                                                          "levels",   "effects",         "rangeRemovers"};
 
 }  // namespace
 
@@ -80,6 +83,26 @@ void TemplateLibrary::BuildBalls(const std::vector<File>& files) {
     }
 }
 
+void TemplateLibrary::BuildEffects(const std::vector<File>& files) {
+    using Build = engine::GameObject* (*)(const nlohmann::json&, const ArtLibrary&, JsonReader&);
+    const std::pair<const char*, Build> kinds[] = {
+        {"effects", &EffectTemplateBuilder::BuildEffect},
+        {"rangeRemovers", &EffectTemplateBuilder::BuildRangeRemover}};
+    for (const auto& [section, build] : kinds) {
+        for (const File& f : files) {
+            if (!f.json.contains(section)) continue;
+            JsonReader reader(f.name);
+            JsonReader::Scope scope(reader, section);
+            const nlohmann::json& list = f.json[section];
+            if (!list.is_array()) reader.Fail("expected a list of templates");
+            for (size_t i = 0; i < list.size(); ++i) {
+                JsonReader::Scope item(reader, i);
+                m_Effects.push_back(build(list[i], m_Art, reader)->name);
+            }
+        }
+    }
+}
+
 void TemplateLibrary::BuildLevels(const std::vector<File>& files) {
     std::vector<LevelTemplateExtends::Entry> entries;
     for (const File& f : files) {
@@ -107,6 +130,7 @@ std::optional<ConfigError> TemplateLibrary::Load(const fs::path& dir) {
         const std::vector<File> files = ReadFiles(dir);
         ReadArt(files);
         BuildBalls(files);
+        BuildEffects(files);
         BuildLevels(files);
     } catch (const Korvo::FieldError& e) {
         TakeDown();
@@ -117,7 +141,7 @@ std::optional<ConfigError> TemplateLibrary::Load(const fs::path& dir) {
 }
 
 void TemplateLibrary::TakeDown() {
-    for (const std::vector<std::string>* names : {&m_Balls, &m_Levels}) {
+    for (const std::vector<std::string>* names : {&m_Balls, &m_Levels, &m_Effects}) {
         for (const std::string& name : *names) {
             if (engine::GameObject* go = engine::SceneManager::Templates().FindRoot(name))
                 go->DestroyImmediate();
@@ -125,6 +149,7 @@ void TemplateLibrary::TakeDown() {
     }
     m_Balls.clear();
     m_Levels.clear();
+    m_Effects.clear();
     m_Art = ArtLibrary();
 }
 
@@ -132,11 +157,12 @@ void TemplateLibrary::Publish() const {
     for (const auto& [name, material] : m_Art.materials()) AssetLibrary::AddMaterial(name, material);
     for (const auto& [name, texture] : m_Art.textures()) AssetLibrary::AddTexture(name, texture);
     for (const auto& [name, mesh] : m_Art.meshes()) AssetLibrary::AddMesh(name, mesh);
+    for (const auto& [name, sprite] : m_Art.sprites()) ThemeSprites::Add(name, sprite);
 }
 
 AssetNames TemplateLibrary::Names() const {
     AssetNames names;
-    for (const std::vector<std::string>* list : {&m_Balls, &m_Levels}) {
+    for (const std::vector<std::string>* list : {&m_Balls, &m_Levels, &m_Effects}) {
         for (const std::string& name : *list) names.Add("template", name);
     }
     for (const auto& [name, m] : m_Art.materials()) names.Add("material", name);

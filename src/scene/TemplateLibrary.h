@@ -25,6 +25,7 @@ class TemplateLibrary {
     /// Names of the templates built, in file order.
     const std::vector<std::string>& balls() const { return m_Balls; }
     const std::vector<std::string>& levels() const { return m_Levels; }
+    const std::vector<std::string>& effects() const { return m_Effects; }
     /// Every template and art name, for checking the configuration's references.
     AssetNames Names() const;
 
@@ -36,6 +37,7 @@ class TemplateLibrary {
     static std::vector<File> ReadFiles(const std::filesystem::path& dir);
     void ReadArt(const std::vector<File>& files);
     void BuildBalls(const std::vector<File>& files);
+    void BuildEffects(const std::vector<File>& files);
     void BuildLevels(const std::vector<File>& files);
     void Publish() const;
     void TakeDown();
@@ -43,4 +45,5 @@ class TemplateLibrary {
     ArtLibrary m_Art;
     std::vector<std::string> m_Balls;
     std::vector<std::string> m_Levels;
+    std::vector<std::string> m_Effects;
 };
