@@ -17,6 +17,8 @@ void MainCameraRig::Follow() {
     self->farClipPlane = levelCam->farClipPlane;
     self->orthographic = levelCam->orthographic;
     self->orthographicSize = levelCam->orthographicSize;
+    // The default theme is the level camera's own clear colour: the play area's sky.
+    levelCam->backgroundColor = self->backgroundColor;
     const bool covered = levelCam->clearFlags == engine::CameraClearFlags::SolidColor;
     self->cullingMask = covered ? 0u : backgroundMask;
     if (ThemeBackdrop* b = backdrop.Get()) b->Fit(*self);

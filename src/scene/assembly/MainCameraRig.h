@@ -11,7 +11,8 @@ class ThemeBackdrop;
 /// Keeps the main camera where the current level's camera is (pose, field of view, clip
 /// planes), so presses ray-cast from it land on what the player sees and screen positions
 /// read through it match the picture. It draws the theme background under the level's
-/// cameras, and nothing while the level camera clears to its own colour (the default theme).
+/// cameras, and nothing while the level camera clears to its colour (the default theme),
+/// which it gives the play area's sky colour.
 class MainCameraRig : public engine::Behaviour {
   public:
     engine::Ref<GamePlayGroup> group;
