@@ -1,184 +1,166 @@
-// Fills a tube with balls the way the game does and prints the pile once a second: a
-// spawner drops one ball every 0.1 s with the game's one-step push until a ball stays at
-// the check line near the top (or the count is reached), then the pile settles.
+// A glass tube on a table filling up with balls of four sizes under the real physics.
 //
-//   sample_physics [--balls N] [--seconds S] [--seed N] [--debug-draw]
+//   sample_physics                                    in a window (space, D, R: see the title)
+//   sample_physics --screenshot out.png [--after S]   S seconds on a virtual clock, one frame to a PNG
+//   sample_physics --headless [--seconds S]           no window: the pile's state once a second
+//   common: [--balls N] [--seed N] [--debug-draw]
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <map>
+#include <iterator>
 #include <string>
-#include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "FillControls.h"
+#include "PileReport.h"
+#include "TubeFill.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifecycle.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CompoundCollider.h"
+#include "engine/host/Host.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
-#include "engine/time/Clock.h"
-#include "engine/time/FrameLoop.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Application.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float INNER_RADIUS = 1.2f;
-constexpr float TUBE_HEIGHT = 7.f;
-constexpr float LINE_HEIGHT = 6.f;
-constexpr float RADII[4] = {0.5f, 0.4f, 0.3f, 0.2f};
+struct Args {
+    enum class Mode { Window, Screenshot, Headless } mode = Mode::Window;
+    std::string screenshot;
+    double after = 6.0;
+    double seconds = 25.0;
+    int balls = 150;
+    unsigned seed = 1;
+    bool debugDraw = false;
+};
 
-/// The check line: remembers which balls touch it.
-struct CheckLine final : Behaviour {
-    std::map<int, Ref<Rigidbody>> staying;
-    void OnTriggerStay(Collider& other) override {
-        if (other.CompareTag("Ball")) staying[other.gameObject().GetInstanceID()] = other.attachedRigidbody();
-    }
-    void OnTriggerExit(Collider& other) override { staying.erase(other.gameObject().GetInstanceID()); }
-    /// Full once a ball rests on the line (balls falling through it do not count).
-    bool Full() const {
-        for (const auto& [id, rb] : staying) {
-            if (rb && glm::length(rb->velocity()) < 1.f) return true;
-        }
+const char* USAGE =
+    "usage: sample_physics [--screenshot OUT.png [--after S] | --headless [--seconds S]]\n"
+    "                      [--balls N] [--seed N] [--debug-draw]\n";
+
+/// Reads a number in [lo, hi] (a whole one when `whole`); false with a message naming the
+/// option, the range and the text.
+bool Number(const std::string& option, const char* text, double lo, double hi, bool whole, double& out) {
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text, &end);
+    if (end == text || *end != '\0' || errno != 0 || !std::isfinite(v) || v < lo || v > hi ||
+        (whole && v != std::floor(v))) {
+        std::fprintf(stderr, "sample_physics: %s wants %s from %.10g to %.10g, got '%s'\n", option.c_str(),
+                     whole ? "a whole number" : "a number", lo, hi, text);
         return false;
     }
-};
+    out = v;
+    return true;
+}
 
-struct Spawner final : Behaviour {
-    int remaining = 0;
-    float interval = 0.1f;
-    float next = 0.f;
-    CheckLine* line = nullptr;
-    std::shared_ptr<PhysicMaterial> material;
-    std::vector<GameObject*> balls;
+const std::string VALUED[] = {"--screenshot", "--after", "--seconds", "--balls", "--seed"};
 
-    void FixedUpdate() override {
-        if (remaining <= 0 || Time::fixedTime() < next) return;
-        if (line->Full()) {
-            std::printf("  a ball stays at the check line: the tube is full\n");
-            remaining = 0;
-            return;
+/// Reads the value of option `s`; false (with a message) when it is missing or bad.
+bool Value(const std::string& s, const char* value, Args& a) {
+    double n = 0;
+    if (s == "--screenshot") {
+        a.mode = Args::Mode::Screenshot;
+        a.screenshot = value;
+        return true;
+    }
+    if (s == "--after") return Number(s, value, 0.0, 3600.0, false, a.after);
+    if (s == "--seconds") return Number(s, value, 0.0, 3600.0, false, a.seconds);
+    if (s == "--balls" && Number(s, value, 0.0, 5000.0, true, n)) {
+        a.balls = int(n);
+        return true;
+    }
+    if (s == "--seed" && Number(s, value, 0.0, 4294967295.0, true, n)) {
+        a.seed = unsigned(n);
+        return true;
+    }
+    return false;
+}
+
+bool Parse(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string s = argv[i];
+        if (s == "--headless") {
+            a.mode = Args::Mode::Headless;
+        } else if (s == "--debug-draw") {
+            a.debugDraw = true;
+        } else if (std::find(std::begin(VALUED), std::end(VALUED), s) == std::end(VALUED)) {
+            std::fprintf(stderr, "sample_physics: unknown option '%s'\n%s", s.c_str(), USAGE);
+            return false;
+        } else if (i + 1 >= argc) {
+            std::fprintf(stderr, "sample_physics: %s needs a value\n%s", s.c_str(), USAGE);
+            return false;
+        } else if (!Value(s, argv[++i], a)) {
+            return false;
         }
-        next = Time::fixedTime() + interval;
-        --remaining;
-        GameObject* ball = GameObject::Create("Ball");
-        ball->tag = "Ball";
-        ball->transform().SetPosition(Vector3(Random::Range(-0.1f, 0.1f), TUBE_HEIGHT + 1.f, 0.f));
-        auto* rb = ball->AddComponent<Rigidbody>();
-        rb->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
-        auto* sphere = ball->AddComponent<SphereCollider>();
-        sphere->SetRadius(RADII[balls.size() % 4]);
-        sphere->SetSharedMaterial(material);
-        rb->AddForce(Physics::gravity() * 50.f, ForceMode::Acceleration);
-        balls.push_back(ball);
     }
-};
-
-std::shared_ptr<PhysicMaterial> BallMaterial() {
-    auto m = PhysicMaterial::Create("Ball");
-    m->dynamicFriction = 0.1f;
-    m->staticFriction = 0.2f;
-    m->rollingFriction = 0.01f;
-    m->spinningFriction = 0.01f;
-    m->linearSleepThreshold = 1.2f;
-    m->angularSleepThreshold = 1.5f;
-    return m;
+    return true;
 }
 
-void BuildTube(const std::shared_ptr<PhysicMaterial>& material) {
-    GameObject* tube = GameObject::Create("Tube");
-    auto* walls = tube->AddComponent<CompoundCollider>();
-    walls->AddWalls(CompoundCollider::RegularCrossSection(12, INNER_RADIUS), 0.f, TUBE_HEIGHT, 0.5f);
-    const float outer = 2.f * (INNER_RADIUS + 0.5f);
-    walls->AddBox(Vector3(0.f, -0.25f, 0.f), Vector3(outer, 0.5f, outer));
-    walls->SetSharedMaterial(material);
+Host::Options HostOptions(const Args& a) {
+    Host::Options o;
+    o.seed = a.seed;
+    o.virtualClock = a.mode != Args::Mode::Window;
+    o.backend = a.mode == Args::Mode::Headless ? Backend::Null : Backend::GL;
+    o.renderer.hidden = a.mode == Args::Mode::Screenshot;
+    o.renderer.title = "Plumbix physics: space pauses the drops, D the debug view, R restarts";
+    return o;
 }
 
-void PrintPile(float t, const Spawner& s) {
-    int asleep = 0, outside = 0;
-    float top = 0.f, speed = 0.f;
-    for (GameObject* b : s.balls) {
-        auto* rb = b->GetComponent<Rigidbody>();
-        const Vector3 p = b->transform().position();
-        asleep += rb->IsSleeping() ? 1 : 0;
-        outside += (p.x * p.x + p.z * p.z > INNER_RADIUS * INNER_RADIUS || p.y < 0.f) ? 1 : 0;
-        top = std::max(top, p.y + b->GetComponent<SphereCollider>()->radius());
-        speed = std::max(speed, glm::length(rb->velocity()));
+int Headless(Host& host, const tubefill::TubeFill& fill, const Args& a) {
+    std::printf("filling a tube (inner radius %.1f, line at %.1f) with up to %d balls\n",
+                double(tubefill::INNER_RADIUS), double(tubefill::LINE_HEIGHT), a.balls);
+    const int frames = int(a.seconds * 60.0 + 0.5);
+    for (int f = 1; f <= frames; ++f) {
+        host.Frame();
+        if (f % 60 == 0) tubefill::PrintPile(Time::time(), fill);
     }
-    std::printf("t=%5.1fs balls=%3zu asleep=%3d top=%5.2f fastest=%5.2f u/s outside=%d at-line=%zu",
-                double(t), s.balls.size(), asleep, double(top), double(speed), outside,
-                s.line->staying.size());
-    if (Physics::DebugDraw()) std::printf(" debug-lines=%zu", Physics::DebugLines().segments.size());
-    std::printf("\n");
+    return 0;
+}
+
+int Screenshot(Host& host, const tubefill::TubeFill& fill, const Args& a) {
+    // Every frame runs as in a window, but only the last one is drawn: software GL would
+    // spend most of the run on pictures nobody reads back.
+    Application::SetTargetFrameRate(0);  // virtual time: no waiting for the wall clock
+    auto* camera = fill.camera->GetComponent<Camera>();
+    camera->SetEnabled(false);
+    const int frames = std::max(1, int(a.after * 60.0 + 0.5));
+    for (int f = 1; f <= frames; ++f) {
+        if (f == frames) camera->SetEnabled(true);
+        host.Frame();
+    }
+    std::string error;
+    if (!Renderer::Screenshot(a.screenshot, &error)) {
+        std::fprintf(stderr, "sample_physics: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int balls = 150;
-    float seconds = 25.f;
-    uint32_t seed = 1;
-    bool debugDraw = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto next = [&](const char* name) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "sample_physics: %s needs a value\n", name);
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (a == "--balls")
-            balls = std::atoi(next("--balls"));
-        else if (a == "--seconds")
-            seconds = float(std::atof(next("--seconds")));
-        else if (a == "--seed")
-            seed = uint32_t(std::strtoul(next("--seed"), nullptr, 10));
-        else if (a == "--debug-draw")
-            debugDraw = true;
-        else {
-            std::fprintf(stderr, "sample_physics: unknown option %s\n", a.c_str());
-            return 2;
-        }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // reports show as they happen, piped or not
+    Args args;
+    if (!Parse(argc, argv, args)) return 2;
+    Host host(HostOptions(args));
+    if (!host.renderError().empty()) {
+        std::fprintf(stderr, "sample_physics: no window: %s\n", host.renderError().c_str());
+        return 1;
     }
-
-    VirtualClock clock;
-    Clock::Install(&clock);
-    FrameLoop loop;
-    Lifecycle::Install(loop);
-    Physics::Install(loop);
-    Physics::SetDebugDraw(debugDraw);
-    Random::InitState(seed);
-
-    auto material = BallMaterial();
-    BuildTube(material);
-    GameObject* lineObject = GameObject::Create("CheckLine");
-    lineObject->transform().SetPosition(Vector3(0.f, LINE_HEIGHT, 0.f));
-    auto* lineBox = lineObject->AddComponent<BoxCollider>();
-    lineBox->SetSize(Vector3(2.f * INNER_RADIUS, 0.02f, 2.f * INNER_RADIUS));
-    lineBox->SetIsTrigger(true);
-    auto* line = lineObject->AddComponent<CheckLine>();
-
-    GameObject* spawnerObject = GameObject::Create("Spawner");
-    auto* spawner = spawnerObject->AddComponent<Spawner>();
-    spawner->remaining = balls;
-    spawner->line = line;
-    spawner->material = material;
-
-    std::printf("filling a tube (inner radius %.1f, line at %.1f) with up to %d balls\n",
-                double(INNER_RADIUS), double(LINE_HEIGHT), balls);
-    const int frames = int(seconds * 60.f);
-    for (int f = 1; f <= frames; ++f) {
-        clock.Advance(1.0 / 60.0);
-        loop.RunFrame();
-        if (f % 60 == 0) PrintPile(Time::time(), *spawner);
+    Physics::SetDebugDraw(args.debugDraw);
+    const tubefill::TubeFill fill = tubefill::TubeFill::Build({args.balls, args.seed});
+    switch (args.mode) {
+        case Args::Mode::Headless:
+            return Headless(host, fill, args);
+        case Args::Mode::Screenshot:
+            return Screenshot(host, fill, args);
+        case Args::Mode::Window:
+            break;
     }
-    SceneManager::ResetAll();
-    Clock::Install(nullptr);
+    std::printf("%s\n", tubefill::FillControls::Help());
+    while (!Application::QuitRequested()) host.Frame();
     return 0;
 }
