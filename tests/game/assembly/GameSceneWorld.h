@@ -83,7 +83,7 @@ class GameSceneWorld : public ::testing::Test {
     }
 
     /// Starts the game as the program does; the error when it does not start.
-    std::optional<std::string> TryLaunch(const std::filesystem::path& assets = AssetsDir()) {
+    std::optional<std::string> TryLaunch(const std::filesystem::path& assets = AssetsDir(), int startLevel = 0) {
         engine::PreferenceStore::OpenInstance(dataDir / engine::PreferenceStore::FILE_NAME);
         engine::Application::ResetForTests();
         engine::Physics::ResetForTests();
@@ -95,7 +95,7 @@ class GameSceneWorld : public ::testing::Test {
         host = std::make_unique<engine::Host>(options);
         engine::EventSystem::Install(host->loop());
         engine::ScenePointer::Install();
-        return scene::BuildGameScene({assets, 0});
+        return scene::BuildGameScene({assets, startLevel});
     }
     /// Starts the game and runs its first frame (the first level is built).
     void Launch() {

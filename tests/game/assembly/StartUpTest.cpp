@@ -65,6 +65,14 @@ TEST_F(StartUp, ServicesThenProfileThenFlagsWakeBeforeTheFirstLevelIsBuilt) {
     EXPECT_NE(CurrentLevel(), nullptr);
 }
 
+TEST_F(StartUp, AChosenStartLevelIsTheFirstOneBuilt) {
+    ASSERT_FALSE(TryLaunch(AssetsDir(), 4));
+    Frames(1);
+    EXPECT_EQ(Player().level, 4);
+    int indexShape = Player().indexShape;
+    EXPECT_EQ(Play()->currentLevelConfig.levelPrefab, Config().GetLevelConfig(4, Game(), indexShape).levelPrefab);
+}
+
 /// A copy of the real assets with one file changed.
 struct BrokenAssets {
     plumbix::test::TempDir dir;
