@@ -2,19 +2,11 @@
 
 #include "app/GameHost.h"
 #include "app/GameReadout.h"
-#include "framework/EventController.h"
-#include "framework/EventList.h"
 
 namespace app {
 
 LiveSession::LiveSession(GameHost& host) : m_host(host) {
     TrackLevel();
-}
-
-void LiveSession::GoToLevel(int level) {
-    GameReadout::SetField("PlayerSecret.level", level);
-    EventController::RaiseEvent(EventList::GamePlay::GAME_INIT);
-    Frame();
 }
 
 void LiveSession::Frame() {

@@ -11,10 +11,6 @@ class LiveSession : public GameSession {
   public:
     explicit LiveSession(GameHost& host);
 
-    /// Builds level `level` now, as the game does for the next level (screenshots of any
-    /// level); the profile's level becomes `level`.
-    void GoToLevel(int level);
-
     void Frame() override;
     std::optional<LevelView> Level() const override;
     std::vector<SpawnButtonView> Buttons() const override;

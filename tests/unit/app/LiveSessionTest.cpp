@@ -45,14 +45,6 @@ TEST_F(LiveSessionTest, ReadsTheLevelAndTheButtonsOfTheRealGame) {
     EXPECT_LT(buttons[0].screen.x + 50, buttons[1].screen.x);
 }
 
-TEST_F(LiveSessionTest, GoesToAnyLevel) {
-    session->GoToLevel(2);
-    const auto level = session->Level();
-    ASSERT_TRUE(level);
-    EXPECT_EQ(level->number, 2);
-    EXPECT_EQ(session->Buttons()[0].size, int(BallSize::L));
-}
-
 TEST_F(LiveSessionTest, AHeldButtonDropsBallsThatSettleInTheTube) {
     Run("hold 1 0.5\nwait 3\n"
         "expect buttons.1.ballCount == 0\n"
