@@ -12,7 +12,6 @@ int CountLines(const std::string& text, const std::regex& pattern) {
 }
 
 TEST(Autoplay, FiveLevelsWonAndTheNextRunContinuesAtSix) {
-    SKIP_WITHOUT_GAME();
     if (const std::string missing = test::MissingWidget("btnNext", "the level-won screen"); !missing.empty())
         GTEST_SKIP() << missing;
     test::TempDir dir;

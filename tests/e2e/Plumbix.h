@@ -81,18 +81,6 @@ inline RunResult RunPlumbix(const std::vector<std::string>& args,
     return Run(PLUMBIX_EXE, args, unset);
 }
 
-/// Empty while the game runs; else why it cannot (the scene is not assembled in this build).
-inline const std::string& GameMissing() {
-    static const std::string reason = [] {
-        TempDir dir;
-        WriteText(dir / "empty.txt", "# nothing\n");
-        const RunResult r = RunPlumbix(
-            {"--headless", "--script", (dir / "empty.txt").string(), "--data-dir", (dir / "data").string()});
-        return r.exitCode == 3 && r.err.find("not assembled") != std::string::npos ? r.err : std::string();
-    }();
-    return reason;
-}
-
 /// Empty when this build's scene has a UI object called `name`; else why a test that needs
 /// `what` cannot run yet.
 inline std::string MissingWidget(const std::string& name, const std::string& what) {
@@ -111,9 +99,3 @@ inline std::string MissingWidget(const std::string& name, const std::string& wha
 constexpr const char* NOT_IN_BUILD = "is not part of this build";
 
 }  // namespace test
-
-/// Skips the test while the build has no game scene to run.
-#define SKIP_WITHOUT_GAME()                                                    \
-    do {                                                                       \
-        if (!test::GameMissing().empty()) GTEST_SKIP() << test::GameMissing(); \
-    } while (0)

@@ -14,7 +14,6 @@ test::RunResult RunScript(const test::TempDir& dir, const std::string& text) {
 }
 
 TEST(Scenario, HoldWaitDumpAndExpect) {
-    SKIP_WITHOUT_GAME();
     test::TempDir dir;
     const std::string dump = (dir / "state.json").string();
     const test::RunResult r = RunScript(dir,
@@ -50,12 +49,10 @@ TEST(Scenario, HoldWaitDumpAndExpect) {
 
 TEST(Scenario, FailuresNameTheirLine) {
     test::TempDir dir;
-    // Checked before the game starts, so this holds with or without a scene.
+    // Checked before the game starts.
     const test::RunResult unknown = RunScript(dir, "# start\nwait 1\nfly away\n");
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.err.find("scenario.txt:3: unknown command 'fly'"), std::string::npos) << unknown.err;
-
-    SKIP_WITHOUT_GAME();
     const test::RunResult failed = RunScript(dir, "wait 0.5\nexpect PlayerSecret.level == 99\nwait 1\n");
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_NE(failed.err.find("scenario.txt:2: expected PlayerSecret.level == 99, actual 1"),
@@ -64,7 +61,6 @@ TEST(Scenario, FailuresNameTheirLine) {
 }
 
 TEST(Scenario, EveryExampleOfTheDocsRuns) {
-    SKIP_WITHOUT_GAME();
     const std::string docs = test::ReadText(std::string(PLUMBIX_SOURCE_DIR) + "/docs/scenarios.md");
     const std::vector<std::string> examples = test::FencedBlocks(docs, "scenario");
     ASSERT_FALSE(examples.empty());

@@ -20,7 +20,6 @@ void ExpectAPictureOfTheGame(const std::string& png) {
 }
 
 TEST(Screenshot, WithoutADisplayIsAPictureOfTheGame) {
-    SKIP_WITHOUT_GAME();
     test::TempDir dir;
     const std::string png = (dir / "shot.png").string();
     const test::RunResult r = test::RunPlumbix(
@@ -34,7 +33,6 @@ TEST(Screenshot, WithoutADisplayIsAPictureOfTheGame) {
 }
 
 TEST(Screenshot, UnderXvfbIsTheSamePicture) {
-    SKIP_WITHOUT_GAME();
     if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
     const std::string png = (dir / "shot.png").string();

@@ -44,7 +44,6 @@ class Xvfb {
 };
 
 TEST(Window, ClosingTheGameSavesTheProfile) {
-    SKIP_WITHOUT_GAME();
     if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     Xvfb x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
