@@ -17,7 +17,8 @@ bool ServicesController::IsCanShowFullAds() {
 
 void ServicesController::ShowFullAds(AdsAction closeCallback, AdsAction canShowCallback,
                                      AdsAction cantShowCallback) {
-    AdsPolicy().ShowFullAds(std::move(closeCallback), std::move(canShowCallback), std::move(cantShowCallback));
+    AdsPolicy().ShowFullAds(std::move(closeCallback), std::move(canShowCallback),
+                            std::move(cantShowCallback));
 }
 
 bool ServicesController::IsCanShowFullAdsWithTime(float timeCondition) {
@@ -26,7 +27,8 @@ bool ServicesController::IsCanShowFullAdsWithTime(float timeCondition) {
 
 bool ServicesController::ShowFullAdsWithTime(float timeCondition, AdsAction closeCallback,
                                              AdsAction canShowCallback) {
-    return AdsPolicy().ShowFullAdsWithTime(timeCondition, std::move(closeCallback), std::move(canShowCallback));
+    return AdsPolicy().ShowFullAdsWithTime(timeCondition, std::move(closeCallback),
+                                           std::move(canShowCallback));
 }
 
 void ServicesController::ShowRewardAds(AdsAction closeCallback, AdsAction skipCallback, bool isResetInterCD) {
@@ -51,6 +53,10 @@ void ServicesController::SetActiveBanner(AdsEnum bannerType, bool isActive) {
 
 float ServicesController::GetBannerHeight(const engine::CanvasScaler& canvasScaler) {
     return AdsPolicy().GetBannerHeight(canvasScaler);
+}
+
+void ServicesController::BindAds(std::unique_ptr<IAdsService> ads) {
+    m_Ads = std::move(ads);
 }
 
 }  // namespace Korvo

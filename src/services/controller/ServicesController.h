@@ -163,6 +163,8 @@ class ServicesController : public BaseBehaviour,
     void ActiveNoAds(bool isActive);
     void SetActiveBanner(AdsEnum bannerType, bool isActive);
     float GetBannerHeight(const engine::CanvasScaler& canvasScaler);
+    /// Replaces the bound advert service (the advert adapter once it exists, or a test's).
+    void BindAds(std::unique_ptr<IAdsService> ads);
 
   private:
     void InitBindingInjection();

@@ -1,6 +1,7 @@
 // The advert policy over a scripted advert service and a host that records its pushes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,40 +12,14 @@
 #include "engine/time/Settings.h"
 #include "engine/time/Time.h"
 #include "services/ads/AdvertPolicy.h"
+#include "support/ScriptedAds.h"
 
 namespace Korvo {
 namespace {
 
-/// Reports each show with the scripted outcome (or keeps the callback when `hold` is set,
-/// as an advert the player left before the reward).
-class ScriptedAds final : public IAdsService {
-  public:
-    bool interLoaded = true;
-    bool rewardLoaded = true;
-    std::optional<AdsEventArgs> interOutcome = AdsEventArgs::DONE;
-    std::optional<AdsEventArgs> rewardOutcome = AdsEventArgs::DONE_NO_SKIP;
-    int reportsPerShow = 1;
-    std::vector<std::string> calls;
-
-    std::string GetInfo(AdsEnum) override { return "scripted"; }
-    bool IsAcceptGDPR() override { return true; }
-    void Load(AdsEnum, Callback) override {}
-    void Show(AdsEnum type, Callback callback) override {
-        calls.push_back("show " + std::string(EnumNames<AdsEnum>::names[size_t(type)]));
-        const std::optional<AdsEventArgs>& outcome = type == AdsEnum::REWARD ? rewardOutcome : interOutcome;
-        if (!outcome || !callback) return;
-        for (int i = 0; i < reportsPerShow; ++i) callback(*outcome);
-    }
-    void SetOnClick(AdsEnum, std::function<void()>) override {}
-    bool IsLoaded(AdsEnum type) override { return type == AdsEnum::REWARD ? rewardLoaded : interLoaded; }
-    void Hide(AdsEnum type) override { calls.push_back("hide " + std::string(EnumNames<AdsEnum>::names[size_t(type)])); }
-    double GetEcpm(AdsEnum) override { return 0; }
-    float GetBannerHeight() override { return 150; }
-};
-
 class RecordingHost final : public IAdvertHost {
   public:
-    ScriptedAds ads;
+    test::ScriptedAds ads;
     bool hasAds = true;
     ServiceData data;
     ServicesConfig config;
