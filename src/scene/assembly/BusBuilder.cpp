@@ -12,6 +12,7 @@
 #include "scene/assembly/GameplayTracking.h"
 #include "scene/assembly/StartLevelController.h"
 #include "services/controller/ServicesController.h"
+#include "ui/UIController.h"
 
 namespace scene {
 namespace {
@@ -42,6 +43,8 @@ engine::GameObject* BuildBus(const GameAssets& assets, int startLevel) {
     AddController<StartLevelController>(*bus, "StartLevelController")->level = startLevel;
     AddController<GameController>(*bus, "GameController");
     AddController<GameplayTracking>(*bus, "GameplayTracking");
+    // After the game flow: the HUD reads the new level on "GamePlay.GAME_INIT".
+    AddController<UIController>(*bus, "UIController");
     return bus;
 }
 

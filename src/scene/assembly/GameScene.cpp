@@ -18,6 +18,7 @@
 #include "scene/assembly/PlayAreaBuilder.h"
 #include "scene/assembly/ScenePress.h"
 #include "scene/assembly/SpawnRowBuilder.h"
+#include "scene/ui/GameUiBuilder.h"
 #include "services/controller/EventHistory.h"
 #include "services/controller/ServiceBindings.h"
 
@@ -34,7 +35,9 @@ std::shared_ptr<GameAssets>& Loaded() {
 void Build(const GameAssets& assets, int startLevel) {
     engine::GameObject* bus = BuildBus(assets, startLevel);
     GamePlayGroup* group = BuildPlayArea(assets);
-    BuildSpawnRowCanvas(assets.playArea.spawnRow, *group);
+    // The interface, with the spawn-button row along the bottom of its play area.
+    const GameUi ui = BuildGameUi();
+    BuildSpawnRow(*ui.spawnRowParent, assets.playArea.spawnRow, *group);
     bus->SetActive(true);
 }
 

@@ -46,12 +46,13 @@ void Banner(engine::Transform& screen, float y, const std::string& title, engine
 
 /// A coin and an amount on one line; returns the amount's label.
 engine::Text* CoinAmount(engine::Transform& parent, const std::string& name, Vector2 at, int fontSize) {
+    const float coinSize = float(fontSize) * 1.2f;
     engine::GameObject* row = Place(name + "Row", parent, CENTRE, at, {420.f, float(fontSize) * 1.4f});
     engine::GameObject* coin =
-        Place("coin", row->transform(), {0.f, 0.5f}, {40.f, 0.f}, {fontSize * 1.2f, fontSize * 1.2f});
-    AddImage(*coin, IconOnly("coin", Hex(Palette::GOLD), int(fontSize * 1.2f)), false)->raycastTarget = false;
+        Place("coin", row->transform(), {0.f, 0.5f}, {60.f, 0.f}, {coinSize, coinSize});
+    AddImage(*coin, IconOnly("coin", Hex(Palette::GOLD), int(coinSize)), false)->raycastTarget = false;
     engine::GameObject* text =
-        Place(name, row->transform(), {1.f, 0.5f}, {-40.f, 0.f}, {260.f, fontSize * 1.3f});
+        Place(name, row->transform(), {0.f, 0.5f}, {60.f + coinSize + 24.f, 0.f}, {260.f, fontSize * 1.3f});
     return AddLabel(*text, "0", fontSize, Hex(Palette::INK), true, engine::TextAnchor::MiddleLeft);
 }
 

@@ -63,14 +63,14 @@ void BuildTopBar(InGameGroup& g, engine::Transform& hud) {
 void BuildMainMenu(InGameGroup& g, engine::Transform& hud) {
     engine::GameObject* menu = Fill("groupUiMainMenu", hud);
     engine::Transform& t = menu->transform();
-    engine::Button* play = PillButton("btnTapPlay", t, BOTTOM, {0.f, 560.f}, {640.f, 176.f},
+    engine::Button* play = PillButton("btnTapPlay", t, BOTTOM, {50.f, 250.f}, {640.f, 176.f},
                                       Hex(Palette::GREEN), "TAP TO PLAY", 70);
     play->gameObject().AddComponent<Pulse>();
     g.btnTapPlay = play;
-    engine::GameObject* hint = Place("menuHint", t, BOTTOM, {0.f, 470.f}, {900.f, 60.f});
+    engine::GameObject* hint = Place("menuHint", t, BOTTOM, {0.f, 150.f}, {900.f, 60.f});
     AddLabel(*hint, "Hold a button to drop the balls", 42)->raycastTarget = false;
     engine::Button* shop =
-        RoundButton("btnShop", t, BOTTOM_LEFT, {50.f, 573.f}, SIDE_BUTTON, Hex(Palette::YELLOW));
+        RoundButton("btnShop", t, BOTTOM_LEFT, {50.f, 263.f}, SIDE_BUTTON, Hex(Palette::YELLOW));
     ShopIcon(shop->transform(), SIDE_BUTTON);
     g.btnShop = shop;
     g.groupUiMainMenu = menu;

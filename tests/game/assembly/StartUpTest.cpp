@@ -11,6 +11,7 @@
 #include "framework/EventController.h"
 #include "game/profile/DataController.h"
 #include "services/controller/ServicesController.h"
+#include "ui/UIController.h"
 
 namespace assemblytest {
 namespace {
@@ -43,11 +44,12 @@ TEST_F(StartUp, ServicesThenProfileThenFlagsWakeBeforeTheFirstLevelIsBuilt) {
     ASSERT_FALSE(TryLaunch());
     // The walk order: the static container's controllers first, then the bus's own.
     const EventArray<IEventListener>& listeners = EventController::Instance()->Listeners();
-    ASSERT_EQ(listeners.Size(), 4u);
+    ASSERT_EQ(listeners.Size(), 5u);
     EXPECT_TRUE(Is<Korvo::ServicesController>(listeners.At(0)));
     EXPECT_TRUE(Is<DataController>(listeners.At(1)));
     EXPECT_TRUE(Is<ABTestController>(listeners.At(2)));
     EXPECT_TRUE(Is<GameController>(listeners.At(3)));
+    EXPECT_TRUE(Is<UIController>(listeners.At(4))) << "after the game flow, to read the new level";
     ASSERT_NE(EventController::StaticObjects(), nullptr);
     EXPECT_EQ(EventController::StaticObjects()->gameObject().scene(), &engine::SceneManager::DontDestroyScene());
 
