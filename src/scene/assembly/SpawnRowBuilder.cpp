@@ -4,8 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -110,14 +108,6 @@ BottomButtonGroup* BuildSpawnRow(engine::Transform& parent, const SpawnRowDesc& 
         rig->row = view->GetComponent<RectTransform>();
     }
     return row;
-}
-
-engine::GameObject* BuildSpawnRowCanvas(const SpawnRowDesc& d, GamePlayGroup& group) {
-    GameObject* canvas = engine::CreateUIObject("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>();
-    BuildSpawnRow(canvas->transform(), d, group);
-    return canvas;
 }
 
 }  // namespace scene

@@ -3,9 +3,8 @@
 class BottomButtonGroup;
 class GamePlayGroup;
 namespace engine {
-class GameObject;
 class Transform;
-}  // namespace engine
+}
 
 struct SpawnRowDesc;
 
@@ -16,8 +15,5 @@ namespace scene {
 /// bottom of the screen) with the display balls drawn by the play area's row camera over the
 /// buttons.
 BottomButtonGroup* BuildSpawnRow(engine::Transform& parent, const SpawnRowDesc& desc, GamePlayGroup& group);
-
-/// A canvas that holds only the spawn-button row: the interface when no other is built.
-engine::GameObject* BuildSpawnRowCanvas(const SpawnRowDesc& desc, GamePlayGroup& group);
 
 }  // namespace scene
