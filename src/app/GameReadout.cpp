@@ -21,6 +21,7 @@
 #include "gameplay/flow/GamePlayGroup.h"
 #include "services/controller/EventHistory.h"
 #include "services/controller/ServiceData.h"
+#include "ui/popups/BasePopup.h"
 
 namespace app::GameReadout {
 namespace {
@@ -126,6 +127,14 @@ int ProfileLevel() {
 
 nlohmann::json Events() {
     return Korvo::EventHistory::ToJson();
+}
+
+std::map<std::string, bool> Popups() {
+    std::map<std::string, bool> out;
+    for (BasePopup* popup : engine::FindObjectsOfType<BasePopup>(true)) {
+        out[popup->gameObject().name] = popup->gameObject().activeInHierarchy();
+    }
+    return out;
 }
 
 }  // namespace app::GameReadout

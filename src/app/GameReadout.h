@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ void SetField(const std::string& path, const nlohmann::json& value);
 /// The profile's level (what the next level built will be).
 int ProfileLevel();
 nlohmann::json Events();
+/// Every popup of the scene (hidden ones too) by its object's name: shown or not.
+std::map<std::string, bool> Popups();
 
 }  // namespace GameReadout
 }  // namespace app

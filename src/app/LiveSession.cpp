@@ -40,11 +40,12 @@ nlohmann::json LiveSession::Events() const {
     return GameReadout::Events();
 }
 
-// The UI layer (popups), the advert adapter and the developer menu are not part of this
-// build yet: their entries stay empty and their commands say so.
 std::map<std::string, bool> LiveSession::Popups() const {
-    return {};
+    return GameReadout::Popups();
 }
+
+// The advert adapter and the developer menu are not part of this build yet: their entries
+// stay empty and their commands say so.
 AdsView LiveSession::Ads() const {
     return {};
 }

@@ -7,6 +7,7 @@
 #include "app/LiveSession.h"
 #include "app/ScenarioRunner.h"
 #include "app/StateDump.h"
+#include "ui/popups/BasePopup.h"
 
 namespace {
 
@@ -43,6 +44,15 @@ TEST_F(LiveSessionTest, ReadsTheLevelAndTheButtonsOfTheRealGame) {
     // The two buttons sit side by side where a finger can press them.
     const auto buttons = session->Buttons();
     EXPECT_LT(buttons[0].screen.x + 50, buttons[1].screen.x);
+}
+
+TEST_F(LiveSessionTest, PopupsAreListedHiddenOrShown) {
+    engine::GameObject* popup = engine::CreateUIObject("popupRate", &game.canvas->transform());
+    popup->SetActive(false);
+    auto* rate = popup->AddComponent<BasePopup>();
+    EXPECT_EQ(app::BuildState(*session)["popups"]["popupRate"]["shown"], false);
+    rate->Show();
+    EXPECT_EQ(app::BuildState(*session)["popups"]["popupRate"]["shown"], true);
 }
 
 TEST_F(LiveSessionTest, AHeldButtonDropsBallsThatSettleInTheTube) {
