@@ -17,7 +17,8 @@ engine::ParticleRange Range(const engine::Vector2& v) {
 
 void BuildEmitter(engine::GameObject& parent, size_t index, const ConfettiSideDesc& side,
                   const ConfettiEmitterDesc& e, const PlayAreaDesc& desc) {
-    engine::GameObject* go = engine::GameObject::Create("Confetti " + std::to_string(index), &parent.transform());
+    engine::GameObject* go =
+        engine::GameObject::Create("Confetti " + std::to_string(index), &parent.transform());
     go->transform().SetRotation(engine::math::Euler(side.rotation));
     auto* ps = go->AddComponent<engine::ParticleSystem>();
     ps->looping = false;
@@ -52,8 +53,8 @@ void BuildEmitter(engine::GameObject& parent, size_t index, const ConfettiSideDe
 
 }  // namespace
 
-ConfettiDirection* BuildConfetti(engine::GameObject& parent, const std::string& name, const ConfettiSideDesc& side,
-                                 const PlayAreaDesc& desc) {
+ConfettiDirection* BuildConfetti(engine::GameObject& parent, const std::string& name,
+                                 const ConfettiSideDesc& side, const PlayAreaDesc& desc) {
     engine::GameObject* holder = engine::GameObject::Create(name, &parent.transform());
     holder->transform().SetLocalPosition(side.position);
     for (size_t i = 0; i < desc.confetti.size(); ++i) BuildEmitter(*holder, i, side, desc.confetti[i], desc);

@@ -15,8 +15,8 @@ constexpr const char* SERVICES_FILE = "services.json";
 /// folder: both become paths under the assets folder, so the message says where to look.
 std::string Located(const ConfigError& e, const std::filesystem::path& assets) {
     const bool isTemplate = e.file().rfind(std::string(TemplateLibrary::DEFAULT_DIR) + "/", 0) == 0;
-    const std::filesystem::path file = isTemplate || e.file().empty() ? assets / e.file()
-                                                                      : assets / "config" / e.file();
+    const std::filesystem::path file =
+        isTemplate || e.file().empty() ? assets / e.file() : assets / "config" / e.file();
     return Korvo::FieldError::Describe(file.string(), e.member(), e.problem());
 }
 
@@ -38,7 +38,8 @@ class TemplateSnapshot {
 
 }  // namespace
 
-std::optional<std::string> GameAssets::Load(const std::filesystem::path& assets, std::shared_ptr<GameAssets>& out) {
+std::optional<std::string> GameAssets::Load(const std::filesystem::path& assets,
+                                            std::shared_ptr<GameAssets>& out) {
     const TemplateSnapshot templates;
     auto loaded = std::make_shared<GameAssets>();
     std::optional<std::string> error = loaded->Read(assets);
@@ -53,7 +54,8 @@ std::optional<std::string> GameAssets::Load(const std::filesystem::path& assets,
 std::optional<std::string> GameAssets::Read(const std::filesystem::path& assets) {
     dir = assets;
     if (std::optional<ConfigError> error = content.Load(assets)) return Located(*error, assets);
-    engine::Result<Korvo::ServicesConfig> read = Korvo::ServicesConfig::Load(assets / "config" / SERVICES_FILE);
+    engine::Result<Korvo::ServicesConfig> read =
+        Korvo::ServicesConfig::Load(assets / "config" / SERVICES_FILE);
     if (!read) return read.Error();
     services = *read;
     try {
@@ -62,9 +64,9 @@ std::optional<std::string> GameAssets::Read(const std::filesystem::path& assets)
         return Korvo::FieldError::Describe((assets / e.file()).string(), e.member(), e.problem());
     }
     if (!content.templates.art().PhysicMaterial(playArea.ballPhysicMaterial)) {
-        return Korvo::FieldError::Describe((assets / PlayAreaDesc::FILE).string(), "ballPhysicMaterial",
-                                           "no physics material called \"" + playArea.ballPhysicMaterial +
-                                               "\" in the templates");
+        return Korvo::FieldError::Describe(
+            (assets / PlayAreaDesc::FILE).string(), "ballPhysicMaterial",
+            "no physics material called \"" + playArea.ballPhysicMaterial + "\" in the templates");
     }
     return std::nullopt;
 }

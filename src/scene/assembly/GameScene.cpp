@@ -25,11 +25,6 @@
 namespace scene {
 namespace {
 
-std::shared_ptr<GameAssets>& Loaded() {
-    static std::shared_ptr<GameAssets> s_Assets;
-    return s_Assets;
-}
-
 /// The scene's objects in the order the bus needs: everything it registers and collects
 /// exists before its object becomes active.
 void Build(const GameAssets& assets, int startLevel) {
@@ -46,11 +41,11 @@ void Build(const GameAssets& assets, int startLevel) {
 std::optional<std::string> BuildGameScene(const GameSceneOptions& options) {
     std::shared_ptr<GameAssets> assets;
     if (std::optional<std::string> error = GameAssets::Load(options.assets, assets)) return error;
-    Loaded() = assets;
     assets->Publish();
     Korvo::InstallAnalyticsBindings();
     const int startLevel = options.startLevel;
-    engine::SceneManager::Register(GAME_SCENE, [assets, startLevel](engine::Scene&) { Build(*assets, startLevel); });
+    engine::SceneManager::Register(GAME_SCENE,
+                                   [assets, startLevel](engine::Scene&) { Build(*assets, startLevel); });
     engine::SceneManager::LoadSceneNow(GAME_SCENE);
     ScenePress::Install(assets->playArea.tapMask);
     return std::nullopt;
@@ -68,7 +63,6 @@ void ResetGameScene() {
     ABTestController::SetUIRefresh(nullptr);
     Korvo::ServiceBindings::Reset();
     Korvo::EventHistory::Clear();
-    Loaded().reset();
 }
 
 }  // namespace scene

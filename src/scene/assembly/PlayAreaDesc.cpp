@@ -112,9 +112,9 @@ void ReadLights(const nlohmann::json& j, JsonReader& r, PlayAreaDesc& d) {
 }
 
 ConfettiEmitterDesc ReadEmitter(const nlohmann::json& j, JsonReader& r, const ArtLibrary& art) {
-    JsonFields f(j, r,
-                 {"colors", "burst", "lifetime", "speed", "size", "spin", "gravity", "coneAngle", "mesh",
-                  "material"});
+    JsonFields f(
+        j, r,
+        {"colors", "burst", "lifetime", "speed", "size", "spin", "gravity", "coneAngle", "mesh", "material"});
     ConfettiEmitterDesc d;
     std::vector<engine::Color> colors;
     f.Required("colors", colors);
@@ -169,8 +169,8 @@ engine::SpritePtr ReadUiSprite(const JsonFields& f, std::string_view key) {
 
 void ReadSpawnRow(const nlohmann::json& j, JsonReader& r, SpawnRowDesc& d) {
     JsonFields f(j, r,
-                 {"height", "bottom", "spacing", "buttonSize", "buttonSprite", "buttonSpriteV1", "countFontSize",
-                  "countColor", "ballLayer"});
+                 {"height", "bottom", "spacing", "buttonSize", "buttonSprite", "buttonSpriteV1",
+                  "countFontSize", "countColor", "ballLayer"});
     f.RequiredRange("height", d.height, 50.f, 1000.f);
     f.OptionalRange("bottom", d.bottom, 0.f, 1000.f);
     f.OptionalRange("spacing", d.spacing, 0.f, 500.f);
@@ -213,8 +213,8 @@ PlayAreaDesc PlayAreaDesc::Read(const std::filesystem::path& assets) {
     if (j.is_discarded()) throw Korvo::FieldError(name, "", "is not valid JSON");
     JsonReader r(name);
     JsonFields f(j, r,
-                 {"textures", "meshes", "materials", "sprites", "camera", "ballPhysicMaterial", "table", "lights",
-                  "confetti", "spawnRow"});
+                 {"textures", "meshes", "materials", "sprites", "camera", "ballPhysicMaterial", "table",
+                  "lights", "confetti", "spawnRow"});
     PlayAreaDesc d;
     ReadArt(j, r, d.art);
     f.Required("ballPhysicMaterial", d.ballPhysicMaterial);

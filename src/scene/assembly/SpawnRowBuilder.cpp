@@ -24,11 +24,12 @@ namespace scene {
 namespace {
 
 /// The display ball sits in the upper part of the button, the count under it.
-constexpr float BALL_RAISE = 0.12f;    ///< of the button's height, above its centre
+constexpr float BALL_RAISE = 0.12f;   ///< of the button's height, above its centre
 constexpr float COUNT_HEIGHT = 0.3f;  ///< of the button's height, along its bottom
 
 GameObject* TemplateChild(const std::string& name, GameObject* parent) {
-    GameObject* go = engine::SceneManager::Templates().CreateObject(name, parent ? &parent->transform() : nullptr);
+    GameObject* go =
+        engine::SceneManager::Templates().CreateObject(name, parent ? &parent->transform() : nullptr);
     engine::EnsureRectTransform(*go);
     return go;
 }
@@ -58,7 +59,8 @@ Ball* AddDisplayBall(GameObject& button, const SpawnRowDesc& d) {
 
 /// A button the player holds: the trigger's press and release go to the button, which the
 /// game flow wires for each level.
-GameObject* BuildButtonTemplate(const std::string& name, const engine::SpritePtr& sprite, const SpawnRowDesc& d) {
+GameObject* BuildButtonTemplate(const std::string& name, const engine::SpritePtr& sprite,
+                                const SpawnRowDesc& d) {
     GameObject* root = TemplateChild(name, nullptr);
     root->GetComponent<RectTransform>()->SetSizeDelta(d.buttonSize);
     auto* image = root->AddComponent<engine::Image>();

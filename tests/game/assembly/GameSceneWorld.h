@@ -19,9 +19,9 @@
 #include "engine/time/Log.h"
 #include "engine/time/Settings.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScenePointer.h"
 #include "framework/Controllers.h"
 #include "framework/Pool.h"
@@ -83,7 +83,8 @@ class GameSceneWorld : public ::testing::Test {
     }
 
     /// Starts the game as the program does; the error when it does not start.
-    std::optional<std::string> TryLaunch(const std::filesystem::path& assets = AssetsDir(), int startLevel = 0) {
+    std::optional<std::string> TryLaunch(const std::filesystem::path& assets = AssetsDir(),
+                                         int startLevel = 0) {
         engine::PreferenceStore::OpenInstance(dataDir / engine::PreferenceStore::FILE_NAME);
         engine::Application::ResetForTests();
         engine::Physics::ResetForTests();

@@ -31,12 +31,14 @@ TEST_F(PlayLevel, HoldingTheSpawnButtonsWinsTheFirstLevel) {
     EXPECT_EQ(Player().level, level + 1);
     const Korvo::PushedEvent* over = Korvo::EventHistory::Last("game_over");
     ASSERT_NE(over, nullptr);
-    EXPECT_EQ(over->params.at("level").get<int>(), level + 1) << "the level is read at the push, after the raise";
+    EXPECT_EQ(over->params.at("level").get<int>(), level + 1)
+        << "the level is read at the push, after the raise";
     Frames(5);  // the bursts come out with the emitters' next updates
     for (ConfettiDirection* side : {Play()->confettiLeft.Get(), Play()->confettiRight.Get()}) {
         ASSERT_NE(side, nullptr);
         int playing = 0;
-        for (const auto& emitter : side->confettiList) playing += emitter->isPlaying() && emitter->particleCount() > 0;
+        for (const auto& emitter : side->confettiList)
+            playing += emitter->isPlaying() && emitter->particleCount() > 0;
         EXPECT_EQ(playing, 1) << side->gameObject().name << " bursts one of its emitters";
     }
 }

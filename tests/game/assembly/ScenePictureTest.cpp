@@ -30,7 +30,8 @@ struct ScenePicture : GameSceneWorld {
     static engine::Camera* LevelCamera() { return CurrentLevel()->levelCam.Get(); }
     static void PickTheme(int theme) {
         Player().idSelectTheme = theme;
-        EventController::RaiseEvent(EventList::GamePlay::RESET_MODEL, EventParam(nullptr, TypeItemShop::Theme));
+        EventController::RaiseEvent(EventList::GamePlay::RESET_MODEL,
+                                    EventParam(nullptr, TypeItemShop::Theme));
     }
 };
 

@@ -31,7 +31,8 @@ TEST_F(StartUp, TheRealAssetsBuildTheFirstLevelWithItsSpawnButtons) {
     EXPECT_FALSE(first.levelPrefab.name.empty());
     ASSERT_NE(Row(), nullptr);
     int shown = 0;
-    for (const auto& button : Row()->listBtn) shown += button && button->gameObject().activeInHierarchy() ? 1 : 0;
+    for (const auto& button : Row()->listBtn)
+        shown += button && button->gameObject().activeInHierarchy() ? 1 : 0;
     int kinds = 0;
     for (const BallConfig& ball : first.ballConfigs) kinds += ball.amount > 0 ? 1 : 0;
     EXPECT_EQ(shown, kinds);
@@ -51,7 +52,8 @@ TEST_F(StartUp, ServicesThenProfileThenFlagsWakeBeforeTheFirstLevelIsBuilt) {
     EXPECT_TRUE(Is<GameController>(listeners.At(3)));
     EXPECT_TRUE(Is<UIController>(listeners.At(4))) << "after the game flow, to read the new level";
     ASSERT_NE(EventController::StaticObjects(), nullptr);
-    EXPECT_EQ(EventController::StaticObjects()->gameObject().scene(), &engine::SceneManager::DontDestroyScene());
+    EXPECT_EQ(EventController::StaticObjects()->gameObject().scene(),
+              &engine::SceneManager::DontDestroyScene());
 
     // After the awake walk: the configuration is published, the A/B controller read the
     // variant the services assigned, the flags are set; the level waits for the start step.
@@ -72,7 +74,8 @@ TEST_F(StartUp, AChosenStartLevelIsTheFirstOneBuilt) {
     Frames(1);
     EXPECT_EQ(Player().level, 4);
     int indexShape = Player().indexShape;
-    EXPECT_EQ(Play()->currentLevelConfig.levelPrefab, Config().GetLevelConfig(4, Game(), indexShape).levelPrefab);
+    EXPECT_EQ(Play()->currentLevelConfig.levelPrefab,
+              Config().GetLevelConfig(4, Game(), indexShape).levelPrefab);
 }
 
 /// A copy of the real assets with one file changed.
@@ -101,7 +104,8 @@ TEST_F(StartUp, AMalformedAssetStopsTheStartNamingItsFileAndMember) {
         {"templates/balls.json", [](nlohmann::json& j) { j["balls"][0]["material"] = "Nowhere"; },
          "balls[0].material"},
         // the play area
-        {"scene/play_area.json", [](nlohmann::json& j) { j["table"]["material"] = "Nowhere"; }, "table.material"},
+        {"scene/play_area.json", [](nlohmann::json& j) { j["table"]["material"] = "Nowhere"; },
+         "table.material"},
         {"scene/play_area.json", [](nlohmann::json& j) { j["camera"]["tapLayers"] = {"Balls"}; },
          "camera.tapLayers"},
     };
@@ -110,7 +114,8 @@ TEST_F(StartUp, AMalformedAssetStopsTheStartNamingItsFileAndMember) {
         BrokenAssets assets(c.file, c.change);
         const std::optional<std::string> error = TryLaunch(assets.dir.Path());
         ASSERT_TRUE(error);
-        EXPECT_NE(error->find((assets.dir / c.file).string() + ": " + c.member + ": "), std::string::npos) << *error;
+        EXPECT_NE(error->find((assets.dir / c.file).string() + ": " + c.member + ": "), std::string::npos)
+            << *error;
         EXPECT_TRUE(engine::SceneManager::ActiveScene().roots().empty()) << "nothing of the game is built";
         EXPECT_TRUE(engine::SceneManager::Templates().roots().empty()) << "no template is left behind";
         Stop();
