@@ -43,7 +43,7 @@ void BM_RenderFrame(benchmark::State& state) {
     engine::SceneManager::ResetAll();
 }
 
-BENCHMARK(BM_RenderFrame)->Arg(1)->Arg(50)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_RenderFrame)->Arg(1)->Arg(50)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The renderer alone: a glass tube of balls on a table under a slowly circling light.
 // `sample_render --screenshot out.png` writes one frame and exits.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -28,6 +29,9 @@ struct Args {
     std::string screenshot;
     int balls = 60;
     int frames = 3;
+    int msaa = -1;       ///< -1: the renderer's default
+    int shadowSize = -1;
+    bool still = false;  ///< the light stays put (pictures to compare)
 };
 
 bool Parse(int argc, char** argv, Args& a) {
@@ -35,8 +39,11 @@ bool Parse(int argc, char** argv, Args& a) {
         const std::string s = argv[i];
         if (s == "--screenshot" && i + 1 < argc) a.screenshot = argv[++i];
         else if (s == "--balls" && i + 1 < argc) a.balls = std::max(1, std::atoi(argv[++i]));
+        else if (s == "--msaa" && i + 1 < argc) a.msaa = std::max(0, std::atoi(argv[++i]));
+        else if (s == "--shadow-size" && i + 1 < argc) a.shadowSize = std::max(1, std::atoi(argv[++i]));
+        else if (s == "--still") a.still = true;
         else {
-            std::cerr << "usage: sample_render [--screenshot out.png] [--balls N]\n";
+            std::cerr << "usage: sample_render [--screenshot out.png] [--balls N] [--msaa SAMPLES] [--shadow-size TEXELS] [--still]\n";
             return false;
         }
     }
@@ -51,6 +58,8 @@ int main(int argc, char** argv) {
     engine::Host host({});
     engine::RendererOptions ro;
     ro.hidden = !args.screenshot.empty();
+    if (args.msaa >= 0) ro.msaaSamples = args.msaa;
+    if (args.shadowSize > 0) ro.shadowMapSize = args.shadowSize;
     std::string error;
     if (!engine::Renderer::Init(engine::Backend::GL, ro, &error)) {
         std::cerr << "sample_render: " << error << "\n";
@@ -60,7 +69,7 @@ int main(int argc, char** argv) {
     engine::RenderDemo::Options o;
     o.balls = args.balls;
     auto demo = engine::RenderDemo::Build(o);
-    demo.keyLight->AddComponent<OrbitLight>();
+    if (!args.still) demo.keyLight->AddComponent<OrbitLight>();
 
     if (!args.screenshot.empty()) {
         for (int i = 0; i < args.frames; ++i) host.Frame();

@@ -163,22 +163,47 @@ void DrawList::Finish() {
 }
 
 void DrawList::BatchBalls() {
-    // Same shader, texture and shine draw together; the colour travels per ball.
-    auto sameLook = [](const Material* a, const Material* b) {
-        return a == b || (a->shader == b->shader && a->mainTexture() == b->mainTexture() &&
-                          a->GetFloat("_Glossiness") == b->GetFloat("_Glossiness") &&
-                          a->GetVector("_MainTex_ST") == b->GetVector("_MainTex_ST"));
-    };
+    // Nearest first, so the depth test turns hidden balls away before they are shaded.
+    m_ballOrder.resize(m_balls.size());
+    m_ballKeys.resize(m_balls.size());
     for (uint32_t i = 0; i < m_balls.size(); ++i) {
-        const Material* m = m_balls[i].material;
-        auto it = std::find_if(m_batches.begin(), m_batches.end(),
-                               [&](const BallBatch& b) { return sameLook(b.material, m); });
-        if (it == m_batches.end()) {
-            m_batches.push_back({m, {}});
-            it = m_batches.end() - 1;
-        }
-        it->balls.push_back(i);
+        m_ballOrder[i] = i;
+        m_ballKeys[i] = BallSortKey(m_balls[i].instance.centreRadius);
     }
+    std::sort(m_ballOrder.begin(), m_ballOrder.end(),
+              [&](uint32_t a, uint32_t b) { return m_ballKeys[a] < m_ballKeys[b] || (m_ballKeys[a] == m_ballKeys[b] && a < b); });
+    // Same shader, texture and shine draw together; the colour travels per ball. Each
+    // material's batch is looked up once.
+    m_batchOf.clear();
+    for (uint32_t i : m_ballOrder) {
+        const Material* m = m_balls[i].material;
+        auto [slot, fresh] = m_batchOf.try_emplace(m, 0);
+        if (fresh) slot->second = BatchFor(*m);
+        m_batches[slot->second].balls.push_back(i);
+    }
+}
+
+size_t DrawList::BatchFor(const Material& m) {
+    const TexturePtr tex = m.mainTexture();
+    const float gloss = m.GetFloat("_Glossiness");
+    const Vector4 st = m.GetVector("_MainTex_ST");
+    for (size_t b = 0; b < m_batches.size(); ++b) {
+        const Material& o = *m_batches[b].material;
+        if (&o == &m || (o.shader == m.shader && o.mainTexture() == tex && o.GetFloat("_Glossiness") == gloss &&
+                         o.GetVector("_MainTex_ST") == st))
+            return b;
+    }
+    m_batches.push_back({&m, {}});
+    return m_batches.size() - 1;
+}
+
+float DrawList::BallSortKey(const Vector4& centreRadius) const {
+    // Of two spheres apart, the one with the smaller power (squared distance less squared
+    // radius) is in front wherever they overlap; seen from infinitely far, the nearer centre.
+    const Vector3 c(centreRadius);
+    if (m_view.orthographic) return glm::dot(c - m_view.position, m_view.forward);
+    const Vector3 d = c - m_view.position;
+    return glm::dot(d, d) - centreRadius.w * centreRadius.w;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -113,8 +114,9 @@ class DrawList : public DrawCollector {
 public:
     /// Starts a new list for `view`.
     void Begin(const CameraView& view);
-    /// Sorts: opaque by material then front to back, balls batched by look, transparent
-    /// back to front, sprites by sorting order then back to front.
+    /// Sorts: opaque by material then front to back, balls batched by look and nearest
+    /// first (batches in the order of their nearest ball), transparent back to front,
+    /// sprites by sorting order then back to front.
     void Finish();
 
     const std::vector<DrawItem>& opaque() const { return m_opaque; }
@@ -123,11 +125,18 @@ public:
     const std::vector<DrawItem>& sprites() const { return m_sprites; }
     const std::vector<InstanceData>& instances() const { return m_instances; }
     const std::vector<BallEntry>& balls() const { return m_balls; }
+    /// Indices into balls(), nearest the camera first (the order within each batch).
+    const std::vector<uint32_t>& ballsNearestFirst() const { return m_ballOrder; }
 
 private:
     void BatchBalls();
+    size_t BatchFor(const Material& material);
+    float BallSortKey(const Vector4& centreRadius) const;
     std::vector<DrawItem> m_opaque, m_transparentSorted, m_sprites;
     std::vector<BallBatch> m_batches;
+    std::vector<uint32_t> m_ballOrder;
+    std::vector<float> m_ballKeys;
+    std::unordered_map<const Material*, size_t> m_batchOf;
 };
 
 }  // namespace engine

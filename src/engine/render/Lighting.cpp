@@ -51,6 +51,7 @@ bool FitShadow(const Vector3& dir, const DrawList& casters, CameraView& out) {
     out.viewProj = out.proj * out.view;
     out.orthographic = true;
     out.forward = dir;
+    out.up = Vector3(view[0][1], view[1][1], view[2][1]);  // the view's own up, square to dir
     out.name = "ShadowMap";
     return true;
 }
@@ -72,6 +73,11 @@ FrameLighting BuildLighting(const DrawList& casters) {
             L.softShadows = light->shadows == LightShadows::Soft;
             L.shadowStrength = std::clamp(light->shadowStrength, 0.f, 1.f);
         }
+    }
+    if (L.shadowLight > 0) {
+        std::swap(L.direction[0], L.direction[L.shadowLight]);
+        std::swap(L.color[0], L.color[L.shadowLight]);
+        L.shadowLight = 0;
     }
     return L;
 }

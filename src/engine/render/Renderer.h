@@ -19,7 +19,9 @@ struct RendererOptions {
     int width = 540;
     int height = 960;
     std::string title = "Plumbix";
-    int msaaSamples = 4;  ///< clamped to what the driver offers; 0 or 1: none
+    /// Multisampling, clamped to what the driver offers; 0 or 1: none, the balls then smooth
+    /// their own edges. Software GL pays for every sample (clear, shading, resolve).
+    int msaaSamples = 0;
     bool resizable = true;
     bool fullscreen = false;
     bool hidden = false;

@@ -3,6 +3,7 @@
 #include <stb_image_write.h>
 
 #include "engine/render/gl/GlBackendImpl.h"
+#include "engine/render/gl/GlPassTimer.h"
 #include "engine/render/gl/GlShaderSource.h"
 #include "engine/time/Log.h"
 
@@ -39,11 +40,15 @@ bool GlBackend::Open(std::string* error) {
     if (!m_window) return false;
     if (!m_uiProgram.Build("ui", UI_VS, UI_FS, error)) return false;
     // Build the common variants now so a broken shader fails here, not mid-frame.
-    for (int mode : {MODE_LIT, MODE_GLASS, MODE_BLENDED}) {
-        auto p = std::make_unique<GlProgram>();
-        const std::string defs = "#define MODE " + std::to_string(mode) + "\n#define SHADOWS 0\n";
-        if (!p->Build("mesh", MESH_VS, MESH_FS, error, defs)) return false;
-        m_variants[mode * 4] = std::move(p);
+    const int all = FrameLighting::MAX_LIGHTS;
+    const ProgramKey common[] = {{false, MODE_LIT, 1, all, true}, {false, MODE_LIT, 2, all, true},
+                                 {true, MODE_LIT, 2, all, true},  {false, MODE_GLASS, 0, all, false},
+                                 {false, MODE_BLENDED, 0, 0, true}, {true, MODE_DEPTH, 0, 0, false},
+                                 {true, MODE_EDGE, 0, 0, false}};
+    for (const ProgramKey& k : common) {
+        bool built = true;
+        Variant(k, &built, error);
+        if (!built) return false;
     }
     if (!m_targets.Resize(m_window->width(), m_window->height(), m_options.msaaSamples, error)) return false;
     CreateBuffers();
@@ -102,17 +107,23 @@ void GlBackend::CreateBuffers() {
     glFrontFace(GL_CW);  // the z flip into GL's camera space mirrors the winding
 }
 
-GlProgram& GlBackend::UseVariant(bool ball, int mode, int shadows) {
-    const int key = (ball ? 100 : 0) + mode * 4 + shadows;
+GlProgram& GlBackend::Variant(const ProgramKey& k, bool* built, std::string* error) {
+    const int key = (((k.ball * 8 + k.mode) * 3 + k.shadows) * (FrameLighting::MAX_LIGHTS + 1) + k.lights) * 2 + k.textured;
     auto& slot = m_variants[key];
     if (!slot) {
         slot = std::make_unique<GlProgram>();
-        const std::string defs = "#define MODE " + std::to_string(mode) + "\n#define SHADOWS " + std::to_string(shadows) + "\n";
-        std::string error;
-        if (!slot->Build(ball ? "ball" : "mesh", ball ? BALL_VS : MESH_VS, ball ? BALL_FS : MESH_FS, &error, defs))
-            Log::Error("renderer: " + error);
+        const char* vs = k.ball ? BALL_VS : MESH_VS;
+        const char* fs = k.ball ? BALL_FS : MESH_FS;
+        *built = slot->Build(k.ball ? "ball" : "mesh", vs, fs, error, Defines(k));
     }
-    GlProgram& p = *slot;
+    return *slot;
+}
+
+GlProgram& GlBackend::UseVariant(const ProgramKey& k) {
+    bool built = true;
+    std::string error;
+    GlProgram& p = Variant(k, &built, &error);
+    if (!built) Log::Error("renderer: " + error);  // a failed program draws nothing
     p.Use();
     m_program = &p;
     if (p.stamp != m_stamp && m_view && m_lighting) {
@@ -122,14 +133,30 @@ GlProgram& GlBackend::UseVariant(bool ball, int mode, int shadows) {
     return p;
 }
 
-GlProgram& GlBackend::UseMesh(int mode, bool receiveShadows) {
-    const bool shadows = receiveShadows && m_lighting && m_lighting->shadowLight >= 0 && mode == MODE_LIT;
-    return UseVariant(false, mode, shadows ? (m_lighting->softShadows ? 2 : 1) : 0);
+GlProgram& GlBackend::UseMesh(int mode, bool receiveShadows, bool textured) {
+    return UseVariant(KeyFor(false, mode, receiveShadows, textured));
 }
 
-GlProgram& GlBackend::UseBall(int mode, bool receiveShadows) {
+GlProgram& GlBackend::UseBall(int mode, bool receiveShadows, bool textured) {
+    return UseVariant(KeyFor(true, mode, receiveShadows, textured));
+}
+
+GlBackend::ProgramKey GlBackend::KeyFor(bool ball, int mode, bool receiveShadows, bool textured) const {
+    ProgramKey k;
+    k.ball = ball;
+    k.mode = mode;
+    const bool lit = mode == MODE_LIT || mode == MODE_GLASS;
     const bool shadows = receiveShadows && m_lighting && m_lighting->shadowLight >= 0 && mode == MODE_LIT;
-    return UseVariant(true, mode, shadows ? (m_lighting->softShadows ? 2 : 1) : 0);
+    k.shadows = shadows ? (m_lighting->softShadows ? 2 : 1) : 0;
+    k.lights = lit && m_lighting ? m_lighting->count : 0;
+    k.textured = textured && mode != MODE_DEPTH;
+    return k;
+}
+
+std::string GlBackend::Defines(const ProgramKey& k) {
+    return "#define MODE " + std::to_string(k.mode) + "\n#define SHADOWS " + std::to_string(k.shadows) +
+           "\n#define LIGHTS " + std::to_string(k.lights) + "\n#define TEXTURED " + std::to_string(int(k.textured)) +
+           "\n";
 }
 
 void GlBackend::SetCamera(const FrameLighting& L, const CameraView& v) {
@@ -148,8 +175,11 @@ void GlBackend::BeginFrame() {
     glViewport(0, 0, m_targets.width(), m_targets.height());
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    {
+        GlPassTimer t("frame clear");
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     m_overlayScissor = false;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_emptyShadow);
@@ -158,9 +188,19 @@ void GlBackend::BeginFrame() {
 
 void GlBackend::EndFrame() {
     glDisable(GL_SCISSOR_TEST);
-    m_targets.Resolve();
-    m_targets.BlitToWindow(m_window->width(), m_window->height());
-    m_window->Present();
+    {
+        GlPassTimer t("resolve");
+        m_targets.Resolve();
+    }
+    // The offscreen driver's surface is never shown: nothing to copy there.
+    if (m_window->videoDriver() != "offscreen") {
+        GlPassTimer t("blit");
+        m_targets.BlitToWindow(m_window->width(), m_window->height());
+    }
+    {
+        GlPassTimer t("present");
+        m_window->Present();
+    }
     m_res.EndFrame();
     m_window->PollEvents();
 }

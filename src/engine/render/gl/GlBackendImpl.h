@@ -5,9 +5,11 @@
 #include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ShadowCasterKey.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
+#include "engine/render/gl/GlShaderSource.h"
 #include "engine/render/gl/GlTargets.h"
 
 namespace engine::gl {
@@ -50,8 +52,16 @@ private:
     void SetMaterial(GlProgram& p, const Material& m, const Texture* overrideTex);
     void DrawItem(const engine::DrawItem& it, const DrawList& list);
     void DrawOpaque(const DrawList& list);
-    void DrawBalls(const DrawList& list);
-    void DrawBallCasters(const DrawList& casters);
+    void DrawOpaqueItem(const engine::DrawItem& it, const DrawList& list, bool receiveShadows);
+    static Bounds WorldBox(const engine::DrawItem& it, const DrawList& list);
+    // ball impostors (GlBallDraw.cpp)
+    /// interior: only the pixels a ball covers fully (DrawBallEdges does the rest), else
+    /// alpha to coverage for multisampling.
+    void DrawBalls(const DrawList& list, bool interior);
+    void DrawBallEdges(const DrawList& list);
+    Rect BallScreenBounds(const DrawList& list) const;
+    void DrawBallCasters(const FrameLighting& lighting, const DrawList& casters);
+    void DrawBallInstances(const std::vector<BallInstance>& balls);
     void DrawTransparent(const DrawList& list);
     void DrawSprites(const DrawList& list);
     void UploadInstances(const InstanceData* data, size_t count, GLuint vao);
@@ -62,14 +72,30 @@ private:
     std::unique_ptr<Window> m_window;
     GlResources m_res;
     GlTargets m_targets;
-    /// The mesh or ball program for a MODE and SHADOWS variant, built on first use, bound,
-    /// and holding the current camera's uniforms.
-    GlProgram& UseMesh(int mode, bool receiveShadows);
-    GlProgram& UseBall(int mode, bool receiveShadows);
-    GlProgram& UseVariant(bool ball, int mode, int shadows);
+    ShadowCasterKey m_shadowKey;
+    /// Which program variant draws: the defines of GlShaderSource.h.
+    struct ProgramKey {
+        bool ball = false;
+        int mode = MODE_LIT;
+        int shadows = 0;  ///< 0 none, 1 hard, 2 soft
+        int lights = 0;
+        bool textured = false;
+    };
+    /// The mesh or ball program for the current lighting, built on first use, bound, and
+    /// holding the current camera's uniforms.
+    GlProgram& UseMesh(int mode, bool receiveShadows, bool textured);
+    GlProgram& UseBall(int mode, bool receiveShadows, bool textured);
+    GlProgram& UseVariant(const ProgramKey& key);
+    /// The program for `key`, built on first use; `built` false (and `error` set) when that
+    /// build failed.
+    GlProgram& Variant(const ProgramKey& key, bool* built, std::string* error);
+    ProgramKey KeyFor(bool ball, int mode, bool receiveShadows, bool textured) const;
+    static std::string Defines(const ProgramKey& key);
 
     std::unordered_map<int, std::unique_ptr<GlProgram>> m_variants;
     GlProgram* m_program = nullptr;  // the bound variant
+    GlProgram* m_boundProgram = nullptr;  // DrawOpaque's: the variant whose material is set
+    const Material* m_boundMaterial = nullptr;
     const FrameLighting* m_lighting = nullptr;
     const CameraView* m_view = nullptr;
     uint64_t m_stamp = 0;
@@ -82,6 +108,7 @@ private:
     bool m_overlayScissor = false;
     Rect m_scissor;
     std::vector<float> m_scratch;
+    std::vector<BallInstance> m_ballScratch;
     std::vector<uint32_t> m_indexScratch;
     FrameStats m_stats;
 };

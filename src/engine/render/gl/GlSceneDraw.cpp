@@ -1,41 +1,20 @@
 // Drawing a camera's sorted lists, the shadow map and the debug lines.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
-#include <glm/gtc/matrix_transform.hpp>
-
-#include "engine/render/MeshFactory.h"
 #include "engine/render/RenderComponent.h"
+#include "engine/render/ShadowReach.h"
 #include "engine/render/gl/GlBackendImpl.h"
+#include "engine/render/gl/GlPassTimer.h"
 #include "engine/render/gl/GlShaderSource.h"
 
 namespace engine::gl {
 namespace {
 
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
-
-/// PLUMBIX_GL_PROFILE=1 prints the GPU time of each pass (waits for the GPU: slow).
-struct PassTimer {
-    const char* name;
-    GLuint query = 0;
-    static bool On() {
-        static const bool on = std::getenv("PLUMBIX_GL_PROFILE") != nullptr;
-        return on;
-    }
-    explicit PassTimer(const char* n) : name(n) {
-        if (!On()) return;
-        glGenQueries(1, &query);
-        glBeginQuery(GL_TIME_ELAPSED, query);
-    }
-    ~PassTimer() {
-        if (!query) return;
-        glEndQuery(GL_TIME_ELAPSED);
-        GLuint64 ns = 0;
-        glGetQueryObjectui64v(query, GL_QUERY_RESULT, &ns);
-        glDeleteQueries(1, &query);
-        std::fprintf(stderr, "gl pass %-12s %8.2f ms\n", name, double(ns) / 1e6);
-    }
-};
 
 int ModeOf(ShaderKind k) {
     switch (k) {
@@ -46,12 +25,22 @@ int ModeOf(ShaderKind k) {
     }
 }
 
-void SetViewport(const Rect& r) {
-    const GLint x = GLint(r.x + 0.5f), y = GLint(r.y + 0.5f);
-    const GLsizei w = GLsizei(r.width + 0.5f), h = GLsizei(r.height + 0.5f);
-    glViewport(x, y, w, h);
+/// Whether the item samples a texture (else the shader takes white without a lookup).
+bool Textured(const engine::DrawItem& it) { return it.texture || it.material->mainTexture(); }
+
+void ScissorTo(const Rect& r) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    glScissor(GLint(r.x + 0.5f), GLint(r.y + 0.5f), GLsizei(r.width + 0.5f), GLsizei(r.height + 0.5f));
+}
+
+bool SamePixels(const Rect& a, const Rect& b) {
+    auto px = [](float v) { return GLint(v + 0.5f); };
+    return px(a.x) == px(b.x) && px(a.y) == px(b.y) && px(a.width) == px(b.width) && px(a.height) == px(b.height);
+}
+
+void SetViewport(const Rect& r) {
+    glViewport(GLint(r.x + 0.5f), GLint(r.y + 0.5f), GLsizei(r.width + 0.5f), GLsizei(r.height + 0.5f));
+    ScissorTo(r);
 }
 
 void Blend(ShaderKind k) {
@@ -67,34 +56,34 @@ void Blend(ShaderKind k) {
 
 void GlBackend::SetLighting(GlProgram& p, const FrameLighting& L, const CameraView& v) {
     p.Set("uViewProj", v.viewProj);
-    p.Set("uView", v.view);
-    p.Set("uProj", v.proj);
-    p.Set("uInvView", glm::inverse(v.view));
     p.Set("uOrtho", v.orthographic ? 1 : 0);
-    p.Set("uCoverage", m_targets.samples() > 0 ? 1 : 0);
-    p.Set("uLightCount", L.count);
     p.Set("uLightDir", L.direction, FrameLighting::MAX_LIGHTS);
     p.Set("uLightColor", L.color, FrameLighting::MAX_LIGHTS);
     p.Set("uAmbientSky", L.ambientSky);
     p.Set("uAmbientGround", L.ambientGround);
     p.Set("uCameraPos", v.position);
+    p.Set("uCameraForward", v.forward);
+    p.Set("uCameraUp", v.up);
+    // A pixel's world size at unit distance ahead (perspective) or anywhere (orthographic).
+    p.Set("uPixelScale", 2.f / (std::max(v.proj[1][1], 1e-6f) * std::max(v.viewport.height, 1.f)));
+    p.Set("uViewport", Vector4(v.viewport.x, v.viewport.y, v.viewport.width, v.viewport.height));
     p.Set("uMainTex", 0);
     p.Set("uShadowMap", 1);
-    const bool shadows = L.shadowLight >= 0 && m_targets.shadowTexture();
-    p.Set("uShadowLight", shadows ? L.shadowLight : -1);
-    if (!shadows) return;
+    p.Set("uFrame", 2);
+    if (L.shadowLight < 0 || !m_targets.shadowTexture()) return;
     const float size = float(m_targets.shadowSize());
     const float worldPerTexel = 2.f / std::max(L.shadowView.proj[0][0], 1e-6f) / size;
     p.Set("uShadowMatrix", L.shadowView.viewProj);
     p.Set("uShadowStrength", L.shadowStrength);
-    p.Set("uShadowTexel", Vector2(1.f / size));
     p.Set("uShadowNormalOffset", worldPerTexel * 1.5f);
     p.Set("uShadowBias", 0.0015f);
 }
 
 void GlBackend::SetMaterial(GlProgram& p, const Material& m, const Texture* overrideTex) {
     p.Set("uColor", m.color());
-    p.Set("uGloss", m.HasProperty("_Glossiness") ? m.GetFloat("_Glossiness") : 0.35f);
+    const float gloss = m.HasProperty("_Glossiness") ? m.GetFloat("_Glossiness") : 0.35f;
+    p.Set("uGloss", gloss);
+    p.Set("uSpecK", std::exp2(gloss * 10.f + 1.f) / std::log(2.f));  // Lobe(): power / ln 2
     p.Set("uSpecColor", m.HasProperty("_SpecColor") ? Rgb(m.GetColor("_SpecColor")) : Vector3(0.35f));
     p.Set("uEmission", m.HasProperty("_Emission") ? Rgb(m.GetColor("_Emission")) : Vector3(0.f));
     p.Set("uTexST", m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST") : Vector4(1, 1, 0, 0));
@@ -107,7 +96,11 @@ void GlBackend::SetMaterial(GlProgram& p, const Material& m, const Texture* over
 
 void GlBackend::BeginCamera(const CameraView& v, bool fromOverlay) {
     m_targets.BindScene();
+    // A clear of the whole target without a scissor is nearly free on software GL (tiles
+    // start out cleared); a scissored one is drawn pixel by pixel.
+    const Rect full(0, 0, float(m_targets.width()), float(m_targets.height()));
     SetViewport(v.viewport);
+    if (SamePixels(v.viewport, full)) glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (v.clearFlags == CameraClearFlags::SolidColor) {
         glClearColor(v.background.r, v.background.g, v.background.b, v.background.a);
@@ -115,6 +108,7 @@ void GlBackend::BeginCamera(const CameraView& v, bool fromOverlay) {
     } else if (v.clearFlags == CameraClearFlags::Depth || fromOverlay) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    glEnable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     if (m_targets.shadowTexture()) {
@@ -157,47 +151,51 @@ void GlBackend::DrawOpaque(const DrawList& list) {
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    GlProgram* bound = nullptr;
-    const Material* current = nullptr;
+    m_boundMaterial = nullptr;
+    const bool shadowMap = m_lighting && m_lighting->shadowLight >= 0 && m_targets.shadowTexture();
     for (const engine::DrawItem& it : list.opaque()) {
-        GlProgram& p = UseMesh(ModeOf(it.material->shader), it.receiveShadows);
-        if (&p != bound || it.material != current || it.texture) {
-            SetMaterial(p, *it.material, it.texture);
-            bound = &p;
-            current = it.texture ? nullptr : it.material;
+        if (!shadowMap || !it.receiveShadows || ModeOf(it.material->shader) != MODE_LIT) {
+            DrawOpaqueItem(it, list, false);
+            continue;
         }
-        DrawItem(it, list);
+        // The shadow lookup is a large share of a pixel's cost: a big receiver (the table)
+        // takes it only where a shadow can fall, and the plain program elsewhere.
+        const Bounds box = WorldBox(it, list);
+        const Rect reach = ShadowReach::OnScreen(m_lighting->shadowView, list.view(), box);
+        const float reachArea = ShadowReach::Area(reach);
+        if (reachArea <= 0.f || reachArea >= 0.7f * ShadowReach::Area(ShadowReach::BoxOnScreen(list.view(), box))) {
+            DrawOpaqueItem(it, list, reachArea > 0.f);
+            continue;
+        }
+        ScissorTo(reach);
+        DrawOpaqueItem(it, list, true);
+        ScissorTo(list.view().viewport);
+        glDepthFunc(GL_LESS);  // the pixels just drawn are the same depth: kept
+        DrawOpaqueItem(it, list, false);
+        glDepthFunc(GL_LEQUAL);
     }
 }
 
-void GlBackend::DrawBalls(const DrawList& list) {
-    if (list.ballBatches().empty()) return;
-    const bool coverage = m_targets.samples() > 0;
-    if (coverage) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_TRUE);
-    std::vector<BallInstance> inst;
-    for (const BallBatch& batch : list.ballBatches()) {
-        // Balls that receive shadows and those that do not use different programs.
-        for (bool receive : {true, false}) {
-            inst.clear();
-            for (uint32_t i : batch.balls) {
-                const BallEntry& b = list.balls()[i];
-                if (b.receiveShadows == receive) inst.push_back(b.instance);
-            }
-            if (inst.empty()) continue;
-            GlProgram& p = UseBall(MODE_LIT, receive);
-            SetMaterial(p, *batch.material, nullptr);
-            glBindVertexArray(m_ballVao);
-            glBindBuffer(GL_ARRAY_BUFFER, m_ballInstanceVbo);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(inst.size() * sizeof(BallInstance)), inst.data(), GL_STREAM_DRAW);
-            glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(inst.size()));
-            m_stats.drawCalls++;
-            m_stats.balls += int(inst.size());
-        }
+void GlBackend::DrawOpaqueItem(const engine::DrawItem& it, const DrawList& list, bool receiveShadows) {
+    GlProgram& p = UseMesh(ModeOf(it.material->shader), receiveShadows, Textured(it));
+    if (&p != m_boundProgram || it.material != m_boundMaterial || it.texture) {
+        SetMaterial(p, *it.material, it.texture);
+        m_boundProgram = &p;
+        m_boundMaterial = it.texture ? nullptr : it.material;
     }
-    if (coverage) glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    DrawItem(it, list);
+}
+
+Bounds GlBackend::WorldBox(const engine::DrawItem& it, const DrawList& list) {
+    const Bounds& local = it.mesh->bounds();
+    if (it.instanceCount == 0) return ShadowReach::WorldBox(local, it.model);
+    Bounds box = ShadowReach::WorldBox(local, list.instances()[it.firstInstance].model);
+    for (uint32_t i = 1; i < it.instanceCount; ++i) {
+        const Bounds b = ShadowReach::WorldBox(local, list.instances()[it.firstInstance + i].model);
+        box.min = glm::min(box.min, b.min);
+        box.max = glm::max(box.max, b.max);
+    }
+    return box;
 }
 
 void GlBackend::DrawTransparent(const DrawList& list) {
@@ -205,7 +203,7 @@ void GlBackend::DrawTransparent(const DrawList& list) {
     glEnable(GL_CULL_FACE);
     for (const engine::DrawItem& it : list.transparent()) {
         Blend(it.material->shader);
-        SetMaterial(UseMesh(ModeOf(it.material->shader), false), *it.material, it.texture);
+        SetMaterial(UseMesh(ModeOf(it.material->shader), false, Textured(it)), *it.material, it.texture);
         // Inside of the glass first, then the side facing us.
         glCullFace(GL_FRONT);
         DrawItem(it, list);
@@ -220,7 +218,7 @@ void GlBackend::DrawSprites(const DrawList& list) {
     glDisable(GL_CULL_FACE);
     for (const engine::DrawItem& it : list.sprites()) {
         Blend(it.material->shader);
-        SetMaterial(UseMesh(MODE_BLENDED, false), *it.material, it.texture);
+        SetMaterial(UseMesh(MODE_BLENDED, false, Textured(it)), *it.material, it.texture);
         DrawItem(it, list);
     }
     glDepthMask(GL_TRUE);
@@ -230,24 +228,32 @@ void GlBackend::DrawSprites(const DrawList& list) {
 void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, bool fromOverlay) {
     const CameraView& v = list.view();
     {
-        PassTimer t("clear");
+        GlPassTimer t("clear");
         BeginCamera(v, fromOverlay);
     }
     SetCamera(lighting, v);
-    {
-        PassTimer t("opaque");
-        DrawOpaque(list);
-    }
+    // Balls before the other opaque things: they sit in front of the table and the floor,
+    // so the depth test then spares the shading of what they hide. Without multisampling
+    // their edges are finished once everything opaque behind them is there.
+    const bool ownEdges = m_targets.samples() == 0;
     if (!list.ballBatches().empty()) {
-        PassTimer t("balls");
-        DrawBalls(list);
+        GlPassTimer t("balls");
+        if (!GlPassTimer::Skipped("balls")) DrawBalls(list, ownEdges);
     }
     {
-        PassTimer t("transparent");
-        DrawTransparent(list);
+        GlPassTimer t("opaque");
+        if (!GlPassTimer::Skipped("opaque")) DrawOpaque(list);
+    }
+    if (ownEdges && !list.ballBatches().empty()) {
+        GlPassTimer t("ball edges");
+        if (!GlPassTimer::Skipped("edges")) DrawBallEdges(list);
     }
     {
-        PassTimer t("sprites");
+        GlPassTimer t("transparent");
+        if (!GlPassTimer::Skipped("glass")) DrawTransparent(list);
+    }
+    {
+        GlPassTimer t("sprites");
         DrawSprites(list);
     }
     glBindVertexArray(0);
@@ -256,8 +262,12 @@ void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, 
 }
 
 void GlBackend::DrawShadowMap(const FrameLighting& L, const DrawList& casters) {
-    if (!m_targets.EnsureShadowMap(std::clamp(m_options.shadowMapSize, 256, 4096))) return;
-    PassTimer timer("shadow map");
+    if (!m_targets.EnsureShadowMap(std::clamp(m_options.shadowMapSize, 256, 4096), L.softShadows)) {
+        m_shadowKey.Reset();
+        return;
+    }
+    if (!m_shadowKey.Update(L, casters, m_targets.shadowSize())) return;  // the map still holds them
+    GlPassTimer timer("shadow map");
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_emptyShadow);  // never sample the map while drawing it
     glActiveTexture(GL_TEXTURE0);
@@ -274,32 +284,13 @@ void GlBackend::DrawShadowMap(const FrameLighting& L, const DrawList& casters) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
     SetCamera(L, L.shadowView);
-    UseMesh(MODE_DEPTH, false);
+    UseMesh(MODE_DEPTH, false, false);
     for (const engine::DrawItem& it : casters.opaque()) {
         if (it.castShadows) DrawItem(it, casters);
     }
-    DrawBallCasters(casters);
+    DrawBallCasters(L, casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
     m_targets.BindScene();
-}
-
-void GlBackend::DrawBallCasters(const DrawList& casters) {
-    // Low-poly spheres with a trivial shader: software GL keeps early depth tests, which
-    // depth-writing impostors would lose, and the shadow's outline is soft anyway.
-    static const MeshPtr s_sphere = MeshFactory::Sphere(1.f, 12, 7);
-    std::vector<InstanceData> inst;
-    inst.reserve(casters.balls().size());
-    for (const BallEntry& b : casters.balls()) {
-        if (!b.castShadows) continue;
-        const Vector4& c = b.instance.centreRadius;
-        inst.push_back({glm::scale(glm::translate(Matrix4x4(1.f), Vector3(c)), Vector3(c.w)), Color::White()});
-    }
-    if (inst.empty()) return;
-    const GlResources::GpuMesh& g = m_res.BindMesh(*s_sphere);
-    UploadInstances(inst.data(), inst.size(), g.vao);
-    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(inst.size()));
-    for (GLuint a = 4; a < 9; ++a) glDisableVertexAttribArray(a);
-    m_stats.drawCalls++;
 }
 
 void GlBackend::DrawDebugLines(const CameraView& v, const std::vector<DebugLines::Line>& lines) {
@@ -316,7 +307,7 @@ void GlBackend::DrawDebugLines(const CameraView& v, const std::vector<DebugLines
     Blend(ShaderKind::Sprite);
     static const FrameLighting s_none{};
     SetCamera(s_none, v);
-    GlProgram& p = UseMesh(MODE_BLENDED, false);
+    GlProgram& p = UseMesh(MODE_BLENDED, false, false);
     p.Set("uSoftDisc", 0);
     p.Set("uColor", Color::White());
     p.Set("uUVRect", Vector4(0, 0, 1, 1));

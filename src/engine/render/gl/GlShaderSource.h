@@ -9,9 +9,13 @@ extern const char* const BALL_VS;
 extern const char* const BALL_FS;
 extern const char* const UI_VS;
 extern const char* const UI_FS;
+/// Lights, ambient and the shadow lookup: GLSL spliced into the mesh and ball programs.
+extern const char* const LIGHTING_GLSL;
 
 /// Program variants: MODE (below) and SHADOWS (0 none, 1 hard, 2 soft) are compile-time
 /// defines, since software GL runs every branch of a shader.
-enum MeshMode { MODE_LIT = 0, MODE_UNLIT = 1, MODE_GLASS = 2, MODE_BLENDED = 3, MODE_DEPTH = 5 };
+/// MODE_EDGE (balls only): the pixels a ball covers in part, mixed from a copy of the
+/// frame: what lies behind, and the ball's own colour a little further in.
+enum MeshMode { MODE_LIT = 0, MODE_UNLIT = 1, MODE_GLASS = 2, MODE_BLENDED = 3, MODE_DEPTH = 5, MODE_EDGE = 6 };
 
 }  // namespace engine::gl

@@ -17,7 +17,8 @@ void GlTargets::Release() {
     glDeleteFramebuffers(2, fbos);
     glDeleteRenderbuffers(3, rbs);
     if (m_resolveColor) glDeleteTextures(1, &m_resolveColor);
-    m_sceneFbo = m_sceneColor = m_sceneDepth = m_resolveFbo = m_resolveColor = m_resolveDepth = 0;
+    if (m_copyTex) glDeleteTextures(1, &m_copyTex);
+    m_sceneFbo = m_sceneColor = m_sceneDepth = m_resolveFbo = m_resolveColor = m_resolveDepth = m_copyTex = 0;
 }
 
 bool GlTargets::Resize(int width, int height, int samples, std::string* error) {
@@ -67,8 +68,11 @@ bool GlTargets::Resize(int width, int height, int samples, std::string* error) {
     return true;
 }
 
-bool GlTargets::EnsureShadowMap(int size) {
-    if (m_shadowTex && m_shadowSize == size) return true;
+bool GlTargets::EnsureShadowMap(int size, bool soft) {
+    if (m_shadowTex && m_shadowSize == size) {
+        if (soft != m_shadowSoft) SetShadowFilter(soft);
+        return m_shadowComplete;
+    }
     if (!m_shadowTex) {
         glGenTextures(1, &m_shadowTex);
         glGenFramebuffers(1, &m_shadowFbo);
@@ -76,19 +80,31 @@ bool GlTargets::EnsureShadowMap(int size) {
     m_shadowSize = size;
     glBindTexture(GL_TEXTURE_2D, m_shadowTex);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetShadowFilter(soft);
+    // Outside the light's view reads as "lit" without a test in the shader.
+    const float lit[4] = {1.f, 1.f, 1.f, 1.f};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, lit);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowTex, 0);
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
-    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    m_shadowComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     BindScene();
-    return ok;
+    return m_shadowComplete;
+}
+
+void GlTargets::SetShadowFilter(bool soft) {
+    // Linear filtering of a compared lookup blends the four texels' answers: a soft edge
+    // for the price of one lookup.
+    glBindTexture(GL_TEXTURE_2D, m_shadowTex);
+    const GLint filter = soft ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    m_shadowSoft = soft;
 }
 
 void GlTargets::Resolve() const {
@@ -105,6 +121,24 @@ bool GlTargets::BlitToWindow(int windowWidth, int windowHeight) const {
     glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
                       windowWidth == m_width && windowHeight == m_height ? GL_NEAREST : GL_LINEAR);
     return true;
+}
+
+void GlTargets::CopyFrame(int x, int y, int width, int height) {
+    if (!m_copyTex) {
+        glGenTextures(1, &m_copyTex);
+        glBindTexture(GL_TEXTURE_2D, m_copyTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    x = std::clamp(x, 0, m_width);
+    y = std::clamp(y, 0, m_height);
+    width = std::clamp(width, 0, m_width - x);
+    height = std::clamp(height, 0, m_height - y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFbo ? m_sceneFbo : m_resolveFbo);
+    glBindTexture(GL_TEXTURE_2D, m_copyTex);
+    if (width > 0 && height > 0) glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, x, y, width, height);
+    BindScene();
 }
 
 void GlTargets::ReadPixels(std::vector<unsigned char>& out) const {

@@ -1,0 +1,104 @@
+// Balls as impostors: one quad each, the sphere ray-cast per pixel. Their depth pass,
+// their colour pass and their shadow casters.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/gl/GlBackendImpl.h"
+
+namespace engine::gl {
+
+void GlBackend::DrawBallInstances(const std::vector<BallInstance>& balls) {
+    glBindVertexArray(m_ballVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_ballInstanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(balls.size() * sizeof(BallInstance)), balls.data(), GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(balls.size()));
+    m_stats.drawCalls++;
+}
+
+void GlBackend::DrawBalls(const DrawList& list, bool interior) {
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    if (!interior) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    for (const BallBatch& batch : list.ballBatches()) {
+        // Balls that receive shadows and those that do not use different programs.
+        for (bool receive : {true, false}) {
+            m_ballScratch.clear();
+            for (uint32_t i : batch.balls) {
+                const BallEntry& b = list.balls()[i];
+                if (b.receiveShadows == receive) m_ballScratch.push_back(b.instance);
+            }
+            if (m_ballScratch.empty()) continue;
+            GlProgram& p = UseBall(MODE_LIT, receive, batch.material->mainTexture() != nullptr);
+            SetMaterial(p, *batch.material, nullptr);
+            p.Set("uInterior", interior ? 1 : 0);
+            DrawBallInstances(m_ballScratch);
+            m_stats.balls += int(m_ballScratch.size());
+        }
+    }
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+}
+
+void GlBackend::DrawBallEdges(const DrawList& list) {
+    // The pixels the colour pass left (covered in part) mix what is behind them with the
+    // ball's colour a pixel or two further in, both read from a copy of the frame: smooth
+    // edges in any draw order, without shading anything twice.
+    const Rect r = BallScreenBounds(list);
+    if (r.width <= 0.f || r.height <= 0.f) return;
+    m_targets.CopyFrame(int(r.x), int(r.y), int(r.width), int(r.height));
+    m_ballScratch.clear();
+    for (uint32_t i : list.ballsNearestFirst()) m_ballScratch.push_back(list.balls()[i].instance);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, m_targets.copyTexture());
+    glActiveTexture(GL_TEXTURE0);
+    // Strictly nearer: a ball's own finished pixels (the same depth) are turned away
+    // before any shading, and so is everything in front.
+    glDepthFunc(GL_LESS);
+    UseBall(MODE_EDGE, false, false);
+    DrawBallInstances(m_ballScratch);
+    glDepthFunc(GL_LEQUAL);
+}
+
+Rect GlBackend::BallScreenBounds(const DrawList& list) const {
+    const CameraView& v = list.view();
+    const float halfH = 0.5f * v.viewport.height, halfW = 0.5f * v.viewport.width;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const BallEntry& b : list.balls()) {
+        const Vector4 c = v.viewProj * Vector4(Vector3(b.instance.centreRadius), 1.f);
+        if (c.w <= 1e-4f) return v.viewport;  // at or behind the eye: take the whole view
+        const Vector2 p(v.viewport.x + (c.x / c.w + 1.f) * halfW, v.viewport.y + (c.y / c.w + 1.f) * halfH);
+        // The silhouette's reach, with room for perspective and the edge's own pixels.
+        const float reach = b.instance.centreRadius.w * v.proj[1][1] * halfH / c.w * 1.3f + 3.f;
+        x0 = std::min(x0, p.x - reach);
+        y0 = std::min(y0, p.y - reach);
+        x1 = std::max(x1, p.x + reach);
+        y1 = std::max(y1, p.y + reach);
+    }
+    x0 = std::max(std::floor(x0), v.viewport.x);
+    y0 = std::max(std::floor(y0), v.viewport.y);
+    x1 = std::min(std::ceil(x1), v.viewport.x + v.viewport.width);
+    y1 = std::min(std::ceil(y1), v.viewport.y + v.viewport.height);
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+void GlBackend::DrawBallCasters(const FrameLighting& L, const DrawList& casters) {
+    // Discs across the light at the centre plane: a sphere's shadow is its disc, and the
+    // lit half of a ball lies in front of that plane, so it never shades itself. Nearest
+    // the light first, so the depth test turns the hidden ones away.
+    m_ballScratch.clear();
+    for (const BallEntry& b : casters.balls()) {
+        if (b.castShadows) m_ballScratch.push_back(b.instance);
+    }
+    if (m_ballScratch.empty()) return;
+    const Vector3 dir = L.shadowView.forward;
+    std::sort(m_ballScratch.begin(), m_ballScratch.end(), [&](const BallInstance& a, const BallInstance& b) {
+        return glm::dot(Vector3(a.centreRadius), dir) < glm::dot(Vector3(b.centreRadius), dir);
+    });
+    UseBall(MODE_DEPTH, false, false);
+    DrawBallInstances(m_ballScratch);
+}
+
+}  // namespace engine::gl
