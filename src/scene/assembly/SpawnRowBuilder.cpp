@@ -61,6 +61,8 @@ Ball* AddDisplayBall(GameObject& button, const SpawnRowDesc& d) {
 /// game flow wires for each level.
 GameObject* BuildButtonTemplate(const std::string& name, const engine::SpritePtr& sprite,
                                 const SpawnRowDesc& d) {
+    // Templates outlive the scene: a reloaded scene's row uses the ones already built.
+    if (GameObject* built = engine::SceneManager::Templates().FindRoot(name)) return built;
     GameObject* root = TemplateChild(name, nullptr);
     root->GetComponent<RectTransform>()->SetSizeDelta(d.buttonSize);
     auto* image = root->AddComponent<engine::Image>();

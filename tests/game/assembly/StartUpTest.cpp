@@ -78,6 +78,24 @@ TEST_F(StartUp, AChosenStartLevelIsTheFirstOneBuilt) {
               Config().GetLevelConfig(4, Game(), indexShape).levelPrefab);
 }
 
+TEST_F(StartUp, LoadingTheSceneAgainKeepsTheServicesAndBuildsOneBusAndOneRow) {
+    Launch();
+    auto* services = Controllers::Get<Korvo::ServicesController>();
+    const size_t templatesBefore = engine::SceneManager::Templates().roots().size();
+    engine::SceneManager::LoadScene(scene::GAME_SCENE);  // what the developers' reload key does
+    Frames(2);
+    EXPECT_EQ(Controllers::Get<Korvo::ServicesController>(), services) << "the static container's survive";
+    EXPECT_EQ(engine::FindObjectsOfType<EventController>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<StaticObjectsContainer>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<BottomButtonGroup>().size(), 1u);
+    ASSERT_NE(CurrentLevel(), nullptr);
+    int templates = 0;
+    for (engine::GameObject* root : engine::SceneManager::Templates().roots())
+        templates += root->GetComponent<ButtonSpawnBall>() ? 1 : 0;
+    EXPECT_EQ(templates, 2) << "the row's two button designs, once";
+    EXPECT_EQ(engine::SceneManager::Templates().roots().size(), templatesBefore) << "no template built twice";
+}
+
 /// A copy of the real assets with one file changed.
 struct BrokenAssets {
     plumbix::test::TempDir dir;
