@@ -12,8 +12,6 @@ int CountLines(const std::string& text, const std::regex& pattern) {
 }
 
 TEST(Autoplay, FiveLevelsWonAndTheNextRunContinuesAtSix) {
-    if (const std::string missing = test::MissingWidget("btnNext", "the level-won screen"); !missing.empty())
-        GTEST_SKIP() << missing;
     test::TempDir dir;
     const std::string data = (dir / "data").string();
     const test::RunResult first = test::RunPlumbix({"--headless", "--autoplay", "5", "--data-dir", data});

@@ -81,20 +81,6 @@ inline RunResult RunPlumbix(const std::vector<std::string>& args,
     return Run(PLUMBIX_EXE, args, unset);
 }
 
-/// Empty when this build's scene has a UI object called `name`; else why a test that needs
-/// `what` cannot run yet.
-inline std::string MissingWidget(const std::string& name, const std::string& what) {
-    TempDir dir;
-    const std::filesystem::path state = dir / "state.json";
-    WriteText(dir / "dump.txt", "dump " + state.string() + "\n");
-    const RunResult r = RunPlumbix(
-        {"--headless", "--script", (dir / "dump.txt").string(), "--data-dir", (dir / "data").string()});
-    if (r.exitCode != 0) return "the game does not start: " + r.err;
-    const std::string text = ReadText(state);
-    if (text.find("\"" + name + "\"") != std::string::npos) return {};
-    return what + " (" + name + ") is not in this build's scene yet";
-}
-
 /// What a scenario answers when a command needs a part the build does not have yet.
 constexpr const char* NOT_IN_BUILD = "is not part of this build";
 
