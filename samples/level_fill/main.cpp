@@ -2,7 +2,7 @@
 // ball amounts that fit their tubes.
 //
 //   plumbix_level_fill check [--set normal|...|all] [--list tutorial|main|generated|all]
-//   plumbix_level_fill propose PLAN.json [--write]
+//   plumbix_level_fill propose PLAN.json [--write | --out FILE]  (--write: levels/<set>.json of the configuration)
 //   plumbix_level_fill capacity LEVEL "Ball XL=1,Ball M=2" [--fixed-z] [--shape N]
 //   plumbix_level_fill difficulty [--write]   (the difficulty table from the normal set)
 // Common: --assets DIR (default: the source tree's), --jobs N (processes, default 8).
@@ -161,10 +161,11 @@ int Propose(const GameContent& content, const Args& args, int jobs) {
     std::printf("%s generated\n", plan.set.c_str());
     set.listLevelGenerate = ProposeList(check, plan.generated, plan.minRoom, jobs, allFit);
     const std::string text = LevelSetJson(set);
-    if (!args.Has("--write")) {
+    if (!args.Has("--write") && !args.Has("--out")) {
         std::printf("%s", text.c_str());
     } else {
-        const std::string file = (content.configDir / "levels" / (plan.set + ".json")).string();
+        const std::string file =
+            args.Get("--out", (content.configDir / "levels" / (plan.set + ".json")).string());
         std::ofstream(file) << text;
         std::printf("wrote %s\n", file.c_str());
     }

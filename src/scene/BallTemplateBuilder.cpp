@@ -113,6 +113,8 @@ GameObject* BallTemplateBuilder::Build(const BallTemplateDesc& d, const ArtLibra
     root->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetMass(d.mass);
+    body->SetDrag(d.drag);
+    body->SetAngularDrag(d.angularDrag);
     body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
     AddColliders(*root, d, physic);
 

@@ -66,13 +66,16 @@ BallBlurDesc ReadBlur(const nlohmann::json& j, Korvo::JsonReader& r) {
 
 BallTemplateDesc BallTemplateDesc::Read(const nlohmann::json& j, Korvo::JsonReader& r) {
     JsonFields f(j, r,
-                 {"name", "size", "scale", "mass", "material", "physicMaterial", "mesh", "rotationStart",
-                  "tubeLayer", "layer", "typeShape", "trailUsedScaleObj", "colliders", "trail", "blur"});
+                 {"name", "size", "scale", "mass", "drag", "angularDrag", "material", "physicMaterial",
+                  "mesh", "rotationStart", "tubeLayer", "layer", "typeShape", "trailUsedScaleObj",
+                  "colliders", "trail", "blur"});
     BallTemplateDesc d;
     f.Required("name", d.name);
     f.Required("size", d.size);
     f.RequiredRange("scale", d.scale, 0.01f, 10.f);
     f.RequiredRange("mass", d.mass, 0.001f, 1000.f);
+    f.OptionalRange("drag", d.drag, 0.f, 1.f);
+    f.OptionalRange("angularDrag", d.angularDrag, 0.f, 1.f);
     f.Required("material", d.material);
     f.Required("physicMaterial", d.physicMaterial);
     f.Required("mesh", d.mesh);

@@ -42,6 +42,8 @@ struct BallTemplateDesc {
     BallSize size = BallSize::XL;
     float scale = 1.f;  ///< uniform local scale; the meshes and colliders are 1 across
     float mass = 1.f;
+    float drag = 0.f;  ///< linear damping per second (0..1)
+    float angularDrag = 0.05f;
     std::string material;
     std::string physicMaterial;
     std::string mesh;

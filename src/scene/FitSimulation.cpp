@@ -27,6 +27,12 @@ namespace {
 // Friction of the shared ball material, as the game-play group sets it per level.
 constexpr float FRICTION = 0.1f, STATIC_FRICTION = 0.2f;
 constexpr float FIXED_Z_FRICTION = 0.01f, FIXED_Z_STATIC_FRICTION = 0.02f;
+// A pile whose balls all stay this slow for this long counts as at rest.
+constexpr float STILL_SPEED = 0.15f;  // units per second
+constexpr float STILL_SPIN = 1.f;     // radians per second
+constexpr int STILL_STEPS = 25;
+constexpr float DEEP_BELOW_LINE = 0.5f;  // a ball whose top is this far below the line
+constexpr float DEEP_SPEED = 0.5f;       // may still move this fast
 
 /// The check line's view of the balls, kept the way the game's line and balls keep it.
 struct LineWatcher final : engine::Behaviour {
@@ -106,11 +112,15 @@ class Run {
         while (m_Time + 0.5f * FitSimulation::STEP < m_Until) Step();
     }
 
+    /// Steps until the pile is at rest: every ball asleep, or all of them barely moving for
+    /// a while (a nearly still pile only settles lower, which never turns a win into a loss).
     bool Settle(float limit) {
         const float end = m_Time + limit;
+        int still = 0;
         while (m_Time < end) {
-            for (int i = 0; i < 10; ++i) Step();
-            if (Asleep()) return true;
+            Step();
+            still = Still() ? still + 1 : 0;
+            if (still >= STILL_STEPS || (still > 0 && Asleep())) return true;
         }
         return false;
     }
@@ -149,6 +159,20 @@ class Run {
         engine::Physics::Simulate(FitSimulation::STEP);
         m_Time += FitSimulation::STEP;
         ++m_Steps;
+    }
+
+    // Balls well below the line may still twitch (flat shapes rarely sleep): the pile's
+    // outcome is decided near the line.
+    bool Still() const {
+        const float lineY = m_Checker->transform().position().y;
+        for (const engine::Ref<engine::Rigidbody>& body : m_Balls) {
+            if (!body || body->IsSleeping()) continue;
+            const float speed = glm::length(body->velocity()), spin = glm::length(body->angularVelocity());
+            const float top = body->transform().position().y + 0.5f * body->transform().lossyScale().y;
+            const bool deep = top < lineY - DEEP_BELOW_LINE;
+            if (speed > (deep ? DEEP_SPEED : STILL_SPEED) || (!deep && spin > STILL_SPIN)) return false;
+        }
+        return true;
     }
 
     bool Asleep() const {

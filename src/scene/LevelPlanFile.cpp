@@ -10,13 +10,14 @@ using Korvo::JsonReader;
 namespace {
 
 AmountPlan ReadPlan(const nlohmann::json& j, JsonReader& r, const LevelPlanFile& file) {
-    JsonFields f(j, r, {"level", "mix", "fill"});
+    JsonFields f(j, r, {"level", "mix", "fill", "maxBalls"});
     AmountPlan p;
     p.shapeSet = file.shapeSet;
     p.fixedZ = file.fixedZ;
     p.maxBalls = file.maxBalls;
     f.Required("level", p.level);
     f.RequiredRange("fill", p.fill, 0.05f, 1.f);
+    f.Optional("maxBalls", p.maxBalls);
     JsonReader::Scope scope(r, "mix");
     const nlohmann::json& mix = f.At("mix");
     if (!mix.is_object() || mix.empty())

@@ -10,7 +10,8 @@
 /// levels to make, each a tube, a ball mix and how full it should be; the tool turns it into
 /// the set's file of the configuration.
 ///   {"set": "normal", "shapeSet": -1, "fixedZ": false, "maxBalls": 80,
-///    "listTutorial": [{"level": "Level 1", "mix": {"Ball L": 1}, "fill": 0.5}], ...}
+///    "listTutorial": [{"level": "Level 1", "mix": {"Ball L": 1}, "fill": 0.5, "maxBalls": 12}], ...}
+/// An entry's "maxBalls" overrides the file's.
 struct LevelPlanFile {
     std::string set;  ///< the configuration file written: levels/<set>.json
     int shapeSet = LevelFitCheck::NO_SHAPE_SET;

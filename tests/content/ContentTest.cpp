@@ -1,0 +1,95 @@
+#include <fstream>
+#include <sstream>
+
+#include "ContentFixture.h"
+#include "game/config/LevelDatabase.h"
+
+namespace {
+
+using content::Shipped;
+
+const auto* const s_Environment = ::testing::AddGlobalTestEnvironment(new content::ContentEnvironment);
+
+TEST(ContentTest, TheShippedContentLoadsWithEveryNameItHoldsKnown) {
+    GameContent& c = Shipped();
+    ASSERT_TRUE(c.config);
+    EXPECT_GE(c.templates.levels().size(), 8u);
+    EXPECT_EQ(c.templates.balls().size(), 12u) << "plain, animal and donut sets of four sizes";
+}
+
+TEST(ContentTest, EveryLevelListHasItsSize) {
+    GameContent& c = Shipped();
+    ASSERT_TRUE(c.config);
+    const LevelDatabase& db = c.config->levelDatabase;
+    struct Case {
+        const char* set;
+        const LevelDatabase::Param* param;
+        size_t tutorial, main, generated;
+    };
+    const Case kCases[] = {
+        {"normal", &db.levelNormal, 3, 50, 10},     // tutorial exactly 3, then at least
+        {"fixed_z", &db.levelFixedZ, 3, 20, 10},    // the other sets: at least 3, 20, 10
+        {"new_tube", &db.levelNewTube, 3, 20, 10},  //
+        {"diagonal_line", &db.levelDiagonalLine, 3, 20, 10},
+        {"bonus_donut", &db.levelBonusDonut, 3, 20, 10},
+        {"bonus_animal", &db.levelBonusAnimal, 3, 20, 10},
+        {"art_fix_tube", &db.levelArtFixTube, 3, 20, 10},
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.set);
+        if (std::string(k.set) == "normal")
+            EXPECT_EQ(k.param->listTutorial.size(), k.tutorial);
+        else
+            EXPECT_GE(k.param->listTutorial.size(), k.tutorial);
+        EXPECT_GE(k.param->listLevel.size(), k.main);
+        EXPECT_GE(k.param->listLevelGenerate.size(), k.generated);
+    }
+}
+
+// The fixed-depth developer filter knows only these tubes and balls by name.
+TEST(ContentTest, TheFixedDepthSetUsesOnlyWhatItsFilterWeighs) {
+    GameContent& c = Shipped();
+    ASSERT_TRUE(c.config);
+    LevelDatabase db = c.config->levelDatabase;
+    const size_t before = db.levelFixedZ.listLevelGenerate.size();
+    size_t kept = 0;
+    EXPECT_NO_THROW(kept = db.FilterLevelGenerateFixZ());
+    EXPECT_GT(kept, before / 2) << "most generated fixed-depth levels should be heavy enough to keep";
+}
+
+std::vector<int> ReadCsvColumn(const std::filesystem::path& file, const std::string& column) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, column);
+    std::vector<int> values;
+    while (std::getline(in, line)) {
+        if (line.empty()) break;
+        values.push_back(std::stoi(line));
+    }
+    return values;
+}
+
+TEST(ContentTest, TheDifficultyTableHasItsEntriesAsInItsSpreadsheet) {
+    GameContent& c = Shipped();
+    ASSERT_TRUE(c.config);
+    const LevelDatabase& db = c.config->levelDatabase;
+    const auto& table = db.dataConvertLevel.listParams;
+    ASSERT_EQ(table.size(), 118u);
+    const std::vector<int> csv = ReadCsvColumn(content::ASSETS / "levels/difficulty.csv", "Old_Level");
+    ASSERT_EQ(csv.size(), table.size());
+    const int tutorial = int(db.levelNormal.listTutorial.size());
+    const int last = tutorial + int(db.levelNormal.listLevel.size());
+    for (size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(table[i].Old_Level, csv[i]);
+        if (int(i) < tutorial) {
+            EXPECT_EQ(table[i].Old_Level, int(i) + 1) << "the tutorial is played in order";
+        }
+        EXPECT_GT(table[i].Old_Level, int(i) < tutorial ? 0 : tutorial)
+            << "past the tutorial only main levels";
+        EXPECT_LE(table[i].Old_Level, last);
+    }
+}
+
+}  // namespace
