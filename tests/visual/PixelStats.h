@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,6 +33,28 @@ inline int CountNear(const engine::Texture& t, const engine::Color& c, float tol
         }
     }
     return n;
+}
+
+/// How two pictures of the same size differ: the mean and the largest channel difference
+/// (0..255), and how many pixels differ by more than `tol` in some channel.
+struct PictureDiff {
+    double mean = 0;
+    float largest = 0;
+    int over = 0;
+};
+inline PictureDiff Compare(const engine::Texture& a, const engine::Texture& b, float tol = 8.f) {
+    PictureDiff d;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const engine::Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            const float m = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) * 255.f;
+            d.mean += (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b)) * 255.0 / 3.0;
+            d.largest = std::max(d.largest, m);
+            if (m > tol) ++d.over;
+        }
+    }
+    d.mean /= double(a.width()) * a.height();
+    return d;
 }
 
 /// Standard deviation of the luminance over the whole picture (0 for a blank one).

@@ -29,7 +29,9 @@ struct RendererOptions {
     /// SDL video driver ("x11", "wayland", "offscreen"); empty: offscreen when neither
     /// DISPLAY nor WAYLAND_DISPLAY is set, else SDL's choice.
     std::string videoDriver;
-    int shadowMapSize = 1024;
+    /// Texels along each side of the shadow map (256..4096). Its cost on software GL grows
+    /// with the texels whenever the casters move.
+    int shadowMapSize = 512;
 };
 
 struct FrameStats {

@@ -1,7 +1,5 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
+#include "engine/render/ByteKey.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
 
@@ -16,12 +14,10 @@ public:
     /// was none since Reset).
     bool Update(const FrameLighting& lighting, const DrawList& casters, int mapSize);
     /// Forgets the last casters: the next Update reports a change.
-    void Reset() { m_last.clear(); }
+    void Reset() { m_key.Reset(); }
 
 private:
-    template <typename T>
-    void Put(const T& value);
-    std::vector<unsigned char> m_last, m_next;
+    ByteKey m_key;
 };
 
 }  // namespace engine

@@ -28,20 +28,28 @@ GameObject* MeshObject(const std::string& name, MeshPtr mesh, MaterialPtr mat) {
     return go;
 }
 
+/// The two skins, made once and shared like a game's skin textures.
+TexturePtr Skin(bool stripes) {
+    static TexturePtr s_skins[2];
+    TexturePtr& skin = s_skins[stripes ? 1 : 0];
+    if (!skin) {
+        TextureDesc d;
+        d.kind = stripes ? "stripes" : "dots";
+        d.colors = {Color::White(), Color(0.92f, 0.92f, 0.96f)};
+        d.scale = 4;
+        d.width = 128;
+        d.height = 64;
+        skin = ProceduralTexture::Generate(d);
+    }
+    return skin;
+}
+
 MaterialPtr BallMaterial(int index, bool skins) {
     auto m = std::make_shared<Material>(ShaderKind::Lit, "Ball" + std::to_string(index));
     const Color c = PALETTE[index % 6];
     m->SetFloat("_Glossiness", 0.65f);
     m->SetColor("_SpecColor", Color(0.5f, 0.5f, 0.5f));
-    if (skins && index % 3 == 1) {
-        TextureDesc d;
-        d.kind = index % 2 ? "stripes" : "dots";
-        d.colors = {Color::White(), Color(0.92f, 0.92f, 0.96f)};
-        d.scale = 4;
-        d.width = 128;
-        d.height = 64;
-        m->SetMainTexture(ProceduralTexture::Generate(d));
-    }
+    if (skins && index % 3 == 1) m->SetMainTexture(Skin(index % 2 == 1));
     m->SetColor(c);
     return m;
 }

@@ -42,9 +42,11 @@ bool GlBackend::Open(std::string* error) {
     // Build the common variants now so a broken shader fails here, not mid-frame.
     const int all = FrameLighting::MAX_LIGHTS;
     const ProgramKey common[] = {{false, MODE_LIT, 1, all, true}, {false, MODE_LIT, 2, all, true},
-                                 {true, MODE_LIT, 2, all, true},  {false, MODE_GLASS, 0, all, false},
+                                 {true, MODE_LIT, 2, all, true},  {false, MODE_GLASS, 0, all, false, true},
+                                 {false, MODE_GLASS, 0, all, false},
                                  {false, MODE_BLENDED, 0, 0, true}, {true, MODE_DEPTH, 0, 0, false},
-                                 {true, MODE_EDGE, 0, 0, false}};
+                                 {true, MODE_EDGE, 0, 0, false},  {false, MODE_APPLY, 2, all, false},
+                                 {false, MODE_KEY_LIGHT, 0, all, true}};
     for (const ProgramKey& k : common) {
         bool built = true;
         Variant(k, &built, error);
@@ -108,7 +110,9 @@ void GlBackend::CreateBuffers() {
 }
 
 GlProgram& GlBackend::Variant(const ProgramKey& k, bool* built, std::string* error) {
-    const int key = (((k.ball * 8 + k.mode) * 3 + k.shadows) * (FrameLighting::MAX_LIGHTS + 1) + k.lights) * 2 + k.textured;
+    const int key =
+        ((((k.ball * 8 + k.mode) * 3 + k.shadows) * (FrameLighting::MAX_LIGHTS + 1) + k.lights) * 2 + k.textured) * 2 +
+        k.highlights;
     auto& slot = m_variants[key];
     if (!slot) {
         slot = std::make_unique<GlProgram>();
@@ -133,8 +137,10 @@ GlProgram& GlBackend::UseVariant(const ProgramKey& k) {
     return p;
 }
 
-GlProgram& GlBackend::UseMesh(int mode, bool receiveShadows, bool textured) {
-    return UseVariant(KeyFor(false, mode, receiveShadows, textured));
+GlProgram& GlBackend::UseMesh(int mode, bool receiveShadows, bool textured, bool highlights) {
+    ProgramKey k = KeyFor(false, mode, receiveShadows, textured);
+    k.highlights = highlights && mode == MODE_GLASS;
+    return UseVariant(k);
 }
 
 GlProgram& GlBackend::UseBall(int mode, bool receiveShadows, bool textured) {
@@ -145,8 +151,9 @@ GlBackend::ProgramKey GlBackend::KeyFor(bool ball, int mode, bool receiveShadows
     ProgramKey k;
     k.ball = ball;
     k.mode = mode;
-    const bool lit = mode == MODE_LIT || mode == MODE_GLASS;
-    const bool shadows = receiveShadows && m_lighting && m_lighting->shadowLight >= 0 && mode == MODE_LIT;
+    const bool lit = mode == MODE_LIT || mode == MODE_GLASS || mode == MODE_APPLY || mode == MODE_KEY_LIGHT;
+    const bool shadows =
+        receiveShadows && m_lighting && m_lighting->shadowLight >= 0 && (mode == MODE_LIT || mode == MODE_APPLY);
     k.shadows = shadows ? (m_lighting->softShadows ? 2 : 1) : 0;
     k.lights = lit && m_lighting ? m_lighting->count : 0;
     k.textured = textured && mode != MODE_DEPTH;
@@ -156,7 +163,7 @@ GlBackend::ProgramKey GlBackend::KeyFor(bool ball, int mode, bool receiveShadows
 std::string GlBackend::Defines(const ProgramKey& k) {
     return "#define MODE " + std::to_string(k.mode) + "\n#define SHADOWS " + std::to_string(k.shadows) +
            "\n#define LIGHTS " + std::to_string(k.lights) + "\n#define TEXTURED " + std::to_string(int(k.textured)) +
-           "\n";
+           "\n#define HIGHLIGHTS " + std::to_string(int(k.highlights)) + "\n";
 }
 
 void GlBackend::SetCamera(const FrameLighting& L, const CameraView& v) {
@@ -174,19 +181,26 @@ void GlBackend::BeginFrame() {
     m_targets.BindScene();
     glViewport(0, 0, m_targets.width(), m_targets.height());
     glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    {
-        GlPassTimer t("frame clear");
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    m_frameCleared = false;  // the first camera's own clear or copy usually covers it
     m_overlayScissor = false;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_emptyShadow);
     glActiveTexture(GL_TEXTURE0);
 }
 
+void GlBackend::ClearFrame() {
+    if (m_frameCleared) return;
+    m_frameCleared = true;
+    GlPassTimer t("frame clear");
+    m_targets.BindScene();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void GlBackend::EndFrame() {
+    ClearFrame();  // nothing drew: a black frame
     glDisable(GL_SCISSOR_TEST);
     {
         GlPassTimer t("resolve");

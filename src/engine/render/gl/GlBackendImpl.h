@@ -5,11 +5,13 @@
 #include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/OpaqueLayerKey.h"
 #include "engine/render/ShadowCasterKey.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/gl/GlShaderSource.h"
+#include "engine/render/gl/GlStaticLayer.h"
 #include "engine/render/gl/GlTargets.h"
 
 namespace engine::gl {
@@ -46,13 +48,20 @@ private:
     uintptr_t NativeTexture(const Texture& texture) override { return m_res.TextureName(texture); }
 
     // scene drawing (GlSceneDraw.cpp)
-    void BeginCamera(const CameraView& v, bool fromOverlay);
+    void BeginCamera(const CameraView& v, bool fromOverlay, bool restoreLayer);
     void SetCamera(const FrameLighting& L, const CameraView& v);
     void SetLighting(GlProgram& p, const FrameLighting& L, const CameraView& v);
     void SetMaterial(GlProgram& p, const Material& m, const Texture* overrideTex);
     void DrawItem(const engine::DrawItem& it, const DrawList& list);
-    void DrawOpaque(const DrawList& list);
-    void DrawOpaqueItem(const engine::DrawItem& it, const DrawList& list, bool receiveShadows);
+    // opaque meshes and their stored layer (GlOpaqueDraw.cpp)
+    enum class LayerUse { None, Build, Reuse };
+    LayerUse LayerFor(const DrawList& list, const FrameLighting& lighting, bool fromOverlay);
+    void BuildLayer(const DrawList& list);
+    void ApplyShadows(const DrawList& list);
+    void DrawOpaque(const DrawList& list, bool shadows);
+    /// `litMode` stands for MODE_LIT (the key light's share, or its shadow, for the layer).
+    void DrawOpaqueItem(const engine::DrawItem& it, const DrawList& list, int litMode, bool receiveShadows);
+    bool ShadowMapReady() const;
     static Bounds WorldBox(const engine::DrawItem& it, const DrawList& list);
     // ball impostors (GlBallDraw.cpp)
     /// interior: only the pixels a ball covers fully (DrawBallEdges does the rest), else
@@ -66,6 +75,8 @@ private:
     void DrawSprites(const DrawList& list);
     void UploadInstances(const InstanceData* data, size_t count, GLuint vao);
     void CreateBuffers();
+    /// Clears the frame to black unless a camera already covered it this frame.
+    void ClearFrame();
     void RestoreOverlayScissor();
 
     RendererOptions m_options;
@@ -73,6 +84,9 @@ private:
     GlResources m_res;
     GlTargets m_targets;
     ShadowCasterKey m_shadowKey;
+    GlStaticLayer m_layer;
+    OpaqueLayerKey m_layerKey;
+    bool m_layerBuilt = false;
     /// Which program variant draws: the defines of GlShaderSource.h.
     struct ProgramKey {
         bool ball = false;
@@ -80,10 +94,11 @@ private:
         int shadows = 0;  ///< 0 none, 1 hard, 2 soft
         int lights = 0;
         bool textured = false;
+        bool highlights = false;  ///< glass: its per-pixel highlights
     };
     /// The mesh or ball program for the current lighting, built on first use, bound, and
     /// holding the current camera's uniforms.
-    GlProgram& UseMesh(int mode, bool receiveShadows, bool textured);
+    GlProgram& UseMesh(int mode, bool receiveShadows, bool textured, bool highlights = true);
     GlProgram& UseBall(int mode, bool receiveShadows, bool textured);
     GlProgram& UseVariant(const ProgramKey& key);
     /// The program for `key`, built on first use; `built` false (and `error` set) when that
@@ -106,6 +121,7 @@ private:
     GLuint m_lineVao = 0, m_lineVbo = 0;
     GLuint m_emptyShadow = 0;
     bool m_overlayScissor = false;
+    bool m_frameCleared = false;
     Rect m_scissor;
     std::vector<float> m_scratch;
     std::vector<BallInstance> m_ballScratch;

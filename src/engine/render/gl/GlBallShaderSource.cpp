@@ -19,6 +19,7 @@ uniform float uPixelScale;  // a pixel's world size: at unit distance, or outrig
 uniform vec4 uViewport;     // x, y, width, height in pixels
 uniform mat4 uShadowMatrix;
 invariant gl_Position;      // the colour and edge passes must meet exactly
+out vec2 vCorner;           // the quad corner scaled so the ball's outline is the unit circle
 out vec3 vOrigin;           // where the ray through this pixel starts
 out vec3 vRay;              // and which way it goes (not normalised)
 flat out vec4 vSphere;      // centre, radius
@@ -28,7 +29,9 @@ flat out vec3 vShadowCentre;
 flat out vec4 vRotation;
 flat out vec4 vColor;
 flat out vec3 vHalf0, vHalf1, vHalf2, vHalf3;  // per light, for the whole ball
+flat out float vSkinLod;    // the skin's mip level: its texels per pixel across the ball
 uniform vec3 uLightDir[4];
+uniform vec2 uSkinSize;     // the skin's texels, times its tiling
 // The quad lies in the plane through the centre facing the eye and keeps its own depth:
 // software GL tests depth before shading only when a shader leaves gl_FragDepth alone,
 // and for balls that do not overlap the nearer centre is the ball in front anyway.
@@ -39,6 +42,7 @@ void main() {
     if (uOrtho == 1) {
         vec3 right = normalize(cross(uCameraForward, uCameraUp));
         pos = c + (right * aCorner.x + cross(right, uCameraForward) * aCorner.y) * r * 1.05;
+        vCorner = aCorner * 1.05;
         vOrigin = pos - uCameraForward * (2.0 * r);
         vRay = uCameraForward;
         vPixel = uPixelScale;
@@ -51,6 +55,7 @@ void main() {
         vec3 v = cross(w, u);
         float s = r * d / sqrt(max(d * d - r * r, 1e-6)) * 1.05;
         pos = c + (u * aCorner.x + v * aCorner.y) * s;
+        vCorner = aCorner * (s / r);
         vOrigin = uCameraPos;
         vRay = pos - uCameraPos;
         vPixel = dot(toC, uCameraForward) * uPixelScale;
@@ -63,6 +68,8 @@ void main() {
     vHalf1 = normalize(eye - uLightDir[1]);
     vHalf2 = normalize(eye - uLightDir[2]);
     vHalf3 = normalize(eye - uLightDir[3]);
+    // Half the skin's width wraps the visible half, 2 r across: texels per pixel there.
+    vSkinLod = log2(max(0.5 * uSkinSize.x / max(2.0 * r / vPixel, 1.0), 1e-3));
     vSphere = vec4(c, r);
     vRotation = iRotation;
     vColor = iColor;
@@ -71,6 +78,7 @@ void main() {
 )";
 
 static const std::string s_ballFs = std::string(R"(#version 330 core
+in vec2 vCorner;
 in vec3 vOrigin;
 in vec3 vRay;
 flat in vec4 vSphere;
@@ -80,6 +88,7 @@ flat in vec3 vShadowCentre;
 flat in vec4 vRotation;
 flat in vec4 vColor;
 flat in vec3 vHalf0, vHalf1, vHalf2, vHalf3;
+flat in float vSkinLod;
 out vec4 fragColor;
 uniform sampler2D uMainTex;
 uniform vec4 uTexST;
@@ -104,7 +113,8 @@ void main() {
     float r2 = vSphere.w * vSphere.w;
     float inside = r2 - max(dot(oc, oc) - b * b, 0.0);  // r^2 less the ray's closest approach^2
 #if MODE == 5
-    if (inside < 0.0) discard;
+    // The shadow map's view is orthographic: the disc is the quad's inscribed circle.
+    if (dot(vCorner, vCorner) > 1.0) discard;
     fragColor = vec4(0.0);
 #else
     // Near the rim (r^2 - m^2) / 2r is the distance inside it: in pixels, plus a half, the
@@ -120,21 +130,14 @@ void main() {
     fragColor = vec4(mix(behind, texelFetch(uFrame, inner, 0).rgb, coverage), 1.0);
 #else
     vec3 n = (oc + rd * (-b - sqrt(max(inside, 0.0)))) / vSphere.w;  // unit normal at the hit
-#if TEXTURED
-    vec3 nl = InvRotate(vRotation, n);
-    float u = atan(nl.z, nl.x) * 0.15915494;
-    float v = 1.0 - acos(clamp(nl.y, -1.0, 1.0)) * 0.31830989;
-    float u1 = fract(u), u2 = fract(u + 0.5) - 0.5;
-    float dux = abs(dFdx(u1)) < abs(dFdx(u2)) ? dFdx(u1) : dFdx(u2);
-    float duy = abs(dFdy(u1)) < abs(dFdy(u2)) ? dFdy(u1) : dFdy(u2);
-    vec2 uv = vec2(u1, v) * uTexST.xy + uTexST.zw;
-    vec2 gx = vec2(dux, dFdx(v)) * uTexST.xy, gy = vec2(duy, dFdy(v)) * uTexST.xy;
-#endif
-    // Derivatives first: they need the whole 2x2 block. Without multisampling the partly
-    // covered pixels are left to the edge pass.
+    // Without multisampling the partly covered pixels are left to the edge pass.
     if (uInterior == 1 ? coverage < 1.0 : coverage <= 0.0) discard;
 #if TEXTURED
-    vec4 albedo = textureGrad(uMainTex, uv, gx, gy) * vColor;
+    // The skin's detail level is the ball's (set per ball): no derivatives, so no seam
+    // where u wraps round, and no per-pixel level to work out.
+    vec3 nl = InvRotate(vRotation, n);
+    vec2 uv = vec2(atan(nl.z, nl.x) * 0.15915494, 1.0 - acos(clamp(nl.y, -1.0, 1.0)) * 0.31830989);
+    vec4 albedo = textureLod(uMainTex, uv * uTexST.xy + uTexST.zw, vSkinLod) * vColor;
 #else
     vec4 albedo = vColor;
 #endif

@@ -18,6 +18,7 @@ void GlBackend::DrawQuads(const Texture* texture, const UiVertex* vertices, size
 void GlBackend::DrawTriangles(const Texture* texture, const UiVertex* vertices, size_t vertexCount,
                               const uint32_t* indices, size_t indexCount) {
     if (vertexCount == 0 || indexCount == 0) return;
+    ClearFrame();
     m_targets.BindScene();
     glViewport(0, 0, m_targets.width(), m_targets.height());
     RestoreOverlayScissor();

@@ -5,54 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/render/GlassHighlights.h"
 #include "engine/render/RenderComponent.h"
-#include "engine/render/ShadowReach.h"
 #include "engine/render/gl/GlBackendImpl.h"
+#include "engine/render/gl/GlDrawHelpers.h"
 #include "engine/render/gl/GlPassTimer.h"
 #include "engine/render/gl/GlShaderSource.h"
 
 namespace engine::gl {
-namespace {
-
-Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
-
-int ModeOf(ShaderKind k) {
-    switch (k) {
-        case ShaderKind::Lit: return MODE_LIT;
-        case ShaderKind::Unlit: return MODE_UNLIT;
-        case ShaderKind::Glass: return MODE_GLASS;
-        default: return MODE_BLENDED;
-    }
-}
-
-/// Whether the item samples a texture (else the shader takes white without a lookup).
-bool Textured(const engine::DrawItem& it) { return it.texture || it.material->mainTexture(); }
-
-void ScissorTo(const Rect& r) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(GLint(r.x + 0.5f), GLint(r.y + 0.5f), GLsizei(r.width + 0.5f), GLsizei(r.height + 0.5f));
-}
-
-bool SamePixels(const Rect& a, const Rect& b) {
-    auto px = [](float v) { return GLint(v + 0.5f); };
-    return px(a.x) == px(b.x) && px(a.y) == px(b.y) && px(a.width) == px(b.width) && px(a.height) == px(b.height);
-}
-
-void SetViewport(const Rect& r) {
-    glViewport(GLint(r.x + 0.5f), GLint(r.y + 0.5f), GLsizei(r.width + 0.5f), GLsizei(r.height + 0.5f));
-    ScissorTo(r);
-}
-
-void Blend(ShaderKind k) {
-    glEnable(GL_BLEND);
-    if (k == ShaderKind::Additive) {
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    } else {
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
-}
-
-}  // namespace
 
 void GlBackend::SetLighting(GlProgram& p, const FrameLighting& L, const CameraView& v) {
     p.Set("uViewProj", v.viewProj);
@@ -70,6 +30,7 @@ void GlBackend::SetLighting(GlProgram& p, const FrameLighting& L, const CameraVi
     p.Set("uMainTex", 0);
     p.Set("uShadowMap", 1);
     p.Set("uFrame", 2);
+    p.Set("uLayerKey", 3);
     if (L.shadowLight < 0 || !m_targets.shadowTexture()) return;
     const float size = float(m_targets.shadowSize());
     const float worldPerTexel = 2.f / std::max(L.shadowView.proj[0][0], 1e-6f) / size;
@@ -91,18 +52,26 @@ void GlBackend::SetMaterial(GlProgram& p, const Material& m, const Texture* over
     p.Set("uRimPower", m.HasProperty("_RimPower") ? m.GetFloat("_RimPower") : 3.f);
     p.Set("uSoftDisc", m.GetFloat("_SoftDisc") > 0.f && !m.mainTexture() && !overrideTex ? 1 : 0);
     const TexturePtr main = m.mainTexture();
-    m_res.BindTexture(overrideTex ? overrideTex : main.get(), 0);
+    const Texture* tex = overrideTex ? overrideTex : main.get();
+    const Vector4 st = m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST") : Vector4(1, 1, 0, 0);
+    if (tex) p.Set("uSkinSize", Vector2(float(tex->width()) * std::abs(st.x), float(tex->height()) * std::abs(st.y)));
+    m_res.BindTexture(tex, 0);
 }
 
-void GlBackend::BeginCamera(const CameraView& v, bool fromOverlay) {
-    m_targets.BindScene();
+void GlBackend::BeginCamera(const CameraView& v, bool fromOverlay, bool restoreLayer) {
     // A clear of the whole target without a scissor is nearly free on software GL (tiles
     // start out cleared); a scissored one is drawn pixel by pixel.
     const Rect full(0, 0, float(m_targets.width()), float(m_targets.height()));
+    const bool covers = SamePixels(v.viewport, full) && (restoreLayer || v.clearFlags == CameraClearFlags::SolidColor);
+    if (covers) m_frameCleared = true;  // this camera's clear or copy is the frame's
+    ClearFrame();
+    m_targets.BindScene();
     SetViewport(v.viewport);
     if (SamePixels(v.viewport, full)) glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    if (v.clearFlags == CameraClearFlags::SolidColor) {
+    if (restoreLayer) {
+        m_layer.Restore(m_targets.sceneFbo());
+    } else if (v.clearFlags == CameraClearFlags::SolidColor) {
         glClearColor(v.background.r, v.background.g, v.background.b, v.background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (v.clearFlags == CameraClearFlags::Depth || fromOverlay) {
@@ -146,64 +115,16 @@ void GlBackend::DrawItem(const engine::DrawItem& it, const DrawList& list) {
     m_stats.triangles += g.indexCount / 3 * int(std::max(it.instanceCount, 1u));
 }
 
-void GlBackend::DrawOpaque(const DrawList& list) {
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    m_boundMaterial = nullptr;
-    const bool shadowMap = m_lighting && m_lighting->shadowLight >= 0 && m_targets.shadowTexture();
-    for (const engine::DrawItem& it : list.opaque()) {
-        if (!shadowMap || !it.receiveShadows || ModeOf(it.material->shader) != MODE_LIT) {
-            DrawOpaqueItem(it, list, false);
-            continue;
-        }
-        // The shadow lookup is a large share of a pixel's cost: a big receiver (the table)
-        // takes it only where a shadow can fall, and the plain program elsewhere.
-        const Bounds box = WorldBox(it, list);
-        const Rect reach = ShadowReach::OnScreen(m_lighting->shadowView, list.view(), box);
-        const float reachArea = ShadowReach::Area(reach);
-        if (reachArea <= 0.f || reachArea >= 0.7f * ShadowReach::Area(ShadowReach::BoxOnScreen(list.view(), box))) {
-            DrawOpaqueItem(it, list, reachArea > 0.f);
-            continue;
-        }
-        ScissorTo(reach);
-        DrawOpaqueItem(it, list, true);
-        ScissorTo(list.view().viewport);
-        glDepthFunc(GL_LESS);  // the pixels just drawn are the same depth: kept
-        DrawOpaqueItem(it, list, false);
-        glDepthFunc(GL_LEQUAL);
-    }
-}
-
-void GlBackend::DrawOpaqueItem(const engine::DrawItem& it, const DrawList& list, bool receiveShadows) {
-    GlProgram& p = UseMesh(ModeOf(it.material->shader), receiveShadows, Textured(it));
-    if (&p != m_boundProgram || it.material != m_boundMaterial || it.texture) {
-        SetMaterial(p, *it.material, it.texture);
-        m_boundProgram = &p;
-        m_boundMaterial = it.texture ? nullptr : it.material;
-    }
-    DrawItem(it, list);
-}
-
-Bounds GlBackend::WorldBox(const engine::DrawItem& it, const DrawList& list) {
-    const Bounds& local = it.mesh->bounds();
-    if (it.instanceCount == 0) return ShadowReach::WorldBox(local, it.model);
-    Bounds box = ShadowReach::WorldBox(local, list.instances()[it.firstInstance].model);
-    for (uint32_t i = 1; i < it.instanceCount; ++i) {
-        const Bounds b = ShadowReach::WorldBox(local, list.instances()[it.firstInstance + i].model);
-        box.min = glm::min(box.min, b.min);
-        box.max = glm::max(box.max, b.max);
-    }
-    return box;
-}
-
 void GlBackend::DrawTransparent(const DrawList& list) {
     glDepthMask(GL_FALSE);
     glEnable(GL_CULL_FACE);
     for (const engine::DrawItem& it : list.transparent()) {
         Blend(it.material->shader);
-        SetMaterial(UseMesh(ModeOf(it.material->shader), false, Textured(it)), *it.material, it.texture);
+        const int mode = ModeOf(it.material->shader);
+        // Sharp glass highlights cost a lot per pixel and often fall nowhere on the mesh.
+        const bool highlights = mode == MODE_GLASS && m_lighting &&
+                                (it.instanceCount > 0 || GlassHighlights::CanShow(*it.mesh, it.model, list.view(), *m_lighting));
+        SetMaterial(UseMesh(mode, false, Textured(it), highlights), *it.material, it.texture);
         // Inside of the glass first, then the side facing us.
         glCullFace(GL_FRONT);
         DrawItem(it, list);
@@ -227,11 +148,16 @@ void GlBackend::DrawSprites(const DrawList& list) {
 
 void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, bool fromOverlay) {
     const CameraView& v = list.view();
+    const LayerUse layer = LayerFor(list, lighting, fromOverlay);
     {
-        GlPassTimer t("clear");
-        BeginCamera(v, fromOverlay);
+        GlPassTimer t(layer == LayerUse::Reuse ? "restore" : "clear");
+        BeginCamera(v, fromOverlay, layer == LayerUse::Reuse);
     }
     SetCamera(lighting, v);
+    if (layer == LayerUse::Build) {
+        GlPassTimer t("store");
+        BuildLayer(list);
+    }
     // Balls before the other opaque things: they sit in front of the table and the floor,
     // so the depth test then spares the shading of what they hide. Without multisampling
     // their edges are finished once everything opaque behind them is there.
@@ -241,8 +167,13 @@ void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, 
         if (!GlPassTimer::Skipped("balls")) DrawBalls(list, ownEdges);
     }
     {
-        GlPassTimer t("opaque");
-        if (!GlPassTimer::Skipped("opaque")) DrawOpaque(list);
+        GlPassTimer t(layer == LayerUse::None ? "opaque" : "shadows");
+        if (GlPassTimer::Skipped("opaque")) {
+        } else if (layer == LayerUse::None) {
+            DrawOpaque(list, true);
+        } else {
+            ApplyShadows(list);
+        }
     }
     if (ownEdges && !list.ballBatches().empty()) {
         GlPassTimer t("ball edges");
@@ -300,6 +231,7 @@ void GlBackend::DrawDebugLines(const CameraView& v, const std::vector<DebugLines
             m_scratch.insert(m_scratch.end(), {p.x, p.y, p.z, l.color.r, l.color.g, l.color.b, l.color.a});
         }
     }
+    ClearFrame();
     m_targets.BindScene();
     SetViewport(v.viewport);
     glEnable(GL_DEPTH_TEST);

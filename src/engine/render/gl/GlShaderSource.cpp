@@ -92,6 +92,7 @@ uniform vec4 uRimColor;
 uniform float uRimPower;
 uniform int uSoftDisc;
 uniform float uSpecK;
+uniform sampler2D uLayerKey;
 #if SHADOWS > 0
 in vec3 vShadow;
 #else
@@ -110,6 +111,7 @@ float GlassHighlight(int i, vec3 n) {
 #endif
 vec4 Glass(vec4 tex, vec3 n) {
     float spec = 0.0;
+#if HIGHLIGHTS
 #if LIGHTS > 0
     spec += GlassHighlight(0, n);
 #endif
@@ -121,6 +123,7 @@ vec4 Glass(vec4 tex, vec3 n) {
 #endif
 #if LIGHTS > 3
     spec += GlassHighlight(3, n);
+#endif
 #endif
     vec4 g = vGlass * tex;
     return vec4(g.rgb + vec3(spec), clamp(g.a + spec, 0.0, 1.0));
@@ -150,6 +153,13 @@ void main() {
     if (!gl_FrontFacing) n = -n;
 #if MODE == 2
     fragColor = Glass(tex, n);
+#elif MODE == 7
+    vec3 key = texelFetch(uLayerKey, ivec2(gl_FragCoord.xy), 0).rgb;
+    fragColor = vec4(key * (1.0 - ShadowAt(vShadow, max(dot(n, -uLightDir[0]), 0.0))), 0.0);
+#elif MODE == 8
+    vec3 h[4];
+    HalfVectors(normalize(uCameraPos - vWorld), h);
+    fragColor = vec4(LightTerm(0, base.rgb, n, h[0], uSpecK, uGloss, uSpecColor), 1.0);
 #else
     vec3 h[4];
     HalfVectors(normalize(uCameraPos - vWorld), h);

@@ -16,6 +16,17 @@ extern const char* const LIGHTING_GLSL;
 /// defines, since software GL runs every branch of a shader.
 /// MODE_EDGE (balls only): the pixels a ball covers in part, mixed from a copy of the
 /// frame: what lies behind, and the ball's own colour a little further in.
-enum MeshMode { MODE_LIT = 0, MODE_UNLIT = 1, MODE_GLASS = 2, MODE_BLENDED = 3, MODE_DEPTH = 5, MODE_EDGE = 6 };
+/// MODE_KEY_LIGHT: what light 0 alone adds to a lit surface. MODE_APPLY: that, read back
+/// from the stored layer, times how much of it the shadow map holds back.
+enum MeshMode {
+    MODE_LIT = 0,
+    MODE_UNLIT = 1,
+    MODE_GLASS = 2,
+    MODE_BLENDED = 3,
+    MODE_DEPTH = 5,
+    MODE_EDGE = 6,
+    MODE_APPLY = 7,
+    MODE_KEY_LIGHT = 8,
+};
 
 }  // namespace engine::gl

@@ -17,7 +17,9 @@ public:
     /// False when the driver cannot draw into it.
     bool EnsureShadowMap(int size, bool soft);
 
-    void BindScene() const { glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFbo ? m_sceneFbo : m_resolveFbo); }
+    void BindScene() const { glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo()); }
+    /// The framebuffer cameras draw into.
+    GLuint sceneFbo() const { return m_sceneFbo ? m_sceneFbo : m_resolveFbo; }
     void BindShadow() const { glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo); }
     /// Copies the multisampled frame into the resolved one.
     void Resolve() const;
