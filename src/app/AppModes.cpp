@@ -124,18 +124,19 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
         std::cerr << "plumbix: " << scratch.error() << '\n';
         return EXIT_FAILED;
     }
-    GameHost::Options options = HostFor(o, true, engine::Backend::GL);
-    options.hidden = true;
+    // The seconds before the picture play headless (software GL would draw every frame).
+    GameHost::Options options = HostFor(o, true, engine::Backend::Null);
+    options.devGui = false;
     GameHost host(options);
-    if (host.backend() != engine::Backend::GL) {
-        std::cerr << "plumbix: cannot render: " << host.renderError() << '\n';
-        return EXIT_NO_GAME;
-    }
     std::unique_ptr<GameSession> session = Start(host, o, assets);
     if (!session) return EXIT_NO_GAME;
     AutoplayBot(*session).PlayFor(o.after);
-    session->Frame();  // the frame the picture is taken of
     std::string error;
+    if (!host.StartDrawing(&error)) {
+        std::cerr << "plumbix: cannot render: " << error << '\n';
+        return EXIT_NO_GAME;
+    }
+    session->Frame();  // the frame the picture is taken of
     if (!engine::Renderer::Screenshot(o.screenshot, &error)) {
         std::cerr << "plumbix: screenshot " << o.screenshot << ": " << error << '\n';
         return EXIT_FAILED;

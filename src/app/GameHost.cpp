@@ -25,7 +25,7 @@ engine::Host::Options HostOptions(const GameHost::Options& o) {
 
 }  // namespace
 
-GameHost::GameHost(const Options& options) {
+GameHost::GameHost(const Options& options) : m_options(options) {
     engine::Input::Reset();
     engine::EventSystem::ResetForTests();
     m_host = std::make_unique<engine::Host>(HostOptions(options));
@@ -34,6 +34,17 @@ GameHost::GameHost(const Options& options) {
     // Headless runs draw nothing, so they skip building the UI's draw list every frame.
     if (backend() == engine::Backend::GL) engine::UIRenderer::Install();
     if (options.devGui) InstallDevGui();
+}
+
+bool GameHost::StartDrawing(std::string* error) {
+    engine::Host::Options h = HostOptions(m_options);
+    h.renderer.hidden = true;
+    if (!engine::Renderer::Init(engine::Backend::GL, h.renderer, error)) {
+        engine::Renderer::Init(engine::Backend::Null, h.renderer);
+        return false;
+    }
+    engine::UIRenderer::Install();  // the overlays went with the old backend
+    return true;
 }
 
 void GameHost::InstallDevGui() {

@@ -31,11 +31,16 @@ class GameHost {
     void Frame();
     /// The backend drawing: GL when it started, Null when asked for or when GL failed.
     engine::Backend backend() const;
+    /// Frames from now on are drawn with OpenGL in a hidden window (offscreen without a
+    /// display): a run that needs only its last frame plays headless until then. False, still
+    /// headless, with `error` set when GL cannot start.
+    bool StartDrawing(std::string* error);
     const std::string& renderError() const { return m_host->renderError(); }
 
   private:
     void InstallDevGui();
 
+    Options m_options;
     std::unique_ptr<engine::Host> m_host;
 };
 
