@@ -57,6 +57,23 @@ TEST(ContentTest, TheFixedDepthSetUsesOnlyWhatItsFilterWeighs) {
     EXPECT_GT(kept, before / 2) << "most generated fixed-depth levels should be heavy enough to keep";
 }
 
+// The sets on their own tubes wait in assets/levels/pending until the configuration takes
+// them; they must stay loadable against the templates meanwhile.
+TEST(ContentTest, TheSetsOnTheirOwnTubesLoadWithEveryNameKnown) {
+    GameContent& c = Shipped();
+    ASSERT_TRUE(c.config);
+    const AssetNames names = c.templates.Names();
+    const ConfigLoader loader(content::ASSETS / "levels/pending", &names);
+    for (const char* file : {"new_tube.json", "diagonal_line.json", "art_fix_tube.json"}) {
+        SCOPED_TRACE(file);
+        const ConfigLoad<LevelDatabase::Param> load = loader.Load<LevelDatabase::Param>(file);
+        ASSERT_TRUE(load) << load.error->what();
+        EXPECT_GE(load.record->listTutorial.size(), 3u);
+        EXPECT_GE(load.record->listLevel.size(), 20u);
+        EXPECT_GE(load.record->listLevelGenerate.size(), 10u);
+    }
+}
+
 std::vector<int> ReadCsvColumn(const std::filesystem::path& file, const std::string& column) {
     std::ifstream in(file);
     std::string line;
