@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/BallRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/demo/RenderDemo.h"
@@ -17,7 +18,8 @@ using namespace engine;
 namespace {
 
 /// The renderer keeps what does not change from frame to frame (the shadow map, a picture
-/// of the opaque meshes): every frame must still look like one drawn from scratch.
+/// of the opaque meshes, one of the whole opaque scene): every frame must still look like
+/// one drawn from scratch.
 struct StoredLayerTest : ::testing::Test {
     test::TestHost host;
     RenderDemo demo;
@@ -47,10 +49,15 @@ struct StoredLayerTest : ::testing::Test {
         return shot;
     }
 
-    /// The next frame, after the stored pictures had time to settle, against the same
-    /// scene drawn by a new renderer that has nothing stored.
+    /// Frames enough for every stored picture to be made and used.
+    static void Settle() {
+        for (int i = 0; i < 6; ++i) Renderer::RenderFrame();
+    }
+
+    /// A frame after the stored pictures had time to settle, against the same scene drawn
+    /// by a new renderer that has nothing stored.
     test::PictureDiff SettledAgainstFresh(const std::string& name) {
-        for (int i = 0; i < 3; ++i) Renderer::RenderFrame();
+        Settle();
         auto settled = Shot(name + "_settled");
         Renderer::Shutdown();
         Start();
@@ -73,6 +80,8 @@ TEST_F(StoredLayerTest, AChangeShowsInTheVeryNextFrame) {
     };
     const Case cases[] = {
         {"a ball moves", [](RenderDemo&) { FindObjectOfType<BallRenderer>()->transform().Translate({0.3f, 0, 0}); }},
+        {"a ball turns red", [](RenderDemo&) { FindObjectOfType<BallRenderer>()->material().SetColor(Color(1, 0, 0)); }},
+        {"the shadows lighten", [](RenderDemo& d) { d.keyLight->GetComponent<Light>()->shadowStrength = 0.2f; }},
         {"the light turns", [](RenderDemo& d) { d.keyLight->transform().SetRotation(math::Euler({40, 30, 0})); }},
         {"the table turns red",
          [](RenderDemo&) { SceneManager::ActiveScene().FindRoot("Table")->GetComponent<MeshRenderer>()->material().SetColor(Color(1, 0, 0)); }},
@@ -80,7 +89,7 @@ TEST_F(StoredLayerTest, AChangeShowsInTheVeryNextFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int i = 0; i < 3; ++i) Renderer::RenderFrame();  // everything stored
+        Settle();
         c.change(demo);
         Renderer::RenderFrame();
         auto changed = Shot(std::string("changed"));

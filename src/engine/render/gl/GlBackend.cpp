@@ -182,6 +182,7 @@ void GlBackend::BeginFrame() {
     glViewport(0, 0, m_targets.width(), m_targets.height());
     glDisable(GL_SCISSOR_TEST);
     m_frameCleared = false;  // the first camera's own clear or copy usually covers it
+    m_shadowRedrawn = false;
     m_overlayScissor = false;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_emptyShadow);

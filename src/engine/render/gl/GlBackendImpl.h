@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/BallsKey.h"
 #include "engine/render/OpaqueLayerKey.h"
 #include "engine/render/ShadowCasterKey.h"
 #include "engine/render/Window.h"
@@ -48,7 +49,8 @@ private:
     uintptr_t NativeTexture(const Texture& texture) override { return m_res.TextureName(texture); }
 
     // scene drawing (GlSceneDraw.cpp)
-    void BeginCamera(const CameraView& v, bool fromOverlay, bool restoreLayer);
+    /// Binds, sets the viewport and clears, or copies `restore` back instead of clearing.
+    void BeginCamera(const CameraView& v, bool fromOverlay, const GlStaticLayer* restore);
     void SetCamera(const FrameLighting& L, const CameraView& v);
     void SetLighting(GlProgram& p, const FrameLighting& L, const CameraView& v);
     void SetMaterial(GlProgram& p, const Material& m, const Texture* overrideTex);
@@ -57,6 +59,10 @@ private:
     enum class LayerUse { None, Build, Reuse };
     LayerUse LayerFor(const DrawList& list, const FrameLighting& lighting, bool fromOverlay);
     void BuildLayer(const DrawList& list);
+    /// Balls, opaque meshes (or the stored layer's shadows) and the balls' edges.
+    void DrawOpaquePasses(const DrawList& list, LayerUse layer);
+    /// Whether the balls and the shadow map are as they were last frame.
+    bool HeldStill(const DrawList& list, const FrameLighting& lighting);
     void ApplyShadows(const DrawList& list);
     void DrawOpaque(const DrawList& list, bool shadows);
     /// `litMode` stands for MODE_LIT (the key light's share, or its shadow, for the layer).
@@ -87,6 +93,10 @@ private:
     GlStaticLayer m_layer;
     OpaqueLayerKey m_layerKey;
     bool m_layerBuilt = false;
+    GlStaticLayer m_still;  // the whole opaque picture, balls and shadows in, while all hold still
+    BallsKey m_ballsKey;
+    bool m_stillBuilt = false;
+    bool m_shadowRedrawn = false;  // this frame
     /// Which program variant draws: the defines of GlShaderSource.h.
     struct ProgramKey {
         bool ball = false;

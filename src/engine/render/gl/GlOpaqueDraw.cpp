@@ -73,15 +73,26 @@ GlBackend::LayerUse GlBackend::LayerFor(const DrawList& list, const FrameLightin
     const bool eligible = !fromOverlay && m_stats.cameras == 0 && v.clearFlags == CameraClearFlags::SolidColor &&
                           m_targets.samples() == 0 && !list.opaque().empty() &&
                           SamePixels(v.viewport, Rect(0, 0, float(m_targets.width()), float(m_targets.height())));
-    if (!eligible) return LayerUse::None;
+    if (!eligible) {
+        m_stillBuilt = false;  // another camera may have drawn over what was kept
+        return LayerUse::None;
+    }
     // Stored only once the meshes have held still for a frame: a scene that changes every
     // frame never pays for the copy.
     if (m_layerKey.Update(list, lighting, m_targets.width(), m_targets.height())) {
-        m_layerBuilt = false;
+        m_layerBuilt = m_stillBuilt = false;
         return LayerUse::None;
     }
     if (m_layerBuilt) return LayerUse::Reuse;
     return m_layer.Ensure(m_targets.width(), m_targets.height()) ? LayerUse::Build : LayerUse::None;
+}
+
+bool GlBackend::HeldStill(const DrawList& list, const FrameLighting& lighting) {
+    // The balls key is taken every frame this camera could use it, so a change is always
+    // seen against the frame just before.
+    const bool changed = m_ballsKey.Update(list, lighting);
+    if (changed || m_shadowRedrawn) m_stillBuilt = false;
+    return !changed && !m_shadowRedrawn;
 }
 
 void GlBackend::BuildLayer(const DrawList& list) {

@@ -58,19 +58,19 @@ void GlBackend::SetMaterial(GlProgram& p, const Material& m, const Texture* over
     m_res.BindTexture(tex, 0);
 }
 
-void GlBackend::BeginCamera(const CameraView& v, bool fromOverlay, bool restoreLayer) {
+void GlBackend::BeginCamera(const CameraView& v, bool fromOverlay, const GlStaticLayer* restore) {
     // A clear of the whole target without a scissor is nearly free on software GL (tiles
     // start out cleared); a scissored one is drawn pixel by pixel.
     const Rect full(0, 0, float(m_targets.width()), float(m_targets.height()));
-    const bool covers = SamePixels(v.viewport, full) && (restoreLayer || v.clearFlags == CameraClearFlags::SolidColor);
+    const bool covers = SamePixels(v.viewport, full) && (restore || v.clearFlags == CameraClearFlags::SolidColor);
     if (covers) m_frameCleared = true;  // this camera's clear or copy is the frame's
     ClearFrame();
     m_targets.BindScene();
     SetViewport(v.viewport);
     if (SamePixels(v.viewport, full)) glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    if (restoreLayer) {
-        m_layer.Restore(m_targets.sceneFbo());
+    if (restore) {
+        restore->Restore(m_targets.sceneFbo());
     } else if (v.clearFlags == CameraClearFlags::SolidColor) {
         glClearColor(v.background.r, v.background.g, v.background.b, v.background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -149,11 +149,34 @@ void GlBackend::DrawSprites(const DrawList& list) {
 void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, bool fromOverlay) {
     const CameraView& v = list.view();
     const LayerUse layer = LayerFor(list, lighting, fromOverlay);
+    const bool still = layer == LayerUse::Reuse && HeldStill(list, lighting);
+    const GlStaticLayer* restore = still && m_stillBuilt ? &m_still : layer == LayerUse::Reuse ? &m_layer : nullptr;
     {
-        GlPassTimer t(layer == LayerUse::Reuse ? "restore" : "clear");
-        BeginCamera(v, fromOverlay, layer == LayerUse::Reuse);
+        GlPassTimer t(restore ? "restore" : "clear");
+        BeginCamera(v, fromOverlay, restore);
     }
     SetCamera(lighting, v);
+    if (restore != &m_still) DrawOpaquePasses(list, layer);
+    else m_stats.balls += int(list.balls().size());  // in the picture as they were
+    if (still && !m_stillBuilt && m_still.Ensure(m_targets.width(), m_targets.height())) {
+        GlPassTimer t("store still");
+        m_still.Store(m_targets.sceneFbo());
+        m_stillBuilt = true;
+    }
+    {
+        GlPassTimer t("transparent");
+        if (!GlPassTimer::Skipped("glass")) DrawTransparent(list);
+    }
+    {
+        GlPassTimer t("sprites");
+        DrawSprites(list);
+    }
+    glBindVertexArray(0);
+    m_stats.cameras++;
+    if (fromOverlay) RestoreOverlayScissor();
+}
+
+void GlBackend::DrawOpaquePasses(const DrawList& list, LayerUse layer) {
     if (layer == LayerUse::Build) {
         GlPassTimer t("store");
         BuildLayer(list);
@@ -179,25 +202,16 @@ void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, 
         GlPassTimer t("ball edges");
         if (!GlPassTimer::Skipped("edges")) DrawBallEdges(list);
     }
-    {
-        GlPassTimer t("transparent");
-        if (!GlPassTimer::Skipped("glass")) DrawTransparent(list);
-    }
-    {
-        GlPassTimer t("sprites");
-        DrawSprites(list);
-    }
-    glBindVertexArray(0);
-    m_stats.cameras++;
-    if (fromOverlay) RestoreOverlayScissor();
 }
 
 void GlBackend::DrawShadowMap(const FrameLighting& L, const DrawList& casters) {
     if (!m_targets.EnsureShadowMap(std::clamp(m_options.shadowMapSize, 256, 4096), L.softShadows)) {
         m_shadowKey.Reset();
+        m_shadowRedrawn = true;
         return;
     }
     if (!m_shadowKey.Update(L, casters, m_targets.shadowSize())) return;  // the map still holds them
+    m_shadowRedrawn = true;
     GlPassTimer timer("shadow map");
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_emptyShadow);  // never sample the map while drawing it
