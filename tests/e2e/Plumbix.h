@@ -35,8 +35,35 @@ struct RunResult {
     std::string err;
 };
 
-/// Runs `program` with `args`; `unset` names variables removed from its environment
-/// (DISPLAY for a run without a display).
+/// The environment of a child run: this process's, less the variables named in `unset`,
+/// with `set` ("NAME=value") on top and software GL held to the game's 3.3 core on two threads.
+inline std::vector<std::string> ChildEnvironment(const std::vector<std::string>& unset,
+                                                 std::vector<std::string> set = {}) {
+    for (const char* gl :
+         {"MESA_GL_VERSION_OVERRIDE=3.3", "MESA_GLSL_VERSION_OVERRIDE=330", "LP_NUM_THREADS=2"})
+        set.emplace_back(gl);
+    std::vector<std::string> names = unset;
+    for (const std::string& entry : set) names.push_back(entry.substr(0, entry.find('=')));
+    std::vector<std::string> env = set;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool replaced = false;
+        for (const std::string& name : names) replaced = replaced || entry.rfind(name + "=", 0) == 0;
+        if (!replaced) env.push_back(entry);
+    }
+    return env;
+}
+
+/// A vector of strings as the null-ended array exec functions take (pointing into it).
+inline std::vector<char*> CArray(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (std::string& s : strings) out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+/// Runs `program` with `args` to its end; `unset` names variables removed from its
+/// environment (DISPLAY for a run without a display).
 inline RunResult Run(const std::string& program, const std::vector<std::string>& args,
                      const std::vector<std::string>& unset = {}) {
     TempDir logs;
@@ -45,23 +72,9 @@ inline RunResult Run(const std::string& program, const std::vector<std::string>&
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        bool drop = false;
-        for (const std::string& name : unset) drop = drop || entry.rfind(name + "=", 0) == 0;
-        if (!drop) env.push_back(entry);
-    }
-    std::vector<std::string> argv{program};
+    std::vector<std::string> argv{program}, env = ChildEnvironment(unset);
     argv.insert(argv.end(), args.begin(), args.end());
-    auto pointers = [](std::vector<std::string>& v) {
-        std::vector<char*> p;
-        for (std::string& s : v) p.push_back(s.data());
-        p.push_back(nullptr);
-        return p;
-    };
-    std::vector<char*> argvp = pointers(argv), envp = pointers(env);
+    std::vector<char*> argvp = CArray(argv), envp = CArray(env);
     pid_t pid = 0;
     RunResult result;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argvp.data(), envp.data()) == 0) {

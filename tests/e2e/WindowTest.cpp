@@ -52,14 +52,11 @@ TEST(Window, ClosingTheGameSavesTheProfile) {
 
     // The window plays a while; then the desktop asks it to close (SDL turns SIGTERM into
     // the window's quit event, as a click on its close button).
-    setenv("DISPLAY", x.display().c_str(), 1);
-    pid_t pid = 0;
     std::vector<std::string> args{PLUMBIX_EXE, "--data-dir", data};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ASSERT_EQ(posix_spawn(&pid, PLUMBIX_EXE, nullptr, nullptr, argv.data(), environ), 0);
-    unsetenv("DISPLAY");
+    std::vector<std::string> env = test::ChildEnvironment({"WAYLAND_DISPLAY"}, {"DISPLAY=" + x.display()});
+    std::vector<char*> argv = test::CArray(args), envp = test::CArray(env);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, PLUMBIX_EXE, nullptr, nullptr, argv.data(), envp.data()), 0);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     kill(pid, SIGTERM);
     int status = 0;
@@ -67,9 +64,10 @@ TEST(Window, ClosingTheGameSavesTheProfile) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
-    // The next start reads what the window's quit saved: level 1 was played once.
+    // The next start reads what the window's quit saved: level 1 was played before, so it
+    // is no first play now (a killed window saves nothing, and this run would count one).
     test::WriteText(dir / "check.txt",
-                    "expect PlayerSecret.level == 1\nexpect PlayerSecret.highestLevel == 2\n");
+                    "expect PlayerSecret.level == 1\nexpect-event-count play_level_first_time == 0\n");
     const test::RunResult check =
         test::RunPlumbix({"--headless", "--script", (dir / "check.txt").string(), "--data-dir", data});
     EXPECT_EQ(check.exitCode, 0) << check.err;
