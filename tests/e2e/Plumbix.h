@@ -88,10 +88,18 @@ inline RunResult Run(const std::string& program, const std::vector<std::string>&
     return result;
 }
 
-/// Runs the built plumbix.
-inline RunResult RunPlumbix(const std::vector<std::string>& args,
-                            const std::vector<std::string>& unset = {}) {
-    return Run(PLUMBIX_EXE, args, unset);
+/// Every web service of the game pointed at a closed local port: tests never reach out.
+inline std::vector<std::string> OfflineArgs() {
+    return {"--config", "services.timeServerHost=http://127.0.0.1:9",
+            "--config", "services.locationHost=http://127.0.0.1:9",
+            "--config", "services.attAnalyticsHost=127.0.0.1:9"};
+}
+
+/// Runs the built plumbix, offline, with `args`.
+inline RunResult RunPlumbix(std::vector<std::string> args, const std::vector<std::string>& unset = {}) {
+    std::vector<std::string> all = OfflineArgs();
+    all.insert(all.end(), args.begin(), args.end());
+    return Run(PLUMBIX_EXE, all, unset);
 }
 
 /// What a scenario answers when a command needs a part the build does not have yet.

@@ -36,10 +36,20 @@ TEST(Screenshot, UnderXvfbIsTheSamePicture) {
     if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
     const std::string png = (dir / "shot.png").string();
-    const test::RunResult r =
-        test::Run("/usr/bin/xvfb-run",
-                  {"-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", PLUMBIX_EXE, "--screenshot", png,
-                   "--after", "3", "--size", "270x480", "--data-dir", (dir / "data").string()});
+    std::vector<std::string> args{"-a",
+                                  "-s",
+                                  "-screen 0 1280x1024x24 -nolisten tcp",
+                                  PLUMBIX_EXE,
+                                  "--screenshot",
+                                  png,
+                                  "--after",
+                                  "3",
+                                  "--size",
+                                  "270x480",
+                                  "--data-dir",
+                                  (dir / "data").string()};
+    for (const std::string& a : test::OfflineArgs()) args.push_back(a);
+    const test::RunResult r = test::Run("/usr/bin/xvfb-run", args);
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     ExpectAPictureOfTheGame(png);
 }

@@ -53,6 +53,7 @@ TEST(Window, ClosingTheGameSavesTheProfile) {
     // The window plays a while; then the desktop asks it to close (SDL turns SIGTERM into
     // the window's quit event, as a click on its close button).
     std::vector<std::string> args{PLUMBIX_EXE, "--data-dir", data};
+    for (const std::string& a : test::OfflineArgs()) args.push_back(a);
     std::vector<std::string> env = test::ChildEnvironment({"WAYLAND_DISPLAY"}, {"DISPLAY=" + x.display()});
     std::vector<char*> argv = test::CArray(args), envp = test::CArray(env);
     pid_t pid = 0;
