@@ -24,6 +24,7 @@ out vec3 vOrigin;           // where the ray through this pixel starts
 out vec3 vRay;              // and which way it goes (not normalised)
 flat out vec4 vSphere;      // centre, radius
 flat out float vPixel;      // a pixel's world size at the ball
+flat out vec2 vInverse;     // 1 / radius, 1 / (2 radius pixel): no divisions per pixel
 flat out vec2 vCentrePx;
 flat out vec3 vShadowCentre;
 flat out vec4 vRotation;
@@ -70,6 +71,7 @@ void main() {
     vHalf3 = normalize(eye - uLightDir[3]);
     // Half the skin's width wraps the visible half, 2 r across: texels per pixel there.
     vSkinLod = log2(max(0.5 * uSkinSize.x / max(2.0 * r / vPixel, 1.0), 1e-3));
+    vInverse = vec2(1.0 / r, 0.5 / (r * vPixel));
     vSphere = vec4(c, r);
     vRotation = iRotation;
     vColor = iColor;
@@ -83,6 +85,7 @@ in vec3 vOrigin;
 in vec3 vRay;
 flat in vec4 vSphere;
 flat in float vPixel;
+flat in vec2 vInverse;
 flat in vec2 vCentrePx;
 flat in vec3 vShadowCentre;
 flat in vec4 vRotation;
@@ -119,7 +122,7 @@ void main() {
 #else
     // Near the rim (r^2 - m^2) / 2r is the distance inside it: in pixels, plus a half, the
     // share of the pixel the ball covers.
-    float coverage = clamp(inside / (2.0 * vSphere.w * vPixel) + 0.5, 0.0, 1.0);
+    float coverage = clamp(inside * vInverse.y + 0.5, 0.0, 1.0);
 #if MODE == 6
     if (coverage <= 0.0 || coverage >= 1.0) discard;
     vec2 here = gl_FragCoord.xy;
@@ -129,7 +132,7 @@ void main() {
     vec3 behind = texelFetch(uFrame, ivec2(here), 0).rgb;
     fragColor = vec4(mix(behind, texelFetch(uFrame, inner, 0).rgb, coverage), 1.0);
 #else
-    vec3 n = (oc + rd * (-b - sqrt(max(inside, 0.0)))) / vSphere.w;  // unit normal at the hit
+    vec3 n = (oc + rd * (-b - sqrt(max(inside, 0.0)))) * vInverse.x;  // unit normal at the hit
     // Without multisampling the partly covered pixels are left to the edge pass.
     if (uInterior == 1 ? coverage < 1.0 : coverage <= 0.0) discard;
 #if TEXTURED

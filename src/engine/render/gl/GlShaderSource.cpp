@@ -138,10 +138,12 @@ void main() {
 #else
     vec4 tex = vec4(1.0);
 #endif
-    if (uSoftDisc == 1) {
+#if MODE == 3
+    if (uSoftDisc == 1) {  // particles without a texture: a round, soft-edged dot
         float d = length(vUV * 2.0 - 1.0);
         tex = vec4(1.0, 1.0, 1.0, 1.0 - smoothstep(0.55, 1.0, d));
     }
+#endif
     vec4 base = tex * uColor * vColor;
 #if MODE == 1
     fragColor = vec4(base.rgb + uEmission, 1.0);
