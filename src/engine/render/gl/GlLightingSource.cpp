@@ -17,11 +17,27 @@ uniform float uShadowStrength;
 uniform float uShadowBias;
 
 #if SHADOWS > 0
-// One lookup: the map compares with linear filtering for soft shadows (2x2 texels blended),
-// nearest for hard ones. Outside the light's view is lit: the map's border reads "lit"
-// beside it and step() takes what lies beyond its far plane, no branch needed.
+uniform vec2 uShadowTexel;
+// The map compares with linear filtering for soft shadows (2x2 texels blended in one
+// lookup), nearest for hard ones. Meshes (the table's shadow is the one that shows) take
+// SOFT_TAPS such lookups a texel apart for a wider, smooth edge; balls take one. Outside the
+// light's view is lit: the map's border reads "lit" beside it and step() takes what lies
+// beyond its far plane, no branch needed.
 float ShadowAt(vec3 c, float ndl) {
-    float s = texture(uShadowMap, vec3(c.xy, c.z - uShadowBias * (1.0 + 3.0 * (1.0 - ndl))));
+    float ref = c.z - uShadowBias * (1.0 + 3.0 * (1.0 - ndl));
+#if SHADOWS == 2 && SOFT_TAPS == 4
+    vec2 d = uShadowTexel * 0.7;
+    float s = texture(uShadowMap, vec3(c.xy + vec2(d.x, d.y), ref));
+    s += texture(uShadowMap, vec3(c.xy + vec2(-d.x, d.y), ref));
+    s += texture(uShadowMap, vec3(c.xy + vec2(d.x, -d.y), ref));
+    s += texture(uShadowMap, vec3(c.xy - d, ref));
+    s *= 0.25;
+#elif SHADOWS == 2 && SOFT_TAPS == 2
+    vec2 d = uShadowTexel * vec2(0.7, -0.7);
+    float s = 0.5 * (texture(uShadowMap, vec3(c.xy + d, ref)) + texture(uShadowMap, vec3(c.xy - d, ref)));
+#else
+    float s = texture(uShadowMap, vec3(c.xy, ref));
+#endif
     return mix(1.0, max(s, step(1.0, c.z)), uShadowStrength);
 }
 #endif
@@ -35,8 +51,8 @@ float Lobe(float x, float k) { return exp2(k * (min(x, 1.0) - 1.0)); }
 // Light i with the half vector `h` between it and the eye.
 vec3 LightTerm(int i, vec3 albedo, vec3 n, vec3 h, float k, float gloss, vec3 specColor) {
     float ndl = max(dot(n, -uLightDir[i]), 0.0);
-    float spec = ndl > 0.0 ? Lobe(dot(n, h), k) * gloss : 0.0;
-    return (albedo * ndl + specColor * spec) * uLightColor[i];
+    float specular = ndl > 0.0 ? Lobe(dot(n, h), k) * gloss : 0.0;
+    return (albedo * ndl + specColor * specular) * uLightColor[i];
 }
 
 // `h` holds each light's half vector (the mesh program works them out per pixel, a ball

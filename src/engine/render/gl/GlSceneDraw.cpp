@@ -35,6 +35,7 @@ void GlBackend::SetLighting(GlProgram& p, const FrameLighting& L, const CameraVi
     const float size = float(m_targets.shadowSize());
     const float worldPerTexel = 2.f / std::max(L.shadowView.proj[0][0], 1e-6f) / size;
     p.Set("uShadowMatrix", L.shadowView.viewProj);
+    p.Set("uShadowTexel", Vector2(1.f / size));
     p.Set("uShadowStrength", L.shadowStrength);
     p.Set("uShadowNormalOffset", worldPerTexel * 1.5f);
     p.Set("uShadowBias", 0.0015f);

@@ -78,6 +78,9 @@ void main() {
 const char* const MESH_VS = s_meshVs.c_str();
 
 static const std::string s_meshFs = std::string(R"(#version 330 core
+#ifndef SOFT_TAPS
+#define SOFT_TAPS 4
+#endif
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
@@ -110,23 +113,23 @@ float GlassHighlight(int i, vec3 n) {
 }
 #endif
 vec4 Glass(vec4 tex, vec3 n) {
-    float spec = 0.0;
+    float highlight = 0.0;
 #if HIGHLIGHTS
 #if LIGHTS > 0
-    spec += GlassHighlight(0, n);
+    highlight += GlassHighlight(0, n);
 #endif
 #if LIGHTS > 1
-    spec += GlassHighlight(1, n);
+    highlight += GlassHighlight(1, n);
 #endif
 #if LIGHTS > 2
-    spec += GlassHighlight(2, n);
+    highlight += GlassHighlight(2, n);
 #endif
 #if LIGHTS > 3
-    spec += GlassHighlight(3, n);
+    highlight += GlassHighlight(3, n);
 #endif
 #endif
     vec4 g = vGlass * tex;
-    return vec4(g.rgb + vec3(spec), clamp(g.a + spec, 0.0, 1.0));
+    return vec4(g.rgb + vec3(highlight), clamp(g.a + highlight, 0.0, 1.0));
 }
 #endif
 void main() {
