@@ -15,7 +15,7 @@ namespace app {
 
 // Argument forms: n seconds (number >= 0), i index (integer >= 0), o comparison, v JSON
 // value, s word. `optional` follows `required` and is all or nothing; `rest` takes any more.
-struct ScenarioRunner::Spec {
+struct ScenarioRunner::CommandInfo {
     const char* name;
     const char* required;
     const char* optional;
@@ -95,8 +95,8 @@ constexpr double FRAME = 1.0 / 60.0;
 
 }  // namespace
 
-const std::vector<ScenarioRunner::Spec>& ScenarioRunner::Specs() {
-    static const std::vector<Spec> kSpecs = {
+const std::vector<ScenarioRunner::CommandInfo>& ScenarioRunner::Commands() {
+    static const std::vector<CommandInfo> kCommands = {
         {"wait", "n", "", false, &Runner::DoWait},
         {"press", "i", "", false, &Runner::DoPress},
         {"release", "i", "", false, &Runner::DoRelease},
@@ -115,11 +115,11 @@ const std::vector<ScenarioRunner::Spec>& ScenarioRunner::Specs() {
         {"expect-event", "s", "sov", false, &Runner::DoExpectEvent},
         {"expect-event-count", "soi", "", false, &Runner::DoExpectEventCount},
     };
-    return kSpecs;
+    return kCommands;
 }
 
-const ScenarioRunner::Spec* ScenarioRunner::FindSpec(const std::string& name) {
-    for (const Spec& s : Specs()) {
+const ScenarioRunner::CommandInfo* ScenarioRunner::FindCommand(const std::string& name) {
+    for (const CommandInfo& s : Commands()) {
         if (name == s.name) return &s;
     }
     return nullptr;
@@ -127,23 +127,23 @@ const ScenarioRunner::Spec* ScenarioRunner::FindSpec(const std::string& name) {
 
 std::vector<std::string> ScenarioRunner::CommandNames() {
     std::vector<std::string> names;
-    for (const Spec& s : Specs()) names.push_back(s.name);
+    for (const CommandInfo& s : Commands()) names.push_back(s.name);
     return names;
 }
 
 void ScenarioRunner::Validate(const std::vector<ScriptLine>& lines) {
     for (const ScriptLine& line : lines) {
-        const Spec* spec = FindSpec(line.command);
-        if (!spec) throw ScriptError(line.number, "unknown command '" + line.command + "'");
-        const std::string required = spec->required, optional = spec->optional;
+        const CommandInfo* command = FindCommand(line.command);
+        if (!command) throw ScriptError(line.number, "unknown command '" + line.command + "'");
+        const std::string required = command->required, optional = command->optional;
         const size_t n = line.args.size();
         const bool fits = n == required.size() ||
                           (!optional.empty() && n == required.size() + optional.size()) ||
-                          (spec->rest && n >= required.size());
+                          (command->rest && n >= required.size());
         if (!fits) {
             std::string want = std::to_string(required.size());
             if (!optional.empty()) want += " or " + std::to_string(required.size() + optional.size());
-            if (spec->rest) want += " or more";
+            if (command->rest) want += " or more";
             throw ScriptError(line.number,
                               line.command + " takes " + want + " argument(s), got " + std::to_string(n));
         }
@@ -157,10 +157,10 @@ void ScenarioRunner::Run(const std::vector<ScriptLine>& lines) {
 }
 
 void ScenarioRunner::Execute(const ScriptLine& line) {
-    const Spec* spec = FindSpec(line.command);
-    if (!spec) throw ScriptError(line.number, "unknown command '" + line.command + "'");
+    const CommandInfo* command = FindCommand(line.command);
+    if (!command) throw ScriptError(line.number, "unknown command '" + line.command + "'");
     try {
-        (this->*spec->run)(line);
+        (this->*command->run)(line);
     } catch (const ScriptError&) {
         throw;
     } catch (const std::exception& e) {

@@ -30,9 +30,9 @@ class ScenarioRunner {
     static std::vector<std::string> CommandNames();
 
   private:
-    struct Spec;
-    static const std::vector<Spec>& Specs();
-    static const Spec* FindSpec(const std::string& name);
+    struct CommandInfo;
+    static const std::vector<CommandInfo>& Commands();
+    static const CommandInfo* FindCommand(const std::string& name);
     void Wait(double seconds);
     engine::Vector2 ButtonAt(const ScriptLine& line, const std::string& arg) const;
 

@@ -67,23 +67,23 @@ inline std::shared_ptr<engine::PhysicMaterial> BallMaterial() {
 }
 
 /// A ball template: a dynamic sphere tagged "Ball" with a mesh renderer.
-inline engine::GameObject* MakeBallTemplate(const BallSpec& spec) {
-    engine::GameObject* go = TemplateObject(spec.name);
+inline engine::GameObject* MakeBallTemplate(const BallSpec& desc) {
+    engine::GameObject* go = TemplateObject(desc.name);
     go->tag = "Ball";
-    go->transform().SetLocalScale(engine::Vector3(spec.scale));
+    go->transform().SetLocalScale(engine::Vector3(desc.scale));
     auto* body = go->AddComponent<engine::Rigidbody>();
     body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
     go->AddComponent<engine::SphereCollider>()->SetSharedMaterial(BallMaterial());
     go->AddComponent<engine::MeshFilter>();
     go->AddComponent<engine::MeshRenderer>();
     auto* ball = go->AddComponent<Ball>();
-    ball->ballSize = spec.size;
+    ball->ballSize = desc.size;
     ball->tubeLayer = 1u << TUBE_LAYER;
     return go;
 }
 
 inline void MakeBallTemplates() {
-    for (const BallSpec& spec : BALLS) MakeBallTemplate(spec);
+    for (const BallSpec& desc : BALLS) MakeBallTemplate(desc);
 }
 
 /// A spawn-button template: the trigger bound to Press / Release, a count label and a
