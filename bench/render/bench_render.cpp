@@ -55,11 +55,30 @@ void Frames(benchmark::State& state, bool moving) {
     engine::SceneManager::ResetAll();
 }
 
-void BM_RenderFrame(benchmark::State& state) { Frames(state, false); }
-void BM_RenderFrameMoving(benchmark::State& state) { Frames(state, true); }
+void BM_RenderFrame(benchmark::State& state) {
+    Frames(state, false);
+}
+void BM_RenderFrameMoving(benchmark::State& state) {
+    Frames(state, true);
+}
 
-BENCHMARK(BM_RenderFrame)->Arg(1)->Arg(50)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(BM_RenderFrameMoving)->Arg(50)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_RenderFrame)
+    ->Arg(1)
+    ->Arg(50)
+    ->Arg(150)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_RenderFrameMoving)
+    ->Arg(50)
+    ->Arg(150)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -18,7 +18,7 @@ namespace {
 
 /// Turns the key light slowly around the tube so the shadows sweep the table.
 class OrbitLight final : public engine::Behaviour {
-public:
+  public:
     void Update() override {
         const float yaw = -35.f + engine::Time::time() * 12.f;
         transform().SetRotation(engine::math::Euler({52, yaw, 0}));
@@ -29,7 +29,7 @@ struct Args {
     std::string screenshot;
     int balls = 60;
     int frames = 3;
-    int msaa = -1;       ///< -1: the renderer's default
+    int msaa = -1;  ///< -1: the renderer's default
     int shadowSize = -1;
     bool still = false;  ///< the light stays put (pictures to compare)
 };
@@ -37,13 +37,19 @@ struct Args {
 bool Parse(int argc, char** argv, Args& a) {
     for (int i = 1; i < argc; ++i) {
         const std::string s = argv[i];
-        if (s == "--screenshot" && i + 1 < argc) a.screenshot = argv[++i];
-        else if (s == "--balls" && i + 1 < argc) a.balls = std::max(1, std::atoi(argv[++i]));
-        else if (s == "--msaa" && i + 1 < argc) a.msaa = std::max(0, std::atoi(argv[++i]));
-        else if (s == "--shadow-size" && i + 1 < argc) a.shadowSize = std::max(1, std::atoi(argv[++i]));
-        else if (s == "--still") a.still = true;
+        if (s == "--screenshot" && i + 1 < argc)
+            a.screenshot = argv[++i];
+        else if (s == "--balls" && i + 1 < argc)
+            a.balls = std::max(1, std::atoi(argv[++i]));
+        else if (s == "--msaa" && i + 1 < argc)
+            a.msaa = std::max(0, std::atoi(argv[++i]));
+        else if (s == "--shadow-size" && i + 1 < argc)
+            a.shadowSize = std::max(1, std::atoi(argv[++i]));
+        else if (s == "--still")
+            a.still = true;
         else {
-            std::cerr << "usage: sample_render [--screenshot out.png] [--balls N] [--msaa SAMPLES] [--shadow-size TEXELS] [--still]\n";
+            std::cerr << "usage: sample_render [--screenshot out.png] [--balls N] [--msaa SAMPLES] "
+                         "[--shadow-size TEXELS] [--still]\n";
             return false;
         }
     }

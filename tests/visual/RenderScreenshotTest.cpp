@@ -46,14 +46,16 @@ TEST_F(RenderScreenshotTest, BallPileInAGlassTubeOnATable) {
     const Vector3 rimLeft = cam.WorldToScreenPoint({-demo.tubeRadius, 4.3f, -demo.tubeRadius});
     const int y = int(inTube.y), half = int(inTube.x - rimLeft.x);
     ASSERT_GT(half, 20);
-    const Vector3 glass = test::MeanRgb(*shot, int(inTube.x) - half + 2, y - 3, int(inTube.x) + half - 2, y + 3);
+    const Vector3 glass =
+        test::MeanRgb(*shot, int(inTube.x) - half + 2, y - 3, int(inTube.x) + half - 2, y + 3);
     const Vector3 sky = test::MeanRgb(*shot, 2, y - 3, int(rimLeft.x) - 20, y + 3);
-    EXPECT_GT(glm::length(glass - sky), 6.f) << "glass " << glass.x << "," << glass.y << "," << glass.z << " sky "
-                                            << sky.x << "," << sky.y << "," << sky.z;
+    EXPECT_GT(glm::length(glass - sky), 6.f) << "glass " << glass.x << "," << glass.y << "," << glass.z
+                                             << " sky " << sky.x << "," << sky.y << "," << sky.z;
     // The 2D line shows its own colour (unlit), and the balls their pastel colours.
     EXPECT_GT(test::CountNear(*shot, o.lineColor, 14.f), 400);
-    const Vector3 pile = test::MeanRgb(*shot, int(inTube.x) - half / 2, int(cam.WorldToScreenPoint({0, 1.f, 0}).y) - 10,
-                                       int(inTube.x) + half / 2, int(cam.WorldToScreenPoint({0, 1.f, 0}).y) + 10);
+    const Vector3 pile =
+        test::MeanRgb(*shot, int(inTube.x) - half / 2, int(cam.WorldToScreenPoint({0, 1.f, 0}).y) - 10,
+                      int(inTube.x) + half / 2, int(cam.WorldToScreenPoint({0, 1.f, 0}).y) + 10);
     EXPECT_GT(glm::length(pile - sky), 25.f) << "no balls where the pile should be";
 }
 

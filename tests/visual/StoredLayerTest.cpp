@@ -79,13 +79,27 @@ TEST_F(StoredLayerTest, AChangeShowsInTheVeryNextFrame) {
         std::function<void(RenderDemo&)> change;
     };
     const Case cases[] = {
-        {"a ball moves", [](RenderDemo&) { FindObjectOfType<BallRenderer>()->transform().Translate({0.3f, 0, 0}); }},
-        {"a ball turns red", [](RenderDemo&) { FindObjectOfType<BallRenderer>()->material().SetColor(Color(1, 0, 0)); }},
-        {"the shadows lighten", [](RenderDemo& d) { d.keyLight->GetComponent<Light>()->shadowStrength = 0.2f; }},
-        {"the light turns", [](RenderDemo& d) { d.keyLight->transform().SetRotation(math::Euler({40, 30, 0})); }},
+        {"a ball moves",
+         [](RenderDemo&) {
+             FindObjectOfType<BallRenderer>()->transform().Translate({0.3f, 0, 0});
+         }},
+        {"a ball turns red",
+         [](RenderDemo&) { FindObjectOfType<BallRenderer>()->material().SetColor(Color(1, 0, 0)); }},
+        {"the shadows lighten",
+         [](RenderDemo& d) { d.keyLight->GetComponent<Light>()->shadowStrength = 0.2f; }},
+        {"the light turns",
+         [](RenderDemo& d) {
+             d.keyLight->transform().SetRotation(math::Euler({40, 30, 0}));
+         }},
         {"the table turns red",
-         [](RenderDemo&) { SceneManager::ActiveScene().FindRoot("Table")->GetComponent<MeshRenderer>()->material().SetColor(Color(1, 0, 0)); }},
-        {"the camera moves", [](RenderDemo& d) { d.camera->transform().Translate({0.4f, 0.2f, 0}); }},
+         [](RenderDemo&) {
+             SceneManager::ActiveScene().FindRoot("Table")->GetComponent<MeshRenderer>()->material().SetColor(
+                 Color(1, 0, 0));
+         }},
+        {"the camera moves",
+         [](RenderDemo& d) {
+             d.camera->transform().Translate({0.4f, 0.2f, 0});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

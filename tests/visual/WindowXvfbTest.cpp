@@ -18,7 +18,7 @@ namespace {
 
 /// An Xvfb server on a display it picks itself (-displayfd), stopped with the test.
 class Xvfb {
-public:
+  public:
     bool Start() {
         int fds[2];
         if (pipe(fds) != 0) return false;
@@ -26,8 +26,8 @@ public:
         if (m_pid == 0) {
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -47,12 +47,14 @@ public:
     }
     const std::string& display() const { return m_display; }
 
-private:
+  private:
     pid_t m_pid = -1;
     std::string m_display;
 };
 
-bool HaveXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+bool HaveXvfb() {
+    return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
 
 TEST(WindowXvfbTest, ARealWindowShowsTheSameScene) {
     if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";

@@ -29,7 +29,9 @@ const Parts& P() {
     return p;
 }
 
-Matrix4x4 At(float r, Vector3 pos, Vector3 size) { return scale(translate(I, pos * r), size * r); }
+Matrix4x4 At(float r, Vector3 pos, Vector3 size) {
+    return scale(translate(I, pos * r), size * r);
+}
 
 void Eyes(MeshWriter& w, float r, float y, float spread) {
     w.SetColor(EYE);
@@ -74,7 +76,8 @@ void Pig(MeshWriter& w, float r) {
     const Color skin{0.99f, 0.76f, 0.8f}, dark{0.85f, 0.45f, 0.55f};
     Head(w, r, skin);
     w.SetColor(PINK);
-    Matrix4x4 snout = rotate(translate(I, Vector3(0, -0.15f, -0.82f) * r), -math::PI * 0.5f, Vector3(1, 0, 0));
+    Matrix4x4 snout =
+        rotate(translate(I, Vector3(0, -0.15f, -0.82f) * r), -math::PI * 0.5f, Vector3(1, 0, 0));
     w.Add(*P().disc, scale(snout, Vector3(0.36f, 0.22f, 0.28f) * r));
     w.SetColor(dark);
     for (float s : {-1.f, 1.f}) w.Add(*P().small, At(r, {s * 0.12f, -0.15f, -1.04f}, Vector3(0.06f)));

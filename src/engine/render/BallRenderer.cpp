@@ -15,7 +15,8 @@ float BallRenderer::worldRadius() const {
 void BallRenderer::Collect(DrawCollector& out, const CameraView&) {
     const float r = worldRadius();
     if (r <= 0.f) return;
-    out.AddBall(*this, DrawMaterial(DefaultMaterials::Lit()), transform().position(), r, transform().rotation());
+    out.AddBall(*this, DrawMaterial(DefaultMaterials::Lit()), transform().position(), r,
+                transform().rotation());
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 /// skin (the material's _MainTex) turning with the object. Every visible ball with the
 /// same look goes into one instanced draw.
 class BallRenderer final : public RenderComponent {
-public:
+  public:
     /// In object space; the world radius follows the largest axis of the world scale.
     float radius = 0.5f;
 

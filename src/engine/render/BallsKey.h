@@ -9,12 +9,12 @@ namespace engine {
 /// material, and how dark the shadows are. With the opaque meshes and the shadow map also
 /// unchanged, the whole opaque picture can be copied back instead of drawn.
 class BallsKey {
-public:
+  public:
     /// True when this frame's differ from the last call's (or there was none since Reset).
     bool Update(const DrawList& list, const FrameLighting& lighting);
     void Reset() { m_key.Reset(); }
 
-private:
+  private:
     ByteKey m_key;
 };
 

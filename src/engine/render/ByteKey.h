@@ -7,7 +7,7 @@ namespace engine {
 /// The bytes of what a cached picture was made from: put this frame's inputs in, then
 /// Commit tells whether they differ from the last committed ones.
 class ByteKey {
-public:
+  public:
     template <typename T>
     void Put(const T& value) {
         const size_t at = m_next.size();
@@ -29,7 +29,7 @@ public:
         m_any = false;
     }
 
-private:
+  private:
     std::vector<unsigned char> m_last, m_next;
     bool m_any = false;
 };

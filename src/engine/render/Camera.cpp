@@ -41,7 +41,8 @@ void Camera::OnDisable() {
 Rect Camera::pixelRect() const {
     const float w = float(Renderer::screenWidth()), h = float(Renderer::screenHeight());
     const float x0 = std::clamp(rect.x, 0.f, 1.f), y0 = std::clamp(rect.y, 0.f, 1.f);
-    const float x1 = std::clamp(rect.x + rect.width, 0.f, 1.f), y1 = std::clamp(rect.y + rect.height, 0.f, 1.f);
+    const float x1 = std::clamp(rect.x + rect.width, 0.f, 1.f),
+                y1 = std::clamp(rect.y + rect.height, 0.f, 1.f);
     return {x0 * w, y0 * h, std::max(x1 - x0, 0.f) * w, std::max(y1 - y0, 0.f) * h};
 }
 
@@ -65,7 +66,9 @@ Matrix4x4 Camera::ProjectionFor(float a) const {
     return glm::perspective(std::clamp(fieldOfView, 0.1f, 179.f) * math::DEG2RAD, a, n, f);
 }
 
-Matrix4x4 Camera::projectionMatrix() const { return ProjectionFor(aspect()); }
+Matrix4x4 Camera::projectionMatrix() const {
+    return ProjectionFor(aspect());
+}
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Vector4 v = worldToCameraMatrix() * Vector4(world, 1.f);
@@ -83,7 +86,8 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 Vector3 Camera::ViewPoint(Vector2 ndc, float distance) const {
     const float a = aspect();
     float halfH = orthographicSize;
-    if (!orthographic) halfH = distance * std::tan(0.5f * std::clamp(fieldOfView, 0.1f, 179.f) * math::DEG2RAD);
+    if (!orthographic)
+        halfH = distance * std::tan(0.5f * std::clamp(fieldOfView, 0.1f, 179.f) * math::DEG2RAD);
     const Vector4 view(ndc.x * halfH * a, ndc.y * halfH, -distance, 1.f);
     return Vector3(glm::inverse(worldToCameraMatrix()) * view);
 }
@@ -110,7 +114,8 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out = RenderWorld::cameras();
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 

@@ -14,7 +14,7 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 /// Looks along its transform's +z. Enabled cameras draw in depth order (lower first), each
 /// only the objects whose layer is in its cullingMask.
 class Camera final : public Component {
-public:
+  public:
     Camera() = default;
     Camera(const Camera& other);
     ~Camera() override;
@@ -55,7 +55,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Vector3 ViewPoint(Vector2 ndc, float distance) const;
     bool m_registered = false;
 };

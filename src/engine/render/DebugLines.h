@@ -8,7 +8,7 @@ namespace engine {
 /// World-space lines drawn after the cameras (through the main camera) for one frame,
 /// when enabled: physics shapes, rays, picking.
 class DebugLines {
-public:
+  public:
     struct Line {
         Vector3 a, b;
         Color color;

@@ -16,7 +16,8 @@ CameraView CameraView::FromCamera(const Camera& camera, const Rect& viewportPixe
     v.depth = camera.depth;
     v.viewport = viewportPixels;
     v.view = camera.worldToCameraMatrix();
-    v.proj = camera.ProjectionFor(viewportPixels.height > 0 ? viewportPixels.width / viewportPixels.height : 1.f);
+    v.proj =
+        camera.ProjectionFor(viewportPixels.height > 0 ? viewportPixels.width / viewportPixels.height : 1.f);
     v.viewProj = v.proj * v.view;
     v.position = camera.transform().position();
     v.forward = camera.transform().forward();
@@ -52,10 +53,13 @@ namespace {
 
 RenderPass PassOf(const Material& m) {
     switch (m.shader) {
-        case ShaderKind::Glass: return RenderPass::Transparent;
+        case ShaderKind::Glass:
+            return RenderPass::Transparent;
         case ShaderKind::Sprite:
-        case ShaderKind::Additive: return RenderPass::Sprite;
-        default: return RenderPass::Opaque;
+        case ShaderKind::Additive:
+            return RenderPass::Sprite;
+        default:
+            return RenderPass::Opaque;
     }
 }
 
@@ -140,19 +144,23 @@ void DrawList::Begin(const CameraView& view) {
 
 void DrawList::Finish() {
     for (DrawItem& it : m_items) {
-        if (it.pass == RenderPass::Opaque) m_opaque.push_back(it);
-        else if (it.pass == RenderPass::Transparent) m_transparentSorted.push_back(it);
-        else m_sprites.push_back(it);
+        if (it.pass == RenderPass::Opaque)
+            m_opaque.push_back(it);
+        else if (it.pass == RenderPass::Transparent)
+            m_transparentSorted.push_back(it);
+        else
+            m_sprites.push_back(it);
     }
     std::stable_sort(m_opaque.begin(), m_opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         return std::tuple(a.material->renderQueueOffset, a.material, a.distance) <
                std::tuple(b.material->renderQueueOffset, b.material, b.distance);
     });
-    std::stable_sort(m_transparentSorted.begin(), m_transparentSorted.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material->renderQueueOffset != b.material->renderQueueOffset)
-            return a.material->renderQueueOffset < b.material->renderQueueOffset;
-        return a.distance > b.distance;
-    });
+    std::stable_sort(m_transparentSorted.begin(), m_transparentSorted.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         if (a.material->renderQueueOffset != b.material->renderQueueOffset)
+                             return a.material->renderQueueOffset < b.material->renderQueueOffset;
+                         return a.distance > b.distance;
+                     });
     std::stable_sort(m_sprites.begin(), m_sprites.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.material->renderQueueOffset != b.material->renderQueueOffset)
@@ -170,8 +178,9 @@ void DrawList::BatchBalls() {
         m_ballOrder[i] = i;
         m_ballKeys[i] = BallSortKey(m_balls[i].instance.centreRadius);
     }
-    std::sort(m_ballOrder.begin(), m_ballOrder.end(),
-              [&](uint32_t a, uint32_t b) { return m_ballKeys[a] < m_ballKeys[b] || (m_ballKeys[a] == m_ballKeys[b] && a < b); });
+    std::sort(m_ballOrder.begin(), m_ballOrder.end(), [&](uint32_t a, uint32_t b) {
+        return m_ballKeys[a] < m_ballKeys[b] || (m_ballKeys[a] == m_ballKeys[b] && a < b);
+    });
     // Same shader, texture and shine draw together; the colour travels per ball. Each
     // material's batch is looked up once.
     m_batchOf.clear();
@@ -189,8 +198,8 @@ size_t DrawList::BatchFor(const Material& m) {
     const Vector4 st = m.GetVector("_MainTex_ST");
     for (size_t b = 0; b < m_batches.size(); ++b) {
         const Material& o = *m_batches[b].material;
-        if (&o == &m || (o.shader == m.shader && o.mainTexture() == tex && o.GetFloat("_Glossiness") == gloss &&
-                         o.GetVector("_MainTex_ST") == st))
+        if (&o == &m || (o.shader == m.shader && o.mainTexture() == tex &&
+                         o.GetFloat("_Glossiness") == gloss && o.GetVector("_MainTex_ST") == st))
             return b;
     }
     m_batches.push_back({&m, {}});

@@ -85,10 +85,10 @@ struct BallEntry {
 
 /// What renderers hand the frame: meshes, instanced meshes, balls.
 class DrawCollector {
-public:
-    void AddMesh(const RenderComponent& owner, const Mesh& mesh, const Material& material, const Matrix4x4& model,
-                 const Color& tint = Color::White(), const Rect& uvRect = {0, 0, 1, 1},
-                 const Texture* texture = nullptr);
+  public:
+    void AddMesh(const RenderComponent& owner, const Mesh& mesh, const Material& material,
+                 const Matrix4x4& model, const Color& tint = Color::White(),
+                 const Rect& uvRect = {0, 0, 1, 1}, const Texture* texture = nullptr);
     void AddInstanced(const RenderComponent& owner, const Mesh& mesh, const Material& material,
                       const InstanceData* data, size_t count);
     void AddBall(const RenderComponent& owner, const Material& material, const Vector3& centre, float radius,
@@ -98,7 +98,7 @@ public:
 
     const CameraView& view() const { return m_view; }
 
-protected:
+  protected:
     DrawItem& NewItem(const RenderComponent& owner, const Mesh& mesh, const Material& material);
 
     CameraView m_view;
@@ -111,7 +111,7 @@ protected:
 
 /// A camera's sorted draw lists. Reused frame to frame.
 class DrawList : public DrawCollector {
-public:
+  public:
     /// Starts a new list for `view`.
     void Begin(const CameraView& view);
     /// Sorts: opaque by material then front to back, balls batched by look and nearest
@@ -128,7 +128,7 @@ public:
     /// Indices into balls(), nearest the camera first (the order within each batch).
     const std::vector<uint32_t>& ballsNearestFirst() const { return m_ballOrder; }
 
-private:
+  private:
     void BatchBalls();
     size_t BatchFor(const Material& material);
     float BallSortKey(const Vector4& centreRadius) const;

@@ -12,7 +12,9 @@ struct Cone {
     float angle = 0.f;
 };
 
-float Angle(const Vector3& a, const Vector3& b) { return std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f)); }
+float Angle(const Vector3& a, const Vector3& b) {
+    return std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f));
+}
 
 Cone Around(const Vector3& a, const Vector3& b, const Vector3& c) {
     Cone cone;
@@ -55,7 +57,8 @@ bool GlassHighlights::CanShow(const Mesh& mesh, const Matrix4x4& model, const Ca
             const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
             const Cone normals = Around(n[a], n[b], n[c]);
             const Vector3 l = L.direction[i];
-            const Cone halves = Around(glm::normalize(v[a] - l), glm::normalize(v[b] - l), glm::normalize(v[c] - l));
+            const Cone halves =
+                Around(glm::normalize(v[a] - l), glm::normalize(v[b] - l), glm::normalize(v[c] - l));
             // Either side may face the eye (the shader turns the normal towards it).
             const float apart = std::min(Angle(normals.axis, halves.axis), Angle(-normals.axis, halves.axis));
             if (apart - normals.angle - halves.angle < reach) return true;

@@ -19,7 +19,9 @@ Light::~Light() {
     if (m_registered) RenderWorld::Remove(this);
 }
 
-Vector3 Light::direction() const { return transform().forward(); }
+Vector3 Light::direction() const {
+    return transform().forward();
+}
 
 void Light::OnEnable() {
     if (!m_registered) RenderWorld::Add(this);

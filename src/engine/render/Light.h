@@ -9,7 +9,7 @@ enum class LightShadows { None, Hard, Soft };
 /// A directional light shining along its transform's +z. The first enabled light with
 /// shadows casts the one shadow map of the frame.
 class Light final : public Component {
-public:
+  public:
     Light() = default;
     Light(const Light& other);
     ~Light() override;
@@ -24,7 +24,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool m_registered = false;
 };
 

@@ -9,10 +9,13 @@
 namespace engine {
 namespace {
 
-Vector3 Rgb(const Color& c, float k = 1.f) { return Vector3(c.r, c.g, c.b) * k; }
+Vector3 Rgb(const Color& c, float k = 1.f) {
+    return Vector3(c.r, c.g, c.b) * k;
+}
 
 /// Grows `lo`/`hi` (light space) by a world sphere.
-void Grow(const Matrix4x4& lightView, const Vector3& centre, float radius, Vector3& lo, Vector3& hi, bool& any) {
+void Grow(const Matrix4x4& lightView, const Vector3& centre, float radius, Vector3& lo, Vector3& hi,
+          bool& any) {
     const Vector3 c = Vector3(lightView * Vector4(centre, 1.f));
     lo = any ? glm::min(lo, c - radius) : c - radius;
     hi = any ? glm::max(hi, c + radius) : c + radius;
@@ -30,24 +33,27 @@ bool FitShadow(const Vector3& dir, const DrawList& casters, CameraView& out) {
         if (it.instanceCount == 0) {
             const float s = std::max({glm::length(Vector3(it.model[0])), glm::length(Vector3(it.model[1])),
                                       glm::length(Vector3(it.model[2]))});
-            Grow(view, Vector3(it.model * Vector4(b.center(), 1.f)), glm::length(b.extents()) * s, lo, hi, any);
+            Grow(view, Vector3(it.model * Vector4(b.center(), 1.f)), glm::length(b.extents()) * s, lo, hi,
+                 any);
             continue;
         }
         for (uint32_t i = 0; i < it.instanceCount; ++i) {
             const Matrix4x4& m = casters.instances()[it.firstInstance + i].model;
-            Grow(view, Vector3(m * Vector4(b.center(), 1.f)), glm::length(b.extents()) * glm::length(Vector3(m[0])), lo,
-                 hi, any);
+            Grow(view, Vector3(m * Vector4(b.center(), 1.f)),
+                 glm::length(b.extents()) * glm::length(Vector3(m[0])), lo, hi, any);
         }
     }
     for (const BallEntry& b : casters.balls()) {
-        if (b.castShadows) Grow(view, Vector3(b.instance.centreRadius), b.instance.centreRadius.w, lo, hi, any);
+        if (b.castShadows)
+            Grow(view, Vector3(b.instance.centreRadius), b.instance.centreRadius.w, lo, hi, any);
     }
     if (!any) return false;
     const float margin = 0.05f * std::max(hi.x - lo.x, hi.y - lo.y) + 0.05f;
     // Looking down -z in light view space: near is -hi.z. Room behind for receivers below.
     const float depthRoom = std::max(hi.x - lo.x, hi.y - lo.y) + 2.f;
     out.view = view;
-    out.proj = glm::ortho(lo.x - margin, hi.x + margin, lo.y - margin, hi.y + margin, -hi.z - 1.f, -lo.z + depthRoom);
+    out.proj = glm::ortho(lo.x - margin, hi.x + margin, lo.y - margin, hi.y + margin, -hi.z - 1.f,
+                          -lo.z + depthRoom);
     out.viewProj = out.proj * out.view;
     out.orthographic = true;
     out.forward = dir;

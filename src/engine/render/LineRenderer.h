@@ -8,8 +8,11 @@ namespace engine {
 
 /// A camera-facing line through points (the 3D check line).
 class LineRenderer final : public RenderComponent {
-public:
-    LineRenderer() { castShadows = false; receiveShadows = false; }
+  public:
+    LineRenderer() {
+        castShadows = false;
+        receiveShadows = false;
+    }
 
     std::vector<Vector3> positions;
     /// Points are in world space; else in the object's space.

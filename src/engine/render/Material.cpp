@@ -7,12 +7,16 @@ Material::Material(ShaderKind shader_, std::string name_) : name(std::move(name_
 }
 
 Material::Material(const Material& other)
-    : name(other.name), shader(other.shader), renderQueueOffset(other.renderQueueOffset), m_props(other.m_props) {}
+    : name(other.name),
+      shader(other.shader),
+      renderQueueOffset(other.renderQueueOffset),
+      m_props(other.m_props) {}
 
 std::shared_ptr<Material> Material::Clone() const {
     auto m = std::make_shared<Material>(*this);
     const std::string suffix = " (Instance)";
-    if (m->name.size() < suffix.size() || m->name.compare(m->name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    if (m->name.size() < suffix.size() ||
+        m->name.compare(m->name.size() - suffix.size(), suffix.size(), suffix) != 0)
         m->name += suffix;
     return m;
 }
@@ -37,10 +41,18 @@ void Material::Put(const std::string& prop, Value v) {
     m_props.push_back({prop, std::move(v)});
 }
 
-void Material::SetColor(const std::string& prop, const Color& c) { Put(prop, c); }
-void Material::SetFloat(const std::string& prop, float v) { Put(prop, v); }
-void Material::SetVector(const std::string& prop, const Vector4& v) { Put(prop, v); }
-void Material::SetTexture(const std::string& prop, TexturePtr t) { Put(prop, std::move(t)); }
+void Material::SetColor(const std::string& prop, const Color& c) {
+    Put(prop, c);
+}
+void Material::SetFloat(const std::string& prop, float v) {
+    Put(prop, v);
+}
+void Material::SetVector(const std::string& prop, const Vector4& v) {
+    Put(prop, v);
+}
+void Material::SetTexture(const std::string& prop, TexturePtr t) {
+    Put(prop, std::move(t));
+}
 
 Color Material::GetColor(const std::string& prop) const {
     const Property* p = Find(prop);
@@ -72,7 +84,9 @@ TexturePtr Material::GetTexture(const std::string& prop) const {
     return nullptr;
 }
 
-bool Material::HasProperty(const std::string& prop) const { return Find(prop) != nullptr; }
+bool Material::HasProperty(const std::string& prop) const {
+    return Find(prop) != nullptr;
+}
 
 const MaterialPtr& DefaultMaterials::Lit() {
     static const MaterialPtr m = std::make_shared<Material>(ShaderKind::Lit, "Default-Lit");

@@ -11,11 +11,11 @@ namespace engine {
 
 /// How a material is drawn; decides its pass.
 enum class ShaderKind {
-    Lit,          ///< opaque, lit, shadowed (table, balls, animals)
-    Unlit,        ///< opaque, colour/texture only
-    Glass,        ///< transparent and lit: back faces then front faces, fresnel rim, no depth writes
-    Sprite,       ///< unlit, alpha blended (2D line, backgrounds, particles)
-    Additive,     ///< unlit, added onto what is there (glows, sparkles)
+    Lit,       ///< opaque, lit, shadowed (table, balls, animals)
+    Unlit,     ///< opaque, colour/texture only
+    Glass,     ///< transparent and lit: back faces then front faces, fresnel rim, no depth writes
+    Sprite,    ///< unlit, alpha blended (2D line, backgrounds, particles)
+    Additive,  ///< unlit, added onto what is there (glows, sparkles)
 };
 
 /// Shader properties by name, as the game's materials use them. Properties the shaders read:
@@ -23,7 +23,7 @@ enum class ShaderKind {
 ///  _Glossiness (0..1 highlight sharpness), _SpecColor, _RimColor and _RimPower (Glass fresnel),
 ///  _Emission (added colour). Anything else is kept for game code to read.
 class Material {
-public:
+  public:
     explicit Material(ShaderKind shader = ShaderKind::Lit, std::string name = "Material");
     Material(const Material& other);
 
@@ -52,9 +52,11 @@ public:
 
     /// Changes on every property write; batches compare materials by content through it.
     uint64_t version() const { return m_version; }
-    bool transparent() const { return shader == ShaderKind::Glass || shader == ShaderKind::Sprite || shader == ShaderKind::Additive; }
+    bool transparent() const {
+        return shader == ShaderKind::Glass || shader == ShaderKind::Sprite || shader == ShaderKind::Additive;
+    }
 
-private:
+  private:
     using Value = std::variant<float, Color, Vector4, TexturePtr>;
     struct Property {
         std::string name;
@@ -72,7 +74,7 @@ using MaterialPtr = std::shared_ptr<Material>;
 
 /// The shared stand-by materials (a renderer without one uses these).
 class DefaultMaterials {
-public:
+  public:
     static const MaterialPtr& Lit();
     static const MaterialPtr& Sprite();
     static const MaterialPtr& Particle();

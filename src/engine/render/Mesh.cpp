@@ -81,7 +81,8 @@ void Mesh::Append(const Mesh& other, const Matrix4x4& m) {
     if (hadColors && colors.size() < positions.size()) colors.resize(positions.size(), Color::White());
     for (int i = 0; i < other.vertexCount(); ++i) {
         positions.push_back(Vector3(m * Vector4(other.positions[i], 1.f)));
-        normals.push_back(i < int(other.normals.size()) ? glm::normalize(nm * other.normals[i]) : Vector3(0, 1, 0));
+        normals.push_back(i < int(other.normals.size()) ? glm::normalize(nm * other.normals[i])
+                                                        : Vector3(0, 1, 0));
         uvs.push_back(i < int(other.uvs.size()) ? other.uvs[i] : Vector2(0));
         if (hadColors) colors.push_back(i < int(other.colors.size()) ? other.colors[i] : Color::White());
     }

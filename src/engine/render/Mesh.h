@@ -20,7 +20,7 @@ struct Bounds {
 /// Edit the arrays, then call RecalculateBounds (generators do); every change should end
 /// with MarkChanged so the GPU copy is refreshed.
 class Mesh {
-public:
+  public:
     Mesh();
     Mesh(const Mesh& other);
     Mesh& operator=(const Mesh& other);
@@ -53,7 +53,7 @@ public:
     /// Vertex attributes and indices agree and every index is in range.
     bool IsValid() const;
 
-private:
+  private:
     uint64_t m_id;
     uint64_t m_version = 1;
     Bounds m_bounds;

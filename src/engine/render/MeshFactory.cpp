@@ -115,8 +115,10 @@ MeshPtr MeshFactory::Cone(float radius, float height, int segments) {
         const float a1 = 2.f * PI * float(i + 1) / float(segments);
         const float am = 0.5f * (a0 + a1);
         auto normal = [&](float a) { return glm::normalize(Vector3(std::cos(a), slope, std::sin(a))); };
-        uint32_t p0 = w.Vertex({radius * std::cos(a0), 0, radius * std::sin(a0)}, normal(a0), {float(i) / float(segments), 0});
-        uint32_t p1 = w.Vertex({radius * std::cos(a1), 0, radius * std::sin(a1)}, normal(a1), {float(i + 1) / float(segments), 0});
+        uint32_t p0 = w.Vertex({radius * std::cos(a0), 0, radius * std::sin(a0)}, normal(a0),
+                               {float(i) / float(segments), 0});
+        uint32_t p1 = w.Vertex({radius * std::cos(a1), 0, radius * std::sin(a1)}, normal(a1),
+                               {float(i + 1) / float(segments), 0});
         uint32_t tip = w.Vertex({0, height, 0}, normal(am), {(float(i) + 0.5f) / float(segments), 1});
         w.Triangle(p0, p1, tip);
     }
@@ -135,7 +137,8 @@ std::vector<Vector2> MeshFactory::CircleSection(float radius, int sides) {
     return out;
 }
 
-std::vector<Vector2> MeshFactory::RoundedRectSection(float width, float depth, float cornerRadius, int cornerSides) {
+std::vector<Vector2> MeshFactory::RoundedRectSection(float width, float depth, float cornerRadius,
+                                                     int cornerSides) {
     const float r = std::clamp(cornerRadius, 0.f, 0.5f * std::min(width, depth));
     const float hx = 0.5f * width - r, hz = 0.5f * depth - r;
     const Vector2 centres[4] = {{hx, hz}, {-hx, hz}, {-hx, -hz}, {hx, -hz}};

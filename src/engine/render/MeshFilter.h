@@ -6,7 +6,7 @@ namespace engine {
 
 /// Holds the mesh its object's MeshRenderer draws; swap `mesh` at any time.
 class MeshFilter final : public Component {
-public:
+  public:
     MeshPtr mesh;
 };
 

@@ -9,7 +9,8 @@ namespace engine {
 void MeshRenderer::Collect(DrawCollector& out, const CameraView&) {
     const MeshFilter* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->mesh) return;
-    out.AddMesh(*this, *filter->mesh, DrawMaterial(DefaultMaterials::Lit()), transform().localToWorldMatrix());
+    out.AddMesh(*this, *filter->mesh, DrawMaterial(DefaultMaterials::Lit()),
+                transform().localToWorldMatrix());
 }
 
 Vector3 MeshRenderer::SortCenter() const {

@@ -5,7 +5,7 @@ namespace engine {
 
 /// Draws the mesh of the object's MeshFilter with its material.
 class MeshRenderer final : public RenderComponent {
-public:
+  public:
     void Collect(DrawCollector& out, const CameraView& view) override;
     Vector3 SortCenter() const override;
 };

@@ -2,11 +2,14 @@
 
 namespace engine {
 
-MeshWriter::MeshWriter(std::string name) : m_mesh(std::make_shared<Mesh>()) { m_mesh->name = std::move(name); }
+MeshWriter::MeshWriter(std::string name) : m_mesh(std::make_shared<Mesh>()) {
+    m_mesh->name = std::move(name);
+}
 
 uint32_t MeshWriter::Vertex(const Vector3& p, const Vector3& n, const Vector2& uv) {
     Mesh& m = *m_mesh;
-    if (m_hasColor && m.colors.size() < m.positions.size()) m.colors.resize(m.positions.size(), Color::White());
+    if (m_hasColor && m.colors.size() < m.positions.size())
+        m.colors.resize(m.positions.size(), Color::White());
     m.positions.push_back(p);
     m.normals.push_back(n);
     m.uvs.push_back(uv);
@@ -30,7 +33,8 @@ void MeshWriter::Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     Triangle(a, c, d);
 }
 
-void MeshWriter::FlatQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Vector3& n) {
+void MeshWriter::FlatQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
+                          const Vector3& n) {
     Quad(Vertex(a, n, {0, 0}), Vertex(b, n, {1, 0}), Vertex(c, n, {1, 1}), Vertex(d, n, {0, 1}));
 }
 

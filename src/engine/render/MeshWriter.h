@@ -9,11 +9,14 @@ namespace engine {
 /// Builds a mesh vertex by vertex. Triangles are wound from their vertices' normals, so
 /// generators never have to think about handedness.
 class MeshWriter {
-public:
+  public:
     explicit MeshWriter(std::string name);
 
     /// The colour given to the vertices that follow (white until set).
-    void SetColor(const Color& c) { m_color = c; m_hasColor = true; }
+    void SetColor(const Color& c) {
+        m_color = c;
+        m_hasColor = true;
+    }
     uint32_t Vertex(const Vector3& p, const Vector3& n, const Vector2& uv);
     /// Adds the triangle facing the way its vertex normals point.
     void Triangle(uint32_t a, uint32_t b, uint32_t c);
@@ -29,7 +32,7 @@ public:
     Mesh& mesh() { return *m_mesh; }
     MeshPtr Finish();
 
-private:
+  private:
     MeshPtr m_mesh;
     Color m_color = Color::White();
     bool m_hasColor = false;

@@ -10,12 +10,12 @@ namespace engine {
 /// holds, the backend draws them once and copies the picture back each frame; shadows,
 /// balls and everything transparent are still drawn over it every frame.
 class OpaqueLayerKey {
-public:
+  public:
     /// True when this frame's differ from the last call's (or there was none since Reset).
     bool Update(const DrawList& list, const FrameLighting& lighting, int width, int height);
     void Reset() { m_key.Reset(); }
 
-private:
+  private:
     void PutMaterial(const Material& m, const Texture* texture);
     ByteKey m_key;
 };

@@ -11,14 +11,32 @@ namespace engine {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
     : Behaviour(o),
-      duration(o.duration), looping(o.looping), playOnAwake(o.playOnAwake), startDelay(o.startDelay),
-      startLifetime(o.startLifetime), startSpeed(o.startSpeed), startSize(o.startSize),
-      startRotation(o.startRotation), angularVelocity(o.angularVelocity), randomizeRotation3D(o.randomizeRotation3D),
-      startColor(o.startColor), startColorMax(o.startColorMax), gravityModifier(o.gravityModifier),
-      simulationSpace(o.simulationSpace), maxParticles(o.maxParticles), useAutoRandomSeed(o.useAutoRandomSeed),
-      randomSeed(o.randomSeed), rateOverTime(o.rateOverTime), rateOverDistance(o.rateOverDistance),
-      bursts(o.bursts), shape(o.shape), shapeRadius(o.shapeRadius), shapeAngle(o.shapeAngle), shapeBox(o.shapeBox),
-      colorOverLifetimeEnabled(o.colorOverLifetimeEnabled), colorOverLifetime(o.colorOverLifetime),
+      duration(o.duration),
+      looping(o.looping),
+      playOnAwake(o.playOnAwake),
+      startDelay(o.startDelay),
+      startLifetime(o.startLifetime),
+      startSpeed(o.startSpeed),
+      startSize(o.startSize),
+      startRotation(o.startRotation),
+      angularVelocity(o.angularVelocity),
+      randomizeRotation3D(o.randomizeRotation3D),
+      startColor(o.startColor),
+      startColorMax(o.startColorMax),
+      gravityModifier(o.gravityModifier),
+      simulationSpace(o.simulationSpace),
+      maxParticles(o.maxParticles),
+      useAutoRandomSeed(o.useAutoRandomSeed),
+      randomSeed(o.randomSeed),
+      rateOverTime(o.rateOverTime),
+      rateOverDistance(o.rateOverDistance),
+      bursts(o.bursts),
+      shape(o.shape),
+      shapeRadius(o.shapeRadius),
+      shapeAngle(o.shapeAngle),
+      shapeBox(o.shapeBox),
+      colorOverLifetimeEnabled(o.colorOverLifetimeEnabled),
+      colorOverLifetime(o.colorOverLifetime),
       sizeOverLifetimeEnd(o.sizeOverLifetimeEnd) {}
 
 void ParticleSystem::OnEnable() {
@@ -52,7 +70,9 @@ void ParticleSystem::Stop(bool clear) {
     }
 }
 
-void ParticleSystem::Clear() { m_particles.clear(); }
+void ParticleSystem::Clear() {
+    m_particles.clear();
+}
 
 void ParticleSystem::Restart() {
     m_playing = false;
@@ -80,7 +100,9 @@ void ParticleSystem::Spawn(const Vector3& origin) {
     auto u = [&] { return std::uniform_real_distribution<float>(0.f, 1.f)(m_rng); };
     Vector3 offset(0.f), dir(0, 0, 1);
     switch (shape) {
-        case EmitterShape::Point: dir = glm::normalize(Vector3(u() - 0.5f, u() - 0.5f, u() - 0.5f) + Vector3(1e-4f)); break;
+        case EmitterShape::Point:
+            dir = glm::normalize(Vector3(u() - 0.5f, u() - 0.5f, u() - 0.5f) + Vector3(1e-4f));
+            break;
         case EmitterShape::Sphere: {
             const float z = u() * 2.f - 1.f, a = u() * 2.f * math::PI, s = std::sqrt(1.f - z * z);
             dir = Vector3(s * std::cos(a), s * std::sin(a), z);
@@ -109,7 +131,8 @@ void ParticleSystem::Spawn(const Vector3& origin) {
     p.velocity = dir * Pick(startSpeed);
     const float spin = Pick(angularVelocity);
     p.rotation = randomizeRotation3D ? Vector3(u(), u(), u()) * 360.f : Vector3(0, 0, Pick(startRotation));
-    p.angularVelocity = randomizeRotation3D ? glm::normalize(Vector3(u(), u(), u()) + 0.1f) * spin : Vector3(0, 0, spin);
+    p.angularVelocity =
+        randomizeRotation3D ? glm::normalize(Vector3(u(), u(), u()) + 0.1f) * spin : Vector3(0, 0, spin);
     p.color = Lerp(startColor, startColorMax, u());
     p.size = Pick(startSize);
     p.lifetime = std::max(Pick(startLifetime), 1e-3f);

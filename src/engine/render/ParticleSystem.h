@@ -28,9 +28,9 @@ struct ParticleBurst {
 };
 
 struct Particle {
-    Vector3 position;   ///< in the simulation space
+    Vector3 position;  ///< in the simulation space
     Vector3 velocity;
-    Vector3 rotation;   ///< degrees (z spins billboards)
+    Vector3 rotation;  ///< degrees (z spins billboards)
     Vector3 angularVelocity;
     Color color;
     float size = 1.f;
@@ -42,7 +42,7 @@ struct Particle {
 /// ParticleSystemRenderer on the same object. Randomness comes from its own generator,
 /// seeded from engine::Random when playing starts (or from randomSeed).
 class ParticleSystem final : public Behaviour {
-public:
+  public:
     ParticleSystem() = default;
     ParticleSystem(const ParticleSystem& other);
 
@@ -54,11 +54,11 @@ public:
     ParticleRange startLifetime{5.f};
     ParticleRange startSpeed{5.f};
     ParticleRange startSize{1.f};
-    ParticleRange startRotation{0.f};          ///< degrees about the view axis / mesh z
-    ParticleRange angularVelocity{0.f};        ///< degrees per second, same axis
-    bool randomizeRotation3D = false;          ///< mesh particles tumble on every axis
+    ParticleRange startRotation{0.f};    ///< degrees about the view axis / mesh z
+    ParticleRange angularVelocity{0.f};  ///< degrees per second, same axis
+    bool randomizeRotation3D = false;    ///< mesh particles tumble on every axis
     Color startColor = Color::White();
-    Color startColorMax = Color::White();      ///< each particle picks between the two
+    Color startColorMax = Color::White();  ///< each particle picks between the two
     float gravityModifier = 0.f;
     SimulationSpace simulationSpace = SimulationSpace::Local;
     int maxParticles = 1000;
@@ -103,7 +103,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     float Pick(const ParticleRange& r);
     void Spawn(const Vector3& emitterPos);
     void EmitOverTime(float from, float to);

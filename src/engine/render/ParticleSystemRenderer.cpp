@@ -34,7 +34,8 @@ void ParticleSystemRenderer::Collect(DrawCollector& out, const CameraView& view)
     }
 }
 
-void ParticleSystemRenderer::CollectMeshes(DrawCollector& out, const ParticleSystem& ps, const Matrix4x4& toWorld) {
+void ParticleSystemRenderer::CollectMeshes(DrawCollector& out, const ParticleSystem& ps,
+                                           const Matrix4x4& toWorld) {
     std::vector<InstanceData> inst;
     inst.reserve(ps.particles().size());
     for (const Particle& p : ps.particles()) {
@@ -44,8 +45,8 @@ void ParticleSystemRenderer::CollectMeshes(DrawCollector& out, const ParticleSys
     out.AddInstanced(*this, *mesh, DrawMaterial(DefaultMaterials::Lit()), inst.data(), inst.size());
 }
 
-void ParticleSystemRenderer::CollectBillboards(DrawCollector& out, const CameraView& view, const ParticleSystem& ps,
-                                               const Matrix4x4& toWorld) {
+void ParticleSystemRenderer::CollectBillboards(DrawCollector& out, const CameraView& view,
+                                               const ParticleSystem& ps, const Matrix4x4& toWorld) {
     struct Entry {
         Vector3 pos;
         float dist;

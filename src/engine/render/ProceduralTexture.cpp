@@ -15,15 +15,20 @@ float Smooth(float edge, float soft, float x) {
     return t * t * (3.f - 2.f * t);
 }
 
-const Color& Pick(const TextureDesc& d, size_t i) { return d.colors[i % d.colors.size()]; }
+const Color& Pick(const TextureDesc& d, size_t i) {
+    return d.colors[i % d.colors.size()];
+}
 
-Color Solid(const TextureDesc& d, float, float) { return Pick(d, 0); }
+Color Solid(const TextureDesc& d, float, float) {
+    return Pick(d, 0);
+}
 
 Color Stripes(const TextureDesc& d, float u, float v) {
     const float a = d.angle * math::DEG2RAD;
     const float s = (u * std::cos(a) + v * std::sin(a)) * d.scale * float(d.colors.size());
     const float band = std::floor(s), f = s - band;
-    const size_t i = size_t(int64_t(band) % int64_t(d.colors.size()) + int64_t(d.colors.size())) % d.colors.size();
+    const size_t i =
+        size_t(int64_t(band) % int64_t(d.colors.size()) + int64_t(d.colors.size())) % d.colors.size();
     const float t = Smooth(1.f, d.softness * 2.f, f + d.softness);
     return Lerp(Pick(d, i), Pick(d, i + 1), t);
 }
@@ -58,7 +63,9 @@ float Hash(int x, int y, uint32_t seed) {
 float Noise(float x, float y, int period, uint32_t seed) {
     const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
     const float fx = x - float(x0), fy = y - float(y0);
-    auto at = [&](int i, int j) { return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed); };
+    auto at = [&](int i, int j) {
+        return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed);
+    };
     const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
     const float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
     const float b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
@@ -78,8 +85,9 @@ Color NoiseShade(const TextureDesc& d, float u, float v) {
 }
 
 const std::map<std::string, Shade>& Shades() {
-    static const std::map<std::string, Shade> s = {{"solid", Solid},   {"stripes", Stripes},   {"dots", Dots},
-                                                   {"checks", Checks}, {"gradient", Gradient}, {"noise", NoiseShade}};
+    static const std::map<std::string, Shade> s = {{"solid", Solid},       {"stripes", Stripes},
+                                                   {"dots", Dots},         {"checks", Checks},
+                                                   {"gradient", Gradient}, {"noise", NoiseShade}};
     return s;
 }
 
@@ -94,7 +102,8 @@ bool Check(const TextureDesc& d, std::string* error) {
     if (d.width < 1 || d.height < 1 || d.width > 4096 || d.height > 4096)
         return Fail(error, "texture size: " + std::to_string(d.width) + "x" + std::to_string(d.height) +
                                " is outside 1..4096");
-    if (!(d.scale > 0.f) || d.scale > 1024.f) return Fail(error, "texture scale: " + std::to_string(d.scale) + " must be in (0, 1024]");
+    if (!(d.scale > 0.f) || d.scale > 1024.f)
+        return Fail(error, "texture scale: " + std::to_string(d.scale) + " must be in (0, 1024]");
     return true;
 }
 

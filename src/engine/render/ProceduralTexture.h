@@ -18,16 +18,16 @@ struct TextureDesc {
     std::string kind = "solid";
     std::vector<Color> colors{Color::White(), Color::Black()};
     float scale = 4.f;
-    float angle = 0.f;      ///< degrees
-    float size = 0.5f;      ///< dot diameter relative to its cell
-    float softness = 0.02f; ///< edge blur, relative to a cell
+    float angle = 0.f;       ///< degrees
+    float size = 0.5f;       ///< dot diameter relative to its cell
+    float softness = 0.02f;  ///< edge blur, relative to a cell
     int width = 256;
     int height = 256;
     uint32_t seed = 1;
 };
 
 class ProceduralTexture {
-public:
+  public:
     /// Null with `error` naming the bad field and value.
     static TexturePtr Generate(const TextureDesc& desc, std::string* error = nullptr);
     static const std::vector<std::string>& Kinds();

@@ -12,7 +12,7 @@ namespace engine {
 
 /// What a backend does with a frame the renderer has sorted. Internal to the module.
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
 
     virtual int width() const = 0;

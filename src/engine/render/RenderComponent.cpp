@@ -38,7 +38,9 @@ const Material& RenderComponent::DrawMaterial(const MaterialPtr& fallback) const
     return m_material ? *m_material : *fallback;
 }
 
-Vector3 RenderComponent::SortCenter() const { return transform().position(); }
+Vector3 RenderComponent::SortCenter() const {
+    return transform().position();
+}
 
 void RenderComponent::OnEnable() {
     if (!m_registered) RenderWorld::Add(this);

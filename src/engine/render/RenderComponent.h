@@ -11,7 +11,7 @@ struct CameraView;
 /// Base of everything that draws (mesh, ball, sprite, line, trail and particle renderers).
 /// Enabled renderers on active objects join the render world; cameras pick them by layer.
 class RenderComponent : public Component {
-public:
+  public:
     RenderComponent() = default;
     RenderComponent(const RenderComponent& other);
     ~RenderComponent() override;
@@ -42,11 +42,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     /// The material to draw with: own or shared, else `fallback`.
     const Material& DrawMaterial(const MaterialPtr& fallback) const;
 
-private:
+  private:
     MaterialPtr m_material;
     bool m_ownsMaterial = false;
     bool m_registered = false;

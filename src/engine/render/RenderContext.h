@@ -20,7 +20,7 @@ struct UiVertex {
 /// What overlays (the UI toolkit, the developer GUI) draw with, after the cameras. Draws
 /// go out in call order, alpha blended, clipped to the scissor rect when one is set.
 class RenderContext {
-public:
+  public:
     virtual ~RenderContext() = default;
 
     virtual int width() const = 0;

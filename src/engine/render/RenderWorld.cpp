@@ -29,15 +29,33 @@ void Erase(std::vector<T*>& v, T* p) {
 
 }  // namespace
 
-void RenderWorld::Add(RenderComponent* r) { AddUnique(W().renderers, r); }
-void RenderWorld::Remove(RenderComponent* r) { Erase(W().renderers, r); }
-void RenderWorld::Add(Camera* c) { AddUnique(W().cameras, c); }
-void RenderWorld::Remove(Camera* c) { Erase(W().cameras, c); }
-void RenderWorld::Add(Light* l) { AddUnique(W().lights, l); }
-void RenderWorld::Remove(Light* l) { Erase(W().lights, l); }
+void RenderWorld::Add(RenderComponent* r) {
+    AddUnique(W().renderers, r);
+}
+void RenderWorld::Remove(RenderComponent* r) {
+    Erase(W().renderers, r);
+}
+void RenderWorld::Add(Camera* c) {
+    AddUnique(W().cameras, c);
+}
+void RenderWorld::Remove(Camera* c) {
+    Erase(W().cameras, c);
+}
+void RenderWorld::Add(Light* l) {
+    AddUnique(W().lights, l);
+}
+void RenderWorld::Remove(Light* l) {
+    Erase(W().lights, l);
+}
 
-const std::vector<RenderComponent*>& RenderWorld::renderers() { return W().renderers; }
-const std::vector<Camera*>& RenderWorld::cameras() { return W().cameras; }
-const std::vector<Light*>& RenderWorld::lights() { return W().lights; }
+const std::vector<RenderComponent*>& RenderWorld::renderers() {
+    return W().renderers;
+}
+const std::vector<Camera*>& RenderWorld::cameras() {
+    return W().cameras;
+}
+const std::vector<Light*>& RenderWorld::lights() {
+    return W().lights;
+}
 
 }  // namespace engine

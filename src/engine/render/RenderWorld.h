@@ -10,7 +10,7 @@ class RenderComponent;
 /// Everything that currently takes part in drawing, in the order it joined. Components
 /// add themselves when enabled on an active object and leave when disabled or destroyed.
 class RenderWorld {
-public:
+  public:
     static void Add(RenderComponent* r);
     static void Remove(RenderComponent* r);
     static void Add(Camera* c);

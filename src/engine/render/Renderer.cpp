@@ -68,7 +68,8 @@ void CollectCasters() {
 void DrawOverlays() {
     State& s = S();
     std::vector<Overlay> sorted = s.overlays;  // an overlay may add or remove others
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
     for (Overlay& o : sorted) {
         if (o.draw) o.draw(s.backend->overlay());
     }
@@ -130,8 +131,12 @@ void Renderer::Shutdown() {
     s.overlays.clear();
 }
 
-bool Renderer::initialized() { return S().backend != nullptr; }
-Backend Renderer::backend() { return S().kind; }
+bool Renderer::initialized() {
+    return S().backend != nullptr;
+}
+Backend Renderer::backend() {
+    return S().kind;
+}
 
 void Renderer::Install(FrameLoop& loop) {
     State& s = S();
@@ -182,8 +187,12 @@ void Renderer::Finish() {
     if (S().backend) S().backend->Finish();
 }
 
-int Renderer::screenWidth() { return S().backend ? S().backend->width() : S().width; }
-int Renderer::screenHeight() { return S().backend ? S().backend->height() : S().height; }
+int Renderer::screenWidth() {
+    return S().backend ? S().backend->width() : S().width;
+}
+int Renderer::screenHeight() {
+    return S().backend ? S().backend->height() : S().height;
+}
 
 void Renderer::SetScreenSize(int width, int height) {
     State& s = S();
@@ -197,8 +206,12 @@ const FrameRecord& Renderer::lastFrame() {
     return r ? *r : S().emptyRecord;
 }
 
-const FrameStats& Renderer::stats() { return S().backend ? S().backend->stats() : S().emptyStats; }
+const FrameStats& Renderer::stats() {
+    return S().backend ? S().backend->stats() : S().emptyStats;
+}
 
-Window* Renderer::window() { return S().backend ? S().backend->window() : nullptr; }
+Window* Renderer::window() {
+    return S().backend ? S().backend->window() : nullptr;
+}
 
 }  // namespace engine

@@ -44,7 +44,7 @@ struct FrameStats {
 /// The rendering entry: draws every enabled camera in depth order into the renderer's own
 /// framebuffer, then the overlays, then the debug lines, and shows the frame.
 class Renderer {
-public:
+  public:
     static bool Init(Backend backend, const RendererOptions& options = {}, std::string* error = nullptr);
     /// Closes the backend and forgets the overlays and the installed loop.
     static void Shutdown();

@@ -26,7 +26,8 @@ void BuildRibbon(const std::vector<RibbonPoint>& pts, const CameraView& view, Me
         Vector3 tangent = next - prev;
         if (glm::length(tangent) < 1e-7f) tangent = Vector3(1, 0, 0);
         tangent = glm::normalize(tangent);
-        const Vector3 toCam = view.orthographic ? -view.forward : glm::normalize(view.position - pts[i].position);
+        const Vector3 toCam =
+            view.orthographic ? -view.forward : glm::normalize(view.position - pts[i].position);
         const Vector3 side = Side(tangent, toCam) * (0.5f * pts[i].width);
         const float u = total > 0.f ? run / total : 0.f;
         for (float s : {-1.f, 1.f}) {

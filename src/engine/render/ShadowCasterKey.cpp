@@ -12,7 +12,8 @@ bool ShadowCasterKey::Update(const FrameLighting& lighting, const DrawList& cast
         m_key.Put(it.lines);
         m_key.Put(it.instanceCount);
         if (it.instanceCount == 0) m_key.Put(it.model);
-        for (uint32_t i = 0; i < it.instanceCount; ++i) m_key.Put(casters.instances()[it.firstInstance + i].model);
+        for (uint32_t i = 0; i < it.instanceCount; ++i)
+            m_key.Put(casters.instances()[it.firstInstance + i].model);
     }
     for (const BallEntry& b : casters.balls()) {
         if (b.castShadows) m_key.Put(b.instance.centreRadius);

@@ -9,14 +9,14 @@ namespace engine {
 /// caster's mesh, pose and ball. The backend redraws the map only when this changes, so a
 /// settled pile costs no shadow pass.
 class ShadowCasterKey {
-public:
+  public:
     /// Takes this frame's casters; true when they differ from the last call's (or there
     /// was none since Reset).
     bool Update(const FrameLighting& lighting, const DrawList& casters, int mapSize);
     /// Forgets the last casters: the next Update reports a change.
     void Reset() { m_key.Reset(); }
 
-private:
+  private:
     ByteKey m_key;
 };
 

@@ -11,11 +11,13 @@ using Polygon = std::vector<Vector3>;
 using Planes = std::array<Vector4, 6>;  // inside: dot(plane, (p, 1)) >= 0
 
 // Corner i has bit 0: x, bit 1: y, bit 2: z at the high end; faces list their corners in order.
-constexpr int FACES[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+constexpr int FACES[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
+                             {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
 
 std::array<Vector3, 8> BoxCorners(const Bounds& b) {
     std::array<Vector3, 8> c;
-    for (int i = 0; i < 8; ++i) c[i] = {i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
+    for (int i = 0; i < 8; ++i)
+        c[i] = {i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
     return c;
 }
 
@@ -78,7 +80,8 @@ Rect Project(const CameraView& view, const std::vector<Vector3>& points) {
     for (const Vector3& p : points) {
         const Vector4 c = view.viewProj * Vector4(p, 1.f);
         if (c.w <= 1e-4f) return vp;
-        const float x = vp.x + (c.x / c.w * 0.5f + 0.5f) * vp.width, y = vp.y + (c.y / c.w * 0.5f + 0.5f) * vp.height;
+        const float x = vp.x + (c.x / c.w * 0.5f + 0.5f) * vp.width,
+                    y = vp.y + (c.y / c.w * 0.5f + 0.5f) * vp.height;
         x0 = std::min(x0, x);
         y0 = std::min(y0, y);
         x1 = std::max(x1, x);

@@ -9,7 +9,7 @@ namespace engine {
 /// reach) cut by the receiver's world box, projected by the camera. The renderer shades a
 /// large receiver (the table) with the shadow lookup only there.
 class ShadowReach {
-public:
+  public:
     /// Pixels, within `view.viewport`. Empty (zero size) when the two boxes miss; the
     /// whole viewport when part of the region is at or behind the eye.
     static Rect OnScreen(const CameraView& lightView, const CameraView& view, const Bounds& worldBox);

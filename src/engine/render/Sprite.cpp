@@ -5,7 +5,8 @@ namespace engine {
 std::shared_ptr<Sprite> Sprite::Create(TexturePtr texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
     auto s = std::make_shared<Sprite>();
     if (!texture) texture = Texture::White();
-    if (rect.width <= 0 || rect.height <= 0) rect = Rect(0, 0, float(texture->width()), float(texture->height()));
+    if (rect.width <= 0 || rect.height <= 0)
+        rect = Rect(0, 0, float(texture->width()), float(texture->height()));
     s->name = texture->name;
     s->texture = std::move(texture);
     s->rect = rect;

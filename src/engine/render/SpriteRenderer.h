@@ -6,8 +6,11 @@ namespace engine {
 
 /// A flat sprite in the world, facing -z of its object, tinted by `color`.
 class SpriteRenderer final : public RenderComponent {
-public:
-    SpriteRenderer() { castShadows = false; receiveShadows = false; }
+  public:
+    SpriteRenderer() {
+        castShadows = false;
+        receiveShadows = false;
+    }
 
     SpritePtr sprite;
     Color color = Color::White();

@@ -12,7 +12,9 @@ uint64_t NextTextureId() {
     static std::atomic<uint64_t> s_next{1};
     return s_next++;
 }
-uint8_t ToByte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+uint8_t ToByte(float v) {
+    return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format)
@@ -25,7 +27,8 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* err
     stbi_set_flip_vertically_on_load(1);
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
     if (!data) {
-        if (error) *error = path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unreadable image");
+        if (error)
+            *error = path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unreadable image");
         return nullptr;
     }
     auto tex = std::make_shared<Texture>(w, h);

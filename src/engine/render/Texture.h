@@ -15,7 +15,7 @@ enum class WrapMode { Repeat, Clamp };
 /// Pixels on the CPU with a GPU copy the backend keeps in step: change the pixels, then
 /// Apply(). Row 0 is the bottom row (v = 0).
 class Texture {
-public:
+  public:
     Texture(int width, int height, TextureFormat format = TextureFormat::RGBA8);
 
     /// Reads a PNG (or any image stb reads). Null with `error` set ("<path>: <reason>").
@@ -46,7 +46,7 @@ public:
     uint64_t id() const { return m_id; }
     uint64_t version() const { return m_version; }
 
-private:
+  private:
     int m_width;
     int m_height;
     TextureFormat m_format;

@@ -9,8 +9,11 @@ namespace engine {
 /// A ribbon left behind the moving object: points live `time` seconds, the width goes
 /// from startWidth (newest) to endWidth (oldest), the colour along `colorGradient`.
 class TrailRenderer final : public RenderComponent {
-public:
-    TrailRenderer() { castShadows = false; receiveShadows = false; }
+  public:
+    TrailRenderer() {
+        castShadows = false;
+        receiveShadows = false;
+    }
     TrailRenderer(const TrailRenderer& other);
 
     float time = 0.5f;
@@ -28,7 +31,7 @@ public:
     void Collect(DrawCollector& out, const CameraView& view) override;
     void OnEnable() override;
 
-private:
+  private:
     struct Point {
         Vector3 position;
         float born;

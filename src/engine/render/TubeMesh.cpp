@@ -65,13 +65,16 @@ void Wall(MeshWriter& w, const std::vector<Vector2>& p, float y0, float y1, floa
     }
 }
 
-void Rim(MeshWriter& w, const std::vector<Vector2>& outer, const std::vector<Vector2>& inner, float y, float ny) {
+void Rim(MeshWriter& w, const std::vector<Vector2>& outer, const std::vector<Vector2>& inner, float y,
+         float ny) {
     const size_t n = outer.size();
     const Vector3 nrm(0, ny, 0);
     for (size_t i = 0; i < n; ++i) {
         const size_t j = (i + 1) % n;
-        w.Quad(w.Vertex({outer[i].x, y, outer[i].y}, nrm, {0, 0}), w.Vertex({outer[j].x, y, outer[j].y}, nrm, {1, 0}),
-               w.Vertex({inner[j].x, y, inner[j].y}, nrm, {1, 1}), w.Vertex({inner[i].x, y, inner[i].y}, nrm, {0, 1}));
+        w.Quad(w.Vertex({outer[i].x, y, outer[i].y}, nrm, {0, 0}),
+               w.Vertex({outer[j].x, y, outer[j].y}, nrm, {1, 0}),
+               w.Vertex({inner[j].x, y, inner[j].y}, nrm, {1, 1}),
+               w.Vertex({inner[i].x, y, inner[i].y}, nrm, {0, 1}));
     }
 }
 

@@ -26,7 +26,8 @@ std::string ChooseDriver(const std::string& asked) {
 
 std::string KeyName(SDL_Keycode key) {
     std::string name = SDL_GetKeyName(key);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return name;
 }
 
@@ -60,7 +61,8 @@ bool Window::Open(const WindowOptions& o, std::string* error) {
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    SDL_Window* win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       o.width, o.height, flags);
     if (!win) {
         if (error) *error = std::string("SDL window on \"") + m_driver + "\": " + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -81,8 +83,9 @@ bool Window::Open(const WindowOptions& o, std::string* error) {
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
     m_fullscreen = o.fullscreen;
     RefreshSize();
-    Log::Info(std::string("window: ") + m_driver + ", " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
-              ", " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    Log::Info(std::string("window: ") + m_driver + ", " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     return true;
 }
 
@@ -93,7 +96,8 @@ Window::~Window() {
 }
 
 void Window::SetFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(static_cast<SDL_Window*>(m_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    if (SDL_SetWindowFullscreen(static_cast<SDL_Window*>(m_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) ==
+        0)
         m_fullscreen = on;
     RefreshSize();
 }
@@ -118,7 +122,8 @@ int Window::AddEventListener(std::function<bool(const void*)> listener) {
 }
 
 void Window::RemoveEventListener(int id) {
-    m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(), [id](const Listener& l) { return l.id == id; }),
+    m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
+                                     [id](const Listener& l) { return l.id == id; }),
                       m_listeners.end());
 }
 
@@ -145,11 +150,18 @@ void Window::HandleEvent(const void* ev) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED: Application::NotifyPause(true); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    Application::NotifyPause(true);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: Application::NotifyPause(false); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
-                default: break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    Application::NotifyPause(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    RefreshSize();
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -170,10 +182,11 @@ void Window::HandleEvent(const void* ev) {
             const long long finger = (long long)e.tfinger.fingerId;
             if (e.type == SDL_FINGERDOWN && m_activeFinger < 0) m_activeFinger = finger;
             if (finger != m_activeFinger) break;
-            const PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::Down
+            const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                                        : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                                 : PointerPhase::Move;
-            Input::InjectPointer(phase, Vector2(e.tfinger.x * float(m_width), (1.f - e.tfinger.y) * float(m_height)));
+            Input::InjectPointer(
+                phase, Vector2(e.tfinger.x * float(m_width), (1.f - e.tfinger.y) * float(m_height)));
             if (e.type == SDL_FINGERUP) m_activeFinger = -1;
             break;
         }
@@ -185,8 +198,11 @@ void Window::HandleEvent(const void* ev) {
             if (e.type == SDL_KEYDOWN && name == "f11") SetFullscreen(!m_fullscreen);
             break;
         }
-        case SDL_TEXTINPUT: Input::InjectText(e.text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            Input::InjectText(e.text.text);
+            break;
+        default:
+            break;
     }
 }
 

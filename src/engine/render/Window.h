@@ -22,7 +22,7 @@ struct WindowOptions {
 /// Turns the window's events into Input and Application notices, and holds the target
 /// frame rate itself since vsync may be missing (Xvfb, offscreen).
 class Window {
-public:
+  public:
     static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error);
     ~Window();
     Window(const Window&) = delete;
@@ -51,7 +51,7 @@ public:
     int AddEventListener(std::function<bool(const void* sdlEvent)> listener);
     void RemoveEventListener(int id);
 
-private:
+  private:
     Window() = default;
     bool Open(const WindowOptions& options, std::string* error);
     void HandleEvent(const void* event);

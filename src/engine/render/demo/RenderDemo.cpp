@@ -18,7 +18,7 @@
 namespace engine {
 namespace {
 
-const Color PALETTE[] = {{1.f, 0.6f, 0.55f}, {0.55f, 0.85f, 0.72f}, {0.55f, 0.72f, 0.98f},
+const Color PALETTE[] = {{1.f, 0.6f, 0.55f},  {0.55f, 0.85f, 0.72f}, {0.55f, 0.72f, 0.98f},
                          {1.f, 0.86f, 0.45f}, {0.78f, 0.66f, 0.95f}, {1.f, 0.72f, 0.5f}};
 
 GameObject* MeshObject(const std::string& name, MeshPtr mesh, MaterialPtr mat) {

@@ -41,12 +41,11 @@ bool GlBackend::Open(std::string* error) {
     if (!m_uiProgram.Build("ui", UI_VS, UI_FS, error)) return false;
     // Build the common variants now so a broken shader fails here, not mid-frame.
     const int all = FrameLighting::MAX_LIGHTS;
-    const ProgramKey common[] = {{false, MODE_LIT, 1, all, true}, {false, MODE_LIT, 2, all, true},
-                                 {true, MODE_LIT, 2, all, true},  {false, MODE_GLASS, 0, all, false, true},
-                                 {false, MODE_GLASS, 0, all, false},
-                                 {false, MODE_BLENDED, 0, 0, true}, {true, MODE_DEPTH, 0, 0, false},
-                                 {true, MODE_EDGE, 0, 0, false},  {false, MODE_APPLY, 2, all, false},
-                                 {false, MODE_KEY_LIGHT, 0, all, true}};
+    const ProgramKey common[] = {{false, MODE_LIT, 1, all, true},    {false, MODE_LIT, 2, all, true},
+                                 {true, MODE_LIT, 2, all, true},     {false, MODE_GLASS, 0, all, false, true},
+                                 {false, MODE_GLASS, 0, all, false}, {false, MODE_BLENDED, 0, 0, true},
+                                 {true, MODE_DEPTH, 0, 0, false},    {true, MODE_EDGE, 0, 0, false},
+                                 {false, MODE_APPLY, 2, all, false}, {false, MODE_KEY_LIGHT, 0, all, true}};
     for (const ProgramKey& k : common) {
         bool built = true;
         Variant(k, &built, error);
@@ -72,7 +71,8 @@ void GlBackend::CreateBuffers() {
     glBindBuffer(GL_ARRAY_BUFFER, m_ballInstanceVbo);
     for (GLuint a = 0; a < 3; ++a) {
         glEnableVertexAttribArray(4 + a);
-        glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, sizeof(BallInstance), reinterpret_cast<void*>(a * 16));
+        glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, sizeof(BallInstance),
+                              reinterpret_cast<void*>(a * 16));
         glVertexAttribDivisor(4 + a, 1);
     }
     // Overlay vertices: position, uv, colour.
@@ -96,7 +96,8 @@ void GlBackend::CreateBuffers() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
     // A depth texture that reads "lit" everywhere, bound when there is no shadow map.
     glGenTextures(1, &m_emptyShadow);
@@ -111,7 +112,9 @@ void GlBackend::CreateBuffers() {
 
 GlProgram& GlBackend::Variant(const ProgramKey& k, bool* built, std::string* error) {
     const int key =
-        ((((k.ball * 8 + k.mode) * 3 + k.shadows) * (FrameLighting::MAX_LIGHTS + 1) + k.lights) * 2 + k.textured) * 2 +
+        ((((k.ball * 8 + k.mode) * 3 + k.shadows) * (FrameLighting::MAX_LIGHTS + 1) + k.lights) * 2 +
+         k.textured) *
+            2 +
         k.highlights;
     auto& slot = m_variants[key];
     if (!slot) {
@@ -152,8 +155,8 @@ GlBackend::ProgramKey GlBackend::KeyFor(bool ball, int mode, bool receiveShadows
     k.ball = ball;
     k.mode = mode;
     const bool lit = mode == MODE_LIT || mode == MODE_GLASS || mode == MODE_APPLY || mode == MODE_KEY_LIGHT;
-    const bool shadows =
-        receiveShadows && m_lighting && m_lighting->shadowLight >= 0 && (mode == MODE_LIT || mode == MODE_APPLY);
+    const bool shadows = receiveShadows && m_lighting && m_lighting->shadowLight >= 0 &&
+                         (mode == MODE_LIT || mode == MODE_APPLY);
     k.shadows = shadows ? (m_lighting->softShadows ? 2 : 1) : 0;
     k.lights = lit && m_lighting ? m_lighting->count : 0;
     k.textured = textured && mode != MODE_DEPTH;
@@ -162,8 +165,9 @@ GlBackend::ProgramKey GlBackend::KeyFor(bool ball, int mode, bool receiveShadows
 
 std::string GlBackend::Defines(const ProgramKey& k) {
     return "#define MODE " + std::to_string(k.mode) + "\n#define SHADOWS " + std::to_string(k.shadows) +
-           "\n#define LIGHTS " + std::to_string(k.lights) + "\n#define TEXTURED " + std::to_string(int(k.textured)) +
-           "\n#define HIGHLIGHTS " + std::to_string(int(k.highlights)) + "\n";
+           "\n#define LIGHTS " + std::to_string(k.lights) + "\n#define TEXTURED " +
+           std::to_string(int(k.textured)) + "\n#define HIGHLIGHTS " + std::to_string(int(k.highlights)) +
+           "\n";
 }
 
 void GlBackend::SetCamera(const FrameLighting& L, const CameraView& v) {

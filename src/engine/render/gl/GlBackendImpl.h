@@ -4,9 +4,9 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/RenderBackend.h"
 #include "engine/render/BallsKey.h"
 #include "engine/render/OpaqueLayerKey.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/ShadowCasterKey.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlProgram.h"
@@ -18,7 +18,7 @@
 namespace engine::gl {
 
 class GlBackend final : public RenderBackend, private RenderContext {
-public:
+  public:
     explicit GlBackend(const RendererOptions& options) : m_options(options) {}
     ~GlBackend() override;
     bool Open(std::string* error);
@@ -37,11 +37,11 @@ public:
     Window* window() override { return m_window.get(); }
     FrameStats& stats() override { return m_stats; }
 
-private:
+  private:
     // RenderContext
     void DrawQuads(const Texture* texture, const UiVertex* vertices, size_t quadCount) override;
-    void DrawTriangles(const Texture* texture, const UiVertex* vertices, size_t vertexCount, const uint32_t* indices,
-                       size_t indexCount) override;
+    void DrawTriangles(const Texture* texture, const UiVertex* vertices, size_t vertexCount,
+                       const uint32_t* indices, size_t indexCount) override;
     void SetScissor(const Rect& r) override;
     void ClearScissor() override;
     void DrawCamera(Camera& camera, const Rect& screenRect) override;
@@ -118,7 +118,7 @@ private:
     static std::string Defines(const ProgramKey& key);
 
     std::unordered_map<int, std::unique_ptr<GlProgram>> m_variants;
-    GlProgram* m_program = nullptr;  // the bound variant
+    GlProgram* m_program = nullptr;       // the bound variant
     GlProgram* m_boundProgram = nullptr;  // DrawOpaque's: the variant whose material is set
     const Material* m_boundMaterial = nullptr;
     const FrameLighting* m_lighting = nullptr;

@@ -10,7 +10,8 @@ namespace engine::gl {
 void GlBackend::DrawBallInstances(const std::vector<BallInstance>& balls) {
     glBindVertexArray(m_ballVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_ballInstanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(balls.size() * sizeof(BallInstance)), balls.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(balls.size() * sizeof(BallInstance)), balls.data(),
+                 GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(balls.size()));
     m_stats.drawCalls++;
 }

@@ -7,19 +7,27 @@
 
 namespace engine::gl {
 
-inline Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+inline Vector3 Rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
 
 inline int ModeOf(ShaderKind k) {
     switch (k) {
-        case ShaderKind::Lit: return MODE_LIT;
-        case ShaderKind::Unlit: return MODE_UNLIT;
-        case ShaderKind::Glass: return MODE_GLASS;
-        default: return MODE_BLENDED;
+        case ShaderKind::Lit:
+            return MODE_LIT;
+        case ShaderKind::Unlit:
+            return MODE_UNLIT;
+        case ShaderKind::Glass:
+            return MODE_GLASS;
+        default:
+            return MODE_BLENDED;
     }
 }
 
 /// Whether the item samples a texture (else the shader takes white without a lookup).
-inline bool Textured(const engine::DrawItem& it) { return it.texture || it.material->mainTexture(); }
+inline bool Textured(const engine::DrawItem& it) {
+    return it.texture || it.material->mainTexture();
+}
 
 inline void ScissorTo(const Rect& r) {
     glEnable(GL_SCISSOR_TEST);
@@ -28,7 +36,8 @@ inline void ScissorTo(const Rect& r) {
 
 inline bool SamePixels(const Rect& a, const Rect& b) {
     auto px = [](float v) { return GLint(v + 0.5f); };
-    return px(a.x) == px(b.x) && px(a.y) == px(b.y) && px(a.width) == px(b.width) && px(a.height) == px(b.height);
+    return px(a.x) == px(b.x) && px(a.y) == px(b.y) && px(a.width) == px(b.width) &&
+           px(a.height) == px(b.height);
 }
 
 inline void SetViewport(const Rect& r) {
@@ -44,6 +53,5 @@ inline void Blend(ShaderKind k) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 }
-
 
 }  // namespace engine::gl

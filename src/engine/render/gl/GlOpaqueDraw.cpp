@@ -7,7 +7,9 @@
 namespace engine::gl {
 namespace {
 
-bool Receives(const engine::DrawItem& it) { return it.receiveShadows && ModeOf(it.material->shader) == MODE_LIT; }
+bool Receives(const engine::DrawItem& it) {
+    return it.receiveShadows && ModeOf(it.material->shader) == MODE_LIT;
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ void GlBackend::DrawOpaque(const DrawList& list, bool shadows) {
         const Bounds box = WorldBox(it, list);
         const Rect reach = ShadowReach::OnScreen(m_lighting->shadowView, list.view(), box);
         const float reachArea = ShadowReach::Area(reach);
-        if (reachArea <= 0.f || reachArea >= 0.7f * ShadowReach::Area(ShadowReach::BoxOnScreen(list.view(), box))) {
+        if (reachArea <= 0.f ||
+            reachArea >= 0.7f * ShadowReach::Area(ShadowReach::BoxOnScreen(list.view(), box))) {
             DrawOpaqueItem(it, list, MODE_LIT, reachArea > 0.f);
             continue;
         }
@@ -45,7 +48,8 @@ void GlBackend::DrawOpaque(const DrawList& list, bool shadows) {
     }
 }
 
-void GlBackend::DrawOpaqueItem(const engine::DrawItem& it, const DrawList& list, int litMode, bool receiveShadows) {
+void GlBackend::DrawOpaqueItem(const engine::DrawItem& it, const DrawList& list, int litMode,
+                               bool receiveShadows) {
     const int mode = ModeOf(it.material->shader) == MODE_LIT ? litMode : ModeOf(it.material->shader);
     GlProgram& p = UseMesh(mode, receiveShadows, Textured(it) && mode != MODE_APPLY);
     if (&p != m_boundProgram || it.material != m_boundMaterial || it.texture) {
@@ -68,11 +72,13 @@ Bounds GlBackend::WorldBox(const engine::DrawItem& it, const DrawList& list) {
     return box;
 }
 
-GlBackend::LayerUse GlBackend::LayerFor(const DrawList& list, const FrameLighting& lighting, bool fromOverlay) {
+GlBackend::LayerUse GlBackend::LayerFor(const DrawList& list, const FrameLighting& lighting,
+                                        bool fromOverlay) {
     const CameraView& v = list.view();
-    const bool eligible = !fromOverlay && m_stats.cameras == 0 && v.clearFlags == CameraClearFlags::SolidColor &&
-                          m_targets.samples() == 0 && !list.opaque().empty() &&
-                          SamePixels(v.viewport, Rect(0, 0, float(m_targets.width()), float(m_targets.height())));
+    const bool eligible =
+        !fromOverlay && m_stats.cameras == 0 && v.clearFlags == CameraClearFlags::SolidColor &&
+        m_targets.samples() == 0 && !list.opaque().empty() &&
+        SamePixels(v.viewport, Rect(0, 0, float(m_targets.width()), float(m_targets.height())));
     if (!eligible) {
         m_stillBuilt = false;  // another camera may have drawn over what was kept
         return LayerUse::None;

@@ -59,7 +59,8 @@ void GlBackend::RestoreOverlayScissor() {
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(GLint(m_scissor.x + 0.5f), GLint(m_scissor.y + 0.5f), GLsizei(std::max(m_scissor.width, 0.f) + 0.5f),
+    glScissor(GLint(m_scissor.x + 0.5f), GLint(m_scissor.y + 0.5f),
+              GLsizei(std::max(m_scissor.width, 0.f) + 0.5f),
               GLsizei(std::max(m_scissor.height, 0.f) + 0.5f));
 }
 

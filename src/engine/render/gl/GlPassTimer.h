@@ -15,7 +15,7 @@ namespace engine::gl {
 /// Software GL does its work when it flushes, not when asked, so the timer waits for the
 /// GPU at both ends (slow, but it charges each pass with its own work).
 class GlPassTimer {
-public:
+  public:
     static bool On() {
         static const bool on = std::getenv("PLUMBIX_GL_PROFILE") != nullptr;
         return on;
@@ -41,7 +41,7 @@ public:
     GlPassTimer(const GlPassTimer&) = delete;
     GlPassTimer& operator=(const GlPassTimer&) = delete;
 
-private:
+  private:
     static double CpuMs() {
         timespec t{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);

@@ -16,7 +16,8 @@ GLuint Compile(GLenum type, const char* src, std::string* error) {
         glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
         std::vector<char> log(size_t(std::max(len, 1)));
         glGetShaderInfoLog(s, len, nullptr, log.data());
-        if (error) *error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
+        if (error)
+            *error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
         glDeleteShader(s);
         return 0;
     }
@@ -36,7 +37,8 @@ GlProgram::~GlProgram() {
     if (m_id) glDeleteProgram(m_id);
 }
 
-bool GlProgram::Build(const char* name, const char* vs, const char* fs, std::string* error, const std::string& defines) {
+bool GlProgram::Build(const char* name, const char* vs, const char* fs, std::string* error,
+                      const std::string& defines) {
     std::string why;
     const std::string vsrc = WithDefines(vs, defines), fsrc = WithDefines(fs, defines);
     GLuint v = Compile(GL_VERTEX_SHADER, vsrc.c_str(), &why);

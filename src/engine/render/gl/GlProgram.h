@@ -10,7 +10,7 @@ namespace engine::gl {
 
 /// A linked program with its uniform locations looked up once.
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -18,7 +18,8 @@ public:
 
     /// False with `error` holding the compiler's or linker's log.
     /// `defines` ("#define X 1\n" lines) go right after the #version line of both stages.
-    bool Build(const char* name, const char* vs, const char* fs, std::string* error, const std::string& defines = "");
+    bool Build(const char* name, const char* vs, const char* fs, std::string* error,
+               const std::string& defines = "");
     /// Which camera's uniforms the program holds (the backend's own bookkeeping).
     uint64_t stamp = 0;
     void Use() const { glUseProgram(m_id); }
@@ -33,7 +34,7 @@ public:
     void Set(const char* n, const Matrix4x4& m) { glUniformMatrix4fv(Loc(n), 1, GL_FALSE, &m[0][0]); }
     void Set(const char* n, const Vector3* v, int count) { glUniform3fv(Loc(n), count, &v[0].x); }
 
-private:
+  private:
     GLuint m_id = 0;
     std::unordered_map<std::string, GLint> m_locs;
 };

@@ -44,7 +44,8 @@ void GlResources::Upload(const Mesh& mesh, GpuMesh& g) {
     }
     const GLenum usage = mesh.dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_scratch.size() * sizeof(float)), m_scratch.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), usage);
     g.indexCount = GLsizei(mesh.indices.size());
     g.version = mesh.version();
 }
@@ -65,7 +66,8 @@ void GlResources::Upload(const Texture& tex, GpuTexture& g) {
     glBindTexture(GL_TEXTURE_2D, g.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (tex.format() == TextureFormat::Alpha8) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, tex.width(), tex.height(), 0, GL_RED, GL_UNSIGNED_BYTE, tex.pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, tex.width(), tex.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     tex.pixels().data());
         const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     } else {

@@ -12,7 +12,7 @@ namespace engine::gl {
 /// GPU copies of meshes and textures, keyed by their ids, refreshed when their version
 /// moves and dropped when unused for a while (their owners may be gone).
 class GlResources {
-public:
+  public:
     ~GlResources();
 
     struct GpuMesh {
@@ -32,7 +32,7 @@ public:
     /// Once a frame: forgets copies unused for `maxAge` frames.
     void EndFrame(int maxAge = 600);
 
-private:
+  private:
     struct GpuTexture {
         GLuint name = 0;
         uint64_t version = 0;

@@ -1,9 +1,6 @@
 // Drawing a camera's sorted lists, the shadow map and the debug lines.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/render/GlassHighlights.h"
 #include "engine/render/RenderComponent.h"
@@ -55,7 +52,9 @@ void GlBackend::SetMaterial(GlProgram& p, const Material& m, const Texture* over
     const TexturePtr main = m.mainTexture();
     const Texture* tex = overrideTex ? overrideTex : main.get();
     const Vector4 st = m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST") : Vector4(1, 1, 0, 0);
-    if (tex) p.Set("uSkinSize", Vector2(float(tex->width()) * std::abs(st.x), float(tex->height()) * std::abs(st.y)));
+    if (tex)
+        p.Set("uSkinSize",
+              Vector2(float(tex->width()) * std::abs(st.x), float(tex->height()) * std::abs(st.y)));
     m_res.BindTexture(tex, 0);
 }
 
@@ -63,7 +62,8 @@ void GlBackend::BeginCamera(const CameraView& v, bool fromOverlay, const GlStati
     // A clear of the whole target without a scissor is nearly free on software GL (tiles
     // start out cleared); a scissored one is drawn pixel by pixel.
     const Rect full(0, 0, float(m_targets.width()), float(m_targets.height()));
-    const bool covers = SamePixels(v.viewport, full) && (restore || v.clearFlags == CameraClearFlags::SolidColor);
+    const bool covers =
+        SamePixels(v.viewport, full) && (restore || v.clearFlags == CameraClearFlags::SolidColor);
     if (covers) m_frameCleared = true;  // this camera's clear or copy is the frame's
     ClearFrame();
     m_targets.BindScene();
@@ -94,7 +94,8 @@ void GlBackend::UploadInstances(const InstanceData* data, size_t count, GLuint v
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(InstanceData)), data, GL_STREAM_DRAW);
     for (GLuint a = 0; a < 5; ++a) {
         glEnableVertexAttribArray(4 + a);
-        glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<void*>(size_t(a) * 16));
+        glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              reinterpret_cast<void*>(size_t(a) * 16));
         glVertexAttribDivisor(4 + a, 1);
     }
 }
@@ -123,8 +124,9 @@ void GlBackend::DrawTransparent(const DrawList& list) {
         Blend(it.material->shader);
         const int mode = ModeOf(it.material->shader);
         // Sharp glass highlights cost a lot per pixel and often fall nowhere on the mesh.
-        const bool highlights = mode == MODE_GLASS && m_lighting &&
-                                (it.instanceCount > 0 || GlassHighlights::CanShow(*it.mesh, it.model, list.view(), *m_lighting));
+        const bool highlights =
+            mode == MODE_GLASS && m_lighting &&
+            (it.instanceCount > 0 || GlassHighlights::CanShow(*it.mesh, it.model, list.view(), *m_lighting));
         SetMaterial(UseMesh(mode, false, Textured(it), highlights), *it.material, it.texture);
         // Inside of the glass first, then the side facing us.
         glCullFace(GL_FRONT);
@@ -151,14 +153,18 @@ void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, 
     const CameraView& v = list.view();
     const LayerUse layer = LayerFor(list, lighting, fromOverlay);
     const bool still = layer == LayerUse::Reuse && HeldStill(list, lighting);
-    const GlStaticLayer* restore = still && m_stillBuilt ? &m_still : layer == LayerUse::Reuse ? &m_layer : nullptr;
+    const GlStaticLayer* restore = still && m_stillBuilt      ? &m_still
+                                   : layer == LayerUse::Reuse ? &m_layer
+                                                              : nullptr;
     {
         GlPassTimer t(restore ? "restore" : "clear");
         BeginCamera(v, fromOverlay, restore);
     }
     SetCamera(lighting, v);
-    if (restore != &m_still) DrawOpaquePasses(list, layer);
-    else m_stats.balls += int(list.balls().size());  // in the picture as they were
+    if (restore != &m_still)
+        DrawOpaquePasses(list, layer);
+    else
+        m_stats.balls += int(list.balls().size());  // in the picture as they were
     if (still && !m_stillBuilt && m_still.Ensure(m_targets.width(), m_targets.height())) {
         GlPassTimer t("store still");
         m_still.Store(m_targets.sceneFbo());
@@ -262,7 +268,8 @@ void GlBackend::DrawDebugLines(const CameraView& v, const std::vector<DebugLines
     m_res.BindTexture(nullptr, 0);
     glBindVertexArray(m_lineVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_lineVbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_scratch.size() * sizeof(float)), m_scratch.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_scratch.size() * sizeof(float)), m_scratch.data(),
+                 GL_STREAM_DRAW);
     const Matrix4x4 id(1.f);
     for (GLuint a = 0; a < 4; ++a) glVertexAttrib4fv(4 + a, &id[int(a)][0]);
     glVertexAttrib4f(8, 1, 1, 1, 1);

@@ -15,7 +15,9 @@ GLuint ColorTexture(int width, int height) {
 
 }  // namespace
 
-GlStaticLayer::~GlStaticLayer() { Release(); }
+GlStaticLayer::~GlStaticLayer() {
+    Release();
+}
 
 void GlStaticLayer::Release() {
     GLuint fbos[2] = {m_fbo, m_keyFbo};
@@ -56,8 +58,8 @@ void GlStaticLayer::Blit(GLuint from, GLuint to) const {
     glDisable(GL_SCISSOR_TEST);  // a blit obeys the scissor
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 void GlStaticLayer::Store(GLuint frameFbo) const {

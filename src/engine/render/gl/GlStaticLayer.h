@@ -7,7 +7,7 @@ namespace engine::gl {
 /// shadow-casting light adds to those that receive shadows, so that shadows can be taken
 /// away from the stored picture where they fall.
 class GlStaticLayer {
-public:
+  public:
     ~GlStaticLayer();
     /// (Re)creates the targets at the frame's size; false when the driver refuses them.
     bool Ensure(int width, int height);
@@ -19,7 +19,7 @@ public:
     void BeginKeyLight() const;
     GLuint keyTexture() const { return m_keyTex; }
 
-private:
+  private:
     void Blit(GLuint from, GLuint to) const;
     int m_width = 0, m_height = 0;
     GLuint m_fbo = 0, m_color = 0, m_depth = 0;

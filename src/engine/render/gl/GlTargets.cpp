@@ -43,7 +43,9 @@ bool GlTargets::Resize(int width, int height, int samples, std::string* error) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, m_width, m_height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_resolveDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        if (error) *error = "frame target " + std::to_string(m_width) + "x" + std::to_string(m_height) + " is incomplete";
+        if (error)
+            *error =
+                "frame target " + std::to_string(m_width) + "x" + std::to_string(m_height) + " is incomplete";
         return false;
     }
     if (m_samples > 0) {
@@ -79,7 +81,8 @@ bool GlTargets::EnsureShadowMap(int size, bool soft) {
     }
     m_shadowSize = size;
     glBindTexture(GL_TEXTURE_2D, m_shadowTex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
     SetShadowFilter(soft);
     // Outside the light's view reads as "lit" without a test in the shader.
     const float lit[4] = {1.f, 1.f, 1.f, 1.f};

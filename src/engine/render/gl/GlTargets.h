@@ -9,7 +9,7 @@ namespace engine::gl {
 /// The renderer's own framebuffers: the (multisampled) one cameras draw into, the resolved
 /// one that is shown and read back, and the shadow map.
 class GlTargets {
-public:
+  public:
     ~GlTargets();
     /// (Re)creates the frame targets; samples are clamped to GL_MAX_SAMPLES.
     bool Resize(int width, int height, int samples, std::string* error);
@@ -38,7 +38,7 @@ public:
     GLuint shadowTexture() const { return m_shadowTex; }
     int shadowSize() const { return m_shadowSize; }
 
-private:
+  private:
     void Release();
     void SetShadowFilter(bool soft);
     int m_width = 0, m_height = 0, m_samples = 0;

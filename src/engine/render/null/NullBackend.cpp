@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-void Record(CameraRecord& cam, const RenderComponent* owner, const Material* m, RenderPass pass, float distance) {
+void Record(CameraRecord& cam, const RenderComponent* owner, const Material* m, RenderPass pass,
+            float distance) {
     DrawRecord d;
     d.object = owner ? owner->gameObject().name : "";
     d.material = m ? m->name : "";
@@ -18,7 +19,8 @@ void Record(CameraRecord& cam, const RenderComponent* owner, const Material* m, 
 
 }  // namespace
 
-NullBackend::NullBackend(int width, int height) : m_width(std::max(width, 1)), m_height(std::max(height, 1)) {}
+NullBackend::NullBackend(int width, int height)
+    : m_width(std::max(width, 1)), m_height(std::max(height, 1)) {}
 
 void NullBackend::BeginFrame() {
     m_current = {};
@@ -46,7 +48,8 @@ void NullBackend::DrawCamera(const DrawList& list, const FrameLighting&, bool fr
     for (const BallBatch& batch : list.ballBatches()) {
         for (uint32_t i : batch.balls) {
             const BallEntry& b = list.balls()[i];
-            Record(cam, b.owner, b.material, RenderPass::Ball, v.SortDistance(Vector3(b.instance.centreRadius)));
+            Record(cam, b.owner, b.material, RenderPass::Ball,
+                   v.SortDistance(Vector3(b.instance.centreRadius)));
         }
         ++m_stats.drawCalls;
     }
@@ -61,7 +64,9 @@ void NullBackend::DrawDebugLines(const CameraView&, const std::vector<DebugLines
     m_current.debugLines += int(lines.size());
 }
 
-void NullBackend::EndFrame() { m_last = std::move(m_current); }
+void NullBackend::EndFrame() {
+    m_last = std::move(m_current);
+}
 
 bool NullBackend::Screenshot(const std::string& path, std::string* error) {
     if (error) *error = "screenshot " + path + ": the null backend draws no pixels";

@@ -5,7 +5,7 @@ namespace engine {
 
 /// Draws nothing; writes down what each camera would draw, in order.
 class NullBackend final : public RenderBackend, private RenderContext {
-public:
+  public:
     NullBackend(int width, int height);
 
     int width() const override { return m_width; }
@@ -21,11 +21,11 @@ public:
     const FrameRecord* record() const override { return &m_last; }
     FrameStats& stats() override { return m_stats; }
 
-private:
+  private:
     // RenderContext
     void DrawQuads(const Texture* texture, const UiVertex* vertices, size_t quadCount) override;
-    void DrawTriangles(const Texture* texture, const UiVertex* vertices, size_t vertexCount, const uint32_t* indices,
-                       size_t indexCount) override;
+    void DrawTriangles(const Texture* texture, const UiVertex* vertices, size_t vertexCount,
+                       const uint32_t* indices, size_t indexCount) override;
     void SetScissor(const Rect&) override {}
     void ClearScissor() override {}
     void DrawCamera(Camera& camera, const Rect& screenRect) override;

@@ -1,7 +1,7 @@
 #include "RenderFixture.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Lighting.h"
 #include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/RenderWorld.h"
 
 using namespace engine;

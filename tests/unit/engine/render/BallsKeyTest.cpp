@@ -37,14 +37,28 @@ TEST_F(BallsKeyTest, WhatABallLooksLikeCounts) {
     };
     const Case cases[] = {
         {"nothing", [](BallsKeyTest&) {}, false},
-        {"the table moves", [](BallsKeyTest& t) { t.table->transform().Translate({0, 1, 0}); }, false},
-        {"the ball moves", [](BallsKeyTest& t) { t.ball->transform().Translate({0, 0.01f, 0}); }, true},
-        {"the ball turns (its skin shows it)",
-         [](BallsKeyTest& t) { t.ball->transform().SetRotation(math::Euler({0, 10, 0})); }, true},
-        {"the ball's colour", [](BallsKeyTest& t) { t.ball->GetComponent<BallRenderer>()->material().SetColor(Color(0, 1, 0)); },
+        {"the table moves",
+         [](BallsKeyTest& t) {
+             t.table->transform().Translate({0, 1, 0});
+         },
+         false},
+        {"the ball moves",
+         [](BallsKeyTest& t) {
+             t.ball->transform().Translate({0, 0.01f, 0});
+         },
          true},
-        {"a second ball", [](BallsKeyTest&) { GameObject::Create("Two")->AddComponent<BallRenderer>(); }, true},
-        {"darker shadows", [](BallsKeyTest& t) { t.sun->GetComponent<Light>()->shadowStrength = 0.9f; }, true},
+        {"the ball turns (its skin shows it)",
+         [](BallsKeyTest& t) {
+             t.ball->transform().SetRotation(math::Euler({0, 10, 0}));
+         },
+         true},
+        {"the ball's colour",
+         [](BallsKeyTest& t) { t.ball->GetComponent<BallRenderer>()->material().SetColor(Color(0, 1, 0)); },
+         true},
+        {"a second ball", [](BallsKeyTest&) { GameObject::Create("Two")->AddComponent<BallRenderer>(); },
+         true},
+        {"darker shadows", [](BallsKeyTest& t) { t.sun->GetComponent<Light>()->shadowStrength = 0.9f; },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

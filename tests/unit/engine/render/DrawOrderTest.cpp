@@ -19,7 +19,8 @@ TEST_F(DrawOrderTest, TransparentObjectsDrawBackToFrontAfterOpaqueAndBalls) {
     b->AddComponent<BallRenderer>();
 
     const CameraRecord& cam = Frame().cameras.at(0);
-    EXPECT_EQ(cam.ObjectNames(), (std::vector<std::string>{"Opaque", "Ball", "GlassFar", "GlassMid", "GlassNear"}));
+    EXPECT_EQ(cam.ObjectNames(),
+              (std::vector<std::string>{"Opaque", "Ball", "GlassFar", "GlassMid", "GlassNear"}));
     EXPECT_EQ(cam.Find("Ball")->pass, RenderPass::Ball);
     EXPECT_EQ(cam.Find("GlassMid")->pass, RenderPass::Transparent);
 }

@@ -43,10 +43,23 @@ TEST_F(OpaqueLayerKeyTest, OnlyWhatTheOpaqueMeshesShowCounts) {
     };
     const Case cases[] = {
         {"nothing", [](OpaqueLayerKeyTest&) {}, false},
-        {"a ball moves", [](OpaqueLayerKeyTest& t) { t.ball->transform().Translate({1, 0, 0}); }, false},
-        {"the glass moves", [](OpaqueLayerKeyTest& t) { t.glass->transform().Translate({1, 0, 0}); }, false},
-        {"the table moves", [](OpaqueLayerKeyTest& t) { t.table->transform().Translate({0, 0.1f, 0}); }, true},
-        {"the table's colour", [](OpaqueLayerKeyTest& t) { t.TableMaterial().SetColor(Color(1, 0, 0)); }, true},
+        {"a ball moves",
+         [](OpaqueLayerKeyTest& t) {
+             t.ball->transform().Translate({1, 0, 0});
+         },
+         false},
+        {"the glass moves",
+         [](OpaqueLayerKeyTest& t) {
+             t.glass->transform().Translate({1, 0, 0});
+         },
+         false},
+        {"the table moves",
+         [](OpaqueLayerKeyTest& t) {
+             t.table->transform().Translate({0, 0.1f, 0});
+         },
+         true},
+        {"the table's colour", [](OpaqueLayerKeyTest& t) { t.TableMaterial().SetColor(Color(1, 0, 0)); },
+         true},
         {"the table's texture is redrawn", [](OpaqueLayerKeyTest& t) { t.wood->Apply(); }, true},
         {"the table's mesh is edited",
          [](OpaqueLayerKeyTest& t) {
@@ -54,12 +67,21 @@ TEST_F(OpaqueLayerKeyTest, OnlyWhatTheOpaqueMeshesShowCounts) {
              t.table->GetComponent<MeshFilter>()->mesh = mesh;
          },
          true},
-        {"the camera moves", [](OpaqueLayerKeyTest& t) { t.cam->transform().Translate({0.1f, 0, 0}); }, true},
-        {"the sky colour", [](OpaqueLayerKeyTest& t) { t.cam->backgroundColor = Color(0, 0, 0); }, true},
-        {"the light turns", [](OpaqueLayerKeyTest& t) { t.light->transform().SetRotation(math::Euler({30, 0, 0})); }, true},
-        {"the light dims", [](OpaqueLayerKeyTest& t) { t.light->GetComponent<Light>()->intensity = 0.5f; }, true},
-        {"the light casts shadows", [](OpaqueLayerKeyTest& t) { t.light->GetComponent<Light>()->shadows = LightShadows::Soft; },
+        {"the camera moves",
+         [](OpaqueLayerKeyTest& t) {
+             t.cam->transform().Translate({0.1f, 0, 0});
+         },
          true},
+        {"the sky colour", [](OpaqueLayerKeyTest& t) { t.cam->backgroundColor = Color(0, 0, 0); }, true},
+        {"the light turns",
+         [](OpaqueLayerKeyTest& t) {
+             t.light->transform().SetRotation(math::Euler({30, 0, 0}));
+         },
+         true},
+        {"the light dims", [](OpaqueLayerKeyTest& t) { t.light->GetComponent<Light>()->intensity = 0.5f; },
+         true},
+        {"the light casts shadows",
+         [](OpaqueLayerKeyTest& t) { t.light->GetComponent<Light>()->shadows = LightShadows::Soft; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -30,7 +30,8 @@ struct RenderFixture : ::testing::Test {
         return engine::Renderer::lastFrame();
     }
 
-    static engine::Camera* MakeCamera(const std::string& name, float depth, engine::Vector3 pos = {0, 0, -10}) {
+    static engine::Camera* MakeCamera(const std::string& name, float depth,
+                                      engine::Vector3 pos = {0, 0, -10}) {
         engine::GameObject* go = engine::GameObject::Create(name);
         go->transform().SetPosition(pos);
         auto* c = go->AddComponent<engine::Camera>();

@@ -1,6 +1,6 @@
 #include "RenderFixture.h"
-#include "engine/render/Lighting.h"
 #include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ShadowCasterKey.h"
 
@@ -54,11 +54,23 @@ TEST_F(ShadowCasterKeyTest, OnlyWhatTheMapShowsCountsAsAChange) {
     };
     const Case cases[] = {
         {"nothing", [](ShadowCasterKeyTest&) {}, false},
-        {"a ball moves", [](ShadowCasterKeyTest& t) { t.ballB->transform().SetPosition({1.01f, 1, 0}); }, true},
-        {"a ball grows", [](ShadowCasterKeyTest& t) { t.ballA->GetComponent<BallRenderer>()->radius = 0.6f; }, true},
-        {"a ball only turns", [](ShadowCasterKeyTest& t) { t.ballA->transform().SetRotation(math::Euler({0, 40, 0})); },
+        {"a ball moves",
+         [](ShadowCasterKeyTest& t) {
+             t.ballB->transform().SetPosition({1.01f, 1, 0});
+         },
+         true},
+        {"a ball grows", [](ShadowCasterKeyTest& t) { t.ballA->GetComponent<BallRenderer>()->radius = 0.6f; },
+         true},
+        {"a ball only turns",
+         [](ShadowCasterKeyTest& t) {
+             t.ballA->transform().SetRotation(math::Euler({0, 40, 0}));
+         },
          false},
-        {"the box moves", [](ShadowCasterKeyTest& t) { t.box->transform().SetPosition({0, 0, 2.5f}); }, true},
+        {"the box moves",
+         [](ShadowCasterKeyTest& t) {
+             t.box->transform().SetPosition({0, 0, 2.5f});
+         },
+         true},
         {"the box's mesh is edited",
          [](ShadowCasterKeyTest& t) {
              auto mesh = std::make_shared<Mesh>(*MeshFactory::Box());
@@ -66,9 +78,13 @@ TEST_F(ShadowCasterKeyTest, OnlyWhatTheMapShowsCountsAsAChange) {
              t.box->GetComponent<MeshFilter>()->mesh = mesh;
          },
          true},
-        {"the light turns", [](ShadowCasterKeyTest& t) { t.sun->transform().SetRotation(math::Euler({55, 20, 0})); }, true},
-        {"a ball stops casting", [](ShadowCasterKeyTest& t) { t.ballB->GetComponent<BallRenderer>()->castShadows = false; },
+        {"the light turns",
+         [](ShadowCasterKeyTest& t) {
+             t.sun->transform().SetRotation(math::Euler({55, 20, 0}));
+         },
          true},
+        {"a ball stops casting",
+         [](ShadowCasterKeyTest& t) { t.ballB->GetComponent<BallRenderer>()->castShadows = false; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
