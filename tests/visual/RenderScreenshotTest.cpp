@@ -59,6 +59,32 @@ TEST_F(RenderScreenshotTest, BallPileInAGlassTubeOnATable) {
     EXPECT_GT(glm::length(pile - sky), 25.f) << "no balls where the pile should be";
 }
 
+TEST_F(RenderScreenshotTest, MultisamplingLooksLikeTheBallsOwnEdges) {
+    // Without multisampling the balls smooth their own edges; with it the samples do.
+    auto shoot = [](int samples, const std::string& name) {
+        RendererOptions ro;
+        ro.hidden = true;
+        ro.videoDriver = "offscreen";
+        ro.msaaSamples = samples;
+        std::string error;
+        EXPECT_TRUE(Renderer::Init(Backend::GL, ro, &error)) << error;
+        Renderer::RenderFrame();
+        const std::string path = std::string(PLUMBIX_BINARY_DIR) + "/visual_msaa_" + name + ".png";
+        EXPECT_TRUE(Renderer::Screenshot(path, &error)) << error;
+        Renderer::Shutdown();
+        return Texture::Load(path, &error);
+    };
+    RenderDemo::Options o;
+    o.balls = 40;
+    RenderDemo::Build(o);
+    auto own = shoot(0, "none");
+    auto samples = shoot(4, "four");
+    ASSERT_TRUE(own && samples);
+    const test::PictureDiff d = test::Compare(*own, *samples, 40.f);
+    EXPECT_LT(d.mean, 0.6);
+    EXPECT_LT(d.over, 1500) << "only edges may differ much";
+}
+
 TEST_F(RenderScreenshotTest, ScreenshotWithoutAFrameTargetFailsWithTheReason) {
     std::string error;
     EXPECT_FALSE(Renderer::Screenshot("/tmp/none.png", &error));
