@@ -41,12 +41,13 @@ bool GlBackend::Open(std::string* error) {
     if (!m_uiProgram.Build("ui", UI_VS, UI_FS, error)) return false;
     // Build the common variants now so a broken shader fails here, not mid-frame.
     const int all = FrameLighting::MAX_LIGHTS;
-    const ProgramKey common[] = {{false, MODE_LIT, 1, all, true},    {false, MODE_LIT, 2, all, true},
-                                 {true, MODE_LIT, 2, all, true},     {false, MODE_GLASS, 0, all, false, true},
-                                 {false, MODE_GLASS, 0, all, false}, {false, MODE_BLENDED, 0, 0, true},
-                                 {true, MODE_DEPTH, 0, 0, false},    {true, MODE_EDGE, 0, 0, false},
-                                 {false, MODE_APPLY, 2, all, false}, {false, MODE_KEY_LIGHT, 0, all, true}};
-    for (const ProgramKey& k : common) {
+    const ShaderVariant common[] = {
+        {false, MODE_LIT, 1, all, true},    {false, MODE_LIT, 2, all, true},
+        {true, MODE_LIT, 2, all, true},     {false, MODE_GLASS, 0, all, false, true},
+        {false, MODE_GLASS, 0, all, false}, {false, MODE_BLENDED, 0, 0, true},
+        {true, MODE_DEPTH, 0, 0, false},    {true, MODE_EDGE, 0, 0, false},
+        {false, MODE_APPLY, 2, all, false}, {false, MODE_KEY_LIGHT, 0, all, true}};
+    for (const ShaderVariant& k : common) {
         bool built = true;
         Variant(k, &built, error);
         if (!built) return false;
@@ -110,23 +111,17 @@ void GlBackend::CreateBuffers() {
     glFrontFace(GL_CW);  // the z flip into GL's camera space mirrors the winding
 }
 
-GlProgram& GlBackend::Variant(const ProgramKey& k, bool* built, std::string* error) {
-    const int key =
-        ((((k.ball * 8 + k.mode) * 3 + k.shadows) * (FrameLighting::MAX_LIGHTS + 1) + k.lights) * 2 +
-         k.textured) *
-            2 +
-        k.highlights;
-    auto& slot = m_variants[key];
+GlProgram& GlBackend::Variant(const ShaderVariant& k, bool* built, std::string* error) {
+    auto& slot = m_variants[k.Index()];
     if (!slot) {
         slot = std::make_unique<GlProgram>();
-        const char* vs = k.ball ? BALL_VS : MESH_VS;
-        const char* fs = k.ball ? BALL_FS : MESH_FS;
-        *built = slot->Build(k.ball ? "ball" : "mesh", vs, fs, error, Defines(k));
+        *built =
+            slot->Build(k.ball ? "ball" : "mesh", k.vertexSource(), k.fragmentSource(), error, k.Defines());
     }
     return *slot;
 }
 
-GlProgram& GlBackend::UseVariant(const ProgramKey& k) {
+GlProgram& GlBackend::UseVariant(const ShaderVariant& k) {
     bool built = true;
     std::string error;
     GlProgram& p = Variant(k, &built, &error);
@@ -141,7 +136,7 @@ GlProgram& GlBackend::UseVariant(const ProgramKey& k) {
 }
 
 GlProgram& GlBackend::UseMesh(int mode, bool receiveShadows, bool textured, bool highlights) {
-    ProgramKey k = KeyFor(false, mode, receiveShadows, textured);
+    ShaderVariant k = KeyFor(false, mode, receiveShadows, textured);
     k.highlights = highlights && mode == MODE_GLASS;
     return UseVariant(k);
 }
@@ -150,8 +145,8 @@ GlProgram& GlBackend::UseBall(int mode, bool receiveShadows, bool textured) {
     return UseVariant(KeyFor(true, mode, receiveShadows, textured));
 }
 
-GlBackend::ProgramKey GlBackend::KeyFor(bool ball, int mode, bool receiveShadows, bool textured) const {
-    ProgramKey k;
+ShaderVariant GlBackend::KeyFor(bool ball, int mode, bool receiveShadows, bool textured) const {
+    ShaderVariant k;
     k.ball = ball;
     k.mode = mode;
     const bool lit = mode == MODE_LIT || mode == MODE_GLASS || mode == MODE_APPLY || mode == MODE_KEY_LIGHT;
@@ -161,13 +156,6 @@ GlBackend::ProgramKey GlBackend::KeyFor(bool ball, int mode, bool receiveShadows
     k.lights = lit && m_lighting ? m_lighting->count : 0;
     k.textured = textured && mode != MODE_DEPTH;
     return k;
-}
-
-std::string GlBackend::Defines(const ProgramKey& k) {
-    return "#define MODE " + std::to_string(k.mode) + "\n#define SHADOWS " + std::to_string(k.shadows) +
-           "\n#define LIGHTS " + std::to_string(k.lights) + "\n#define TEXTURED " +
-           std::to_string(int(k.textured)) + "\n#define HIGHLIGHTS " + std::to_string(int(k.highlights)) +
-           "\n";
 }
 
 void GlBackend::SetCamera(const FrameLighting& L, const CameraView& v) {

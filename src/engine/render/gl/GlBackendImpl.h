@@ -97,25 +97,15 @@ class GlBackend final : public RenderBackend, private RenderContext {
     BallsKey m_ballsKey;
     bool m_stillBuilt = false;
     bool m_shadowRedrawn = false;  // this frame
-    /// Which program variant draws: the defines of GlShaderSource.h.
-    struct ProgramKey {
-        bool ball = false;
-        int mode = MODE_LIT;
-        int shadows = 0;  ///< 0 none, 1 hard, 2 soft
-        int lights = 0;
-        bool textured = false;
-        bool highlights = false;  ///< glass: its per-pixel highlights
-    };
     /// The mesh or ball program for the current lighting, built on first use, bound, and
     /// holding the current camera's uniforms.
     GlProgram& UseMesh(int mode, bool receiveShadows, bool textured, bool highlights = true);
     GlProgram& UseBall(int mode, bool receiveShadows, bool textured);
-    GlProgram& UseVariant(const ProgramKey& key);
+    GlProgram& UseVariant(const ShaderVariant& key);
     /// The program for `key`, built on first use; `built` false (and `error` set) when that
     /// build failed.
-    GlProgram& Variant(const ProgramKey& key, bool* built, std::string* error);
-    ProgramKey KeyFor(bool ball, int mode, bool receiveShadows, bool textured) const;
-    static std::string Defines(const ProgramKey& key);
+    GlProgram& Variant(const ShaderVariant& key, bool* built, std::string* error);
+    ShaderVariant KeyFor(bool ball, int mode, bool receiveShadows, bool textured) const;
 
     std::unordered_map<int, std::unique_ptr<GlProgram>> m_variants;
     GlProgram* m_program = nullptr;       // the bound variant

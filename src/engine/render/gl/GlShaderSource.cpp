@@ -198,4 +198,14 @@ uniform sampler2D uTex;
 void main() { fragColor = texture(uTex, vUV) * vColor; }
 )";
 
+std::string ShaderVariant::Defines() const {
+    return "#define MODE " + std::to_string(mode) + "\n#define SHADOWS " + std::to_string(shadows) +
+           "\n#define LIGHTS " + std::to_string(lights) + "\n#define TEXTURED " +
+           std::to_string(int(textured)) + "\n#define HIGHLIGHTS " + std::to_string(int(highlights)) + "\n";
+}
+
+int ShaderVariant::Index() const {
+    return ((((int(ball) * 16 + mode) * 3 + shadows) * 5 + lights) * 2 + int(textured)) * 2 + int(highlights);
+}
+
 }  // namespace engine::gl

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine::gl {
 
@@ -27,6 +28,23 @@ enum MeshMode {
     MODE_EDGE = 6,
     MODE_APPLY = 7,
     MODE_KEY_LIGHT = 8,
+};
+
+/// A program variant: which shaders, built with which defines.
+struct ShaderVariant {
+    bool ball = false;
+    int mode = MODE_LIT;
+    int shadows = 0;  ///< 0 none, 1 hard, 2 soft
+    int lights = 0;
+    bool textured = false;
+    bool highlights = false;  ///< glass: its per-pixel highlights
+
+    /// The "#define" lines the sources are built with.
+    std::string Defines() const;
+    /// Distinct for distinct variants.
+    int Index() const;
+    const char* vertexSource() const { return ball ? BALL_VS : MESH_VS; }
+    const char* fragmentSource() const { return ball ? BALL_FS : MESH_FS; }
 };
 
 }  // namespace engine::gl
