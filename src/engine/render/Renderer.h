@@ -43,6 +43,11 @@ struct FrameStats {
 
 /// The rendering entry: draws every enabled camera in depth order into the renderer's own
 /// framebuffer, then the overlays, then the debug lines, and shows the frame.
+/// On GL, what did not change since the frame before is kept rather than drawn again: the
+/// shadow map while its casters and light hold still, a picture of the first camera's
+/// opaque meshes while they, the view and the lights do, and the whole opaque picture
+/// (balls and shadows in) while the balls do too. Every frame still looks like one drawn
+/// from scratch.
 class Renderer {
   public:
     static bool Init(Backend backend, const RendererOptions& options = {}, std::string* error = nullptr);
