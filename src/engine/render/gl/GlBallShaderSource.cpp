@@ -80,7 +80,7 @@ void main() {
 )";
 
 static const std::string s_ballFs = std::string(R"(#version 330 core
-#define SOFT_TAPS 1
+#define SOFT_TAPS 2
 in vec2 vCorner;
 in vec3 vOrigin;
 in vec3 vRay;

@@ -19,10 +19,10 @@ uniform float uShadowBias;
 #if SHADOWS > 0
 uniform vec2 uShadowTexel;
 // The map compares with linear filtering for soft shadows (2x2 texels blended in one
-// lookup), nearest for hard ones. Meshes (the table's shadow is the one that shows) take
-// SOFT_TAPS such lookups a texel apart for a wider, smooth edge; balls take one. Outside the
-// light's view is lit: the map's border reads "lit" beside it and step() takes what lies
-// beyond its far plane, no branch needed.
+// lookup), nearest for hard ones. Soft shadows take SOFT_TAPS such lookups a texel apart
+// for a wider, smooth edge: four on meshes (the table's long shadow edge shows every step),
+// two on balls (whose shading costs most). Outside the light's view is lit: the map's
+// border reads "lit" beside it and step() takes what lies beyond its far plane, no branch.
 float ShadowAt(vec3 c, float ndl) {
     float ref = c.z - uShadowBias * (1.0 + 3.0 * (1.0 - ndl));
 #if SHADOWS == 2 && SOFT_TAPS == 4
