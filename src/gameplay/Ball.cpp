@@ -27,11 +27,15 @@ Ball::Ball(const Ball& other)
       trailUsedScaleObj(other.trailUsedScaleObj),
       ballSize(other.ballSize),
       typeShape(other.typeShape),
-      isMainBall(other.isMainBall) {}
+      isMainBall(other.isMainBall),
+      meshBall(other.meshBall),
+      meshRendererBall(other.meshRendererBall),
+      ballRenderer(other.ballRenderer),
+      shapeMesh(other.shapeMesh) {}
 
 void Ball::VisitRefs(engine::RefVisitor& visitor) {
     _BaseBehaviour::VisitRefs(visitor);
-    visitor(blurMotion)(ballTrail)(meshBall)(meshRendererBall)(m_LevelGenerate);
+    visitor(blurMotion)(ballTrail)(meshBall)(meshRendererBall)(ballRenderer)(m_LevelGenerate);
 }
 
 void Ball::Init(float posY, int ballId, bool isGenerate) {

@@ -3,14 +3,18 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/GameEnums.h"
 #include "game/_BaseBehaviour.h"
 
 namespace engine {
+class BallRenderer;
 class Collider;
 class MeshFilter;
 class MeshRenderer;
+class RenderComponent;
 class ParticleSystem;
 class Rigidbody;
 class TrailRenderer;
@@ -42,7 +46,12 @@ class Ball : public _BaseBehaviour {
     /// Spawned by the player from a button: the button gets it back when it is destroyed.
     bool isMainBall = false;
     engine::Ref<engine::MeshFilter> meshBall;
+    /// Draws the ball while its mesh is not round (animals, donuts, faceted skins).
     engine::Ref<engine::MeshRenderer> meshRendererBall;
+    /// Draws the ball while its mesh is round: a true sphere of the mesh's radius.
+    engine::Ref<engine::BallRenderer> ballRenderer;
+    /// The mesh of the ball's shape, shown unless a skin brings its own (null: keep the shown one).
+    engine::MeshPtr shapeMesh;
 
     void Init(float posY, int id, bool isGenerate);
 
@@ -54,6 +63,15 @@ class Ball : public _BaseBehaviour {
     bool isGenerate() const { return m_IsGenerate; }
     float posY() const { return m_PosY; }
     engine::Rigidbody* rigidbody();
+
+    /// Shows `mesh` with `material` (a null one keeps what is shown). A round mesh is drawn by
+    /// ballRenderer, any other by meshRendererBall: exactly one of them draws, and both hold
+    /// the material, so a later change of mesh keeps the skin.
+    void SetLook(const engine::MeshPtr& mesh, const engine::MaterialPtr& material);
+    engine::MeshPtr lookMesh() const;
+    engine::MaterialPtr lookMaterial() const;
+    /// The renderer drawing the ball: ballRenderer or meshRendererBall (null without either).
+    engine::RenderComponent* lookRenderer() const;
 
     void ChangeTexture();
     void ChangeSkinBlur();
@@ -82,6 +100,8 @@ class Ball : public _BaseBehaviour {
 
   private:
     void FellOutOfTube();
+    /// Finds the parts the template did not name (balls built in code).
+    void FindLookParts();
 
     bool m_IsTrigger = false;
     bool m_IsDestroyed = false;

@@ -1,7 +1,5 @@
 // How a ball looks: shop skin, default colour per size or shape pack, its trail and the
 // motion blur of ghost balls.
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -31,36 +29,32 @@ engine::TexturePtr SkinTexture(const ItemShop& item, BallSize size) {
 }  // namespace
 
 void Ball::ChangeTexture() {
+    FindLookParts();
     const DataShop& shop = Config().dataShop;
     const int skin = PlayerLinks::SelectedBallSkin();
-    auto* renderer = SingleGet<engine::MeshRenderer>();
-    auto* filter = SingleGet<engine::MeshFilter>();
+    engine::MeshPtr mesh = shapeMesh;
+    engine::MaterialPtr material;
     if (Game().isHaveShop && skin != 0) {
         engine::Log::Info("index:" + std::to_string(id));
         const ItemShop* item = SelectedSkin(shop, skin);
         engine::MaterialPtr base = AssetLibrary::Material(shop.materialBall);
-        if (item && renderer && base) {
-            renderer->SetMaterial(base);  // a per-ball instance
-            if (filter) {
-                if (engine::MeshPtr mesh = AssetLibrary::Mesh(item->meshModel)) filter->mesh = mesh;
-            }
-            renderer->material().SetMainTexture(SkinTexture(*item, ballSize));
+        if (item && base) {
+            material = base->Clone();  // this ball's own: the shared base keeps no skin
+            material->SetMainTexture(SkinTexture(*item, ballSize));
+            if (engine::MeshPtr skinMesh = AssetLibrary::Mesh(item->meshModel)) mesh = skinMesh;
         }
-    } else if (skin == 0 && renderer) {
-        if (const MaterialRef* ref = At(shop.materialBallDefault, int(ballSize))) {
-            if (engine::MaterialPtr material = AssetLibrary::Material(*ref))
-                renderer->SetSharedMaterial(material);
-        }
+    } else if (skin == 0) {
+        if (const MaterialRef* ref = At(shop.materialBallDefault, int(ballSize)))
+            material = AssetLibrary::Material(*ref);
     }
-    if (Game().isHaveShape && renderer) {
+    if (Game().isHaveShape) {
         const PakageBall* pack = At(Config().sizeBallConfig.pakageBalls, PlayerLinks::SelectedShape());
         const MaterialRef* ref = pack ? At(pack->listMaterial, int(ballSize)) : nullptr;
-        if (engine::MaterialPtr material = ref ? AssetLibrary::Material(*ref) : nullptr)
-            renderer->SetSharedMaterial(material);
+        if (engine::MaterialPtr packMaterial = ref ? AssetLibrary::Material(*ref) : nullptr)
+            material = packMaterial;
     }
+    SetLook(mesh, material);
     ChangeSkinBlur();
-    meshBall = filter;
-    meshRendererBall = renderer;
 }
 
 void Ball::ChangeSkinBlur() {
@@ -93,10 +87,11 @@ void Ball::ActiveBlurMotion(bool isActive) {
     if (Game().isHaveShape) {
         engine::Log::Info("change mesh");
         auto* renderer = blurMotion->GetComponent<engine::ParticleSystemRenderer>();
-        if (renderer && meshBall && meshRendererBall) {
+        engine::MeshPtr mesh = lookMesh();
+        if (renderer && mesh) {
             renderer->renderMode = engine::ParticleRenderMode::Mesh;
-            renderer->mesh = meshBall->mesh;
-            renderer->SetSharedMaterial(meshRendererBall->sharedMaterial());
+            renderer->mesh = mesh;
+            renderer->SetSharedMaterial(lookMaterial());
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/BallRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -109,8 +110,9 @@ GameObject* BallTemplateBuilder::Build(const BallTemplateDesc& d, const ArtLibra
     root->tag = GameTags::BALL;
     root->layer = layer;
     root->transform().SetLocalScale(engine::Vector3(d.scale));
-    root->AddComponent<engine::MeshFilter>()->mesh = mesh;
-    root->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    auto* filter = root->AddComponent<engine::MeshFilter>();
+    auto* meshRenderer = root->AddComponent<engine::MeshRenderer>();
+    auto* ballRenderer = root->AddComponent<engine::BallRenderer>();
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetMass(d.mass);
     body->SetDrag(d.drag);
@@ -124,6 +126,11 @@ GameObject* BallTemplateBuilder::Build(const BallTemplateDesc& d, const ArtLibra
     ball->trailUsedScaleObj = d.trailUsedScaleObj;
     ball->ballSize = d.size;
     ball->typeShape = d.typeShape;
+    ball->meshBall = filter;
+    ball->meshRendererBall = meshRenderer;
+    ball->ballRenderer = ballRenderer;
+    ball->shapeMesh = mesh;
+    ball->SetLook(mesh, material);  // round balls draw as spheres, other shapes as meshes
     if (d.trail) ball->ballTrail = AddTrail(*root, *d.trail, trailMaterial, d.scale);
     if (d.blur) ball->blurMotion = AddBlur(*root, *d.blur, blurMaterial, d.scale);
     return root;

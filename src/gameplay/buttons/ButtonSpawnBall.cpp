@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/render/MeshFilter.h"
-#include "engine/render/RenderComponent.h"
 #include "engine/time/Log.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
@@ -38,7 +36,8 @@ void ButtonSpawnBall::Init(const BallConfig& ballConfig, int idBall) {
     TemplateRef sourceRef = ballConfig.ballPrefab;
     const engine::GameObject* source = prefab;
     if (Game().isHaveShape) {
-        if (const engine::GameObject* shaped = BallShapes::ShapeTemplate(size, &sourceRef)) source = shaped;
+        const engine::GameObject* shaped = BallShapes::ShapeTemplate(size, &sourceRef);
+        if (shaped && shaped->GetComponent<Ball>()) source = shaped;
     }
     timeInterval = Config().ballTimeConfig.GetBallSpawnTime(sourceRef, &TemplateLookup::BallSizeOf);
     if (Ball* display = ball.Get()) {
@@ -51,16 +50,12 @@ void ButtonSpawnBall::Init(const BallConfig& ballConfig, int idBall) {
 
 void ButtonSpawnBall::CopyLook(const engine::GameObject& source, const engine::GameObject& prefab) {
     Ball& display = *ball;
-    if (const Ball* sourceBall = source.GetComponent<Ball>())
-        display.rotationStart = sourceBall->rotationStart;
+    const Ball& sourceBall = *source.GetComponent<Ball>();
+    display.rotationStart = sourceBall.rotationStart;
     const float maxScale = Config().maxBallScale;
     display.transform().SetLocalScale(prefab.transform().localScale() / maxScale * DISPLAY_SCALE);
-    auto* filter = display.GetComponent<engine::MeshFilter>();
-    const auto* sourceFilter = source.GetComponent<engine::MeshFilter>();
-    if (filter && sourceFilter) filter->mesh = sourceFilter->mesh;
-    auto* renderer = display.GetComponent<engine::RenderComponent>();
-    const auto* sourceRenderer = source.GetComponent<engine::RenderComponent>();
-    if (renderer && sourceRenderer) renderer->SetSharedMaterial(sourceRenderer->sharedMaterial());
+    display.shapeMesh = sourceBall.shapeMesh ? sourceBall.shapeMesh : sourceBall.lookMesh();
+    display.SetLook(display.shapeMesh, sourceBall.lookMaterial());
 }
 
 void ButtonSpawnBall::ChangeTextureBall() {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/render/RenderComponent.h"
 #include "engine/time/Log.h"
 #include "game/_BaseBehaviour.h"
 #include "gameplay/AssetLibrary.h"
+#include "gameplay/Ball.h"
 #include "gameplay/PlayerLinks.h"
 
 const engine::GameObject* BallShapes::ShapeTemplate(BallSize size, TemplateRef* ref) {
@@ -21,10 +21,9 @@ const engine::GameObject* BallShapes::ShapeTemplate(BallSize size, TemplateRef* 
     const PakageBall& package = packages[size_t(indexShape)];
     engine::GameObject* templ = AssetLibrary::Template(package.listBall[s]);
     if (!templ) return nullptr;
-    if (auto* renderer = templ->GetComponent<engine::RenderComponent>();
-        renderer && s < package.listMaterial.size()) {
+    if (auto* ball = templ->GetComponent<Ball>(); ball && s < package.listMaterial.size()) {
         if (engine::MaterialPtr material = AssetLibrary::Material(package.listMaterial[s]))
-            renderer->SetSharedMaterial(std::move(material));
+            ball->SetLook(nullptr, material);
     }
     if (ref) *ref = package.listBall[s];
     return templ;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/render/BallRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/EventTrigger.h"
@@ -52,9 +53,12 @@ Ball* AddDisplayBall(GameObject& button, const SpawnRowDesc& d) {
     GameObject* go = engine::SceneManager::Templates().CreateObject("DisplayBall", &button.transform());
     go->layer = engine::Layers::NameToLayer(d.ballLayer);
     go->transform().SetLocalPosition({0.f, BALL_RAISE * d.buttonSize.y, 0.f});
-    go->AddComponent<engine::MeshFilter>();
-    go->AddComponent<engine::MeshRenderer>();
-    return go->AddComponent<Ball>();
+    auto* ball = go->AddComponent<Ball>();
+    ball->meshBall = go->AddComponent<engine::MeshFilter>();
+    ball->meshRendererBall = go->AddComponent<engine::MeshRenderer>();
+    ball->ballRenderer = go->AddComponent<engine::BallRenderer>();
+    ball->SetLook(nullptr, nullptr);  // nothing to draw until a level gives it a look
+    return ball;
 }
 
 /// A button the player holds: the trigger's press and release go to the button, which the

@@ -200,10 +200,12 @@ TEST_F(BallSkinTest, ShopSkinIsAnInstanceWithTheTextureOfItsSize) {
     world.game().isHaveShop = true;
     world.player().idSelectBall = 3;
     Ball* ball = MediumBall();
-    engine::MeshRenderer& renderer = Renderer(ball);
-    EXPECT_TRUE(renderer.hasInstanceMaterial());
-    EXPECT_EQ(renderer.material().mainTexture(), skinTextures[2]);
+    const engine::MaterialPtr skin = Renderer(ball).sharedMaterial();
+    ASSERT_TRUE(skin);
+    EXPECT_NE(skin, shopBase);
+    EXPECT_EQ(skin->mainTexture(), skinTextures[2]);
     EXPECT_EQ(shopBase->mainTexture(), nullptr);  // the shared base is left alone
+    EXPECT_NE(MediumBall()->lookMaterial(), skin) << "each ball has its own";
     EXPECT_EQ(ball->GetComponent<engine::MeshFilter>()->mesh, skinMesh);
     auto* blur = ball->blurMotion->GetComponent<engine::ParticleSystemRenderer>();
     EXPECT_EQ(blur->material().mainTexture(), skinTextures[2]);
@@ -230,7 +232,7 @@ TEST_F(BallSkinTest, AnUnknownSkinIsLoggedNotCrashed) {
     engine::Log::Capture log;
     Ball* ball = MediumBall();
     EXPECT_TRUE(log.Contains("No ball skin 9"));
-    EXPECT_FALSE(Renderer(ball).hasInstanceMaterial());
+    EXPECT_EQ(Renderer(ball).sharedMaterial(), nullptr);
 }
 
 TEST_F(BallSkinTest, TrailFollowsTheBallScaleWhenSwitchedOn) {
