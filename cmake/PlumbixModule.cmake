@@ -34,8 +34,36 @@ function(plumbix_test)
     PLUMBIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PLUMBIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
   plumbix_warnings(${T_NAME})
-  gtest_discover_tests(${T_NAME}
+  plumbix_discover_tests(${T_NAME} LABELS ${T_LABELS})
+endfunction()
+
+# The software GL every test that draws runs on: SDL's offscreen driver, Mesa held to the
+# game's 3.3 core, two rasterizer threads.
+set(PLUMBIX_GL_TEST_ENV
+  SDL_VIDEODRIVER=offscreen MESA_GL_VERSION_OVERRIDE=3.3 MESA_GLSL_VERSION_OVERRIDE=330 LP_NUM_THREADS=2)
+
+# gtest_discover_tests for a test binary, run from the build dir.
+#   plumbix_discover_tests(target [LABELS ...] [ENVIRONMENT NAME=value ...] [PROPERTIES name value ...])
+# PROPERTIES takes single values only: gtest_discover_tests flattens a list given there, so
+# only the first ENVIRONMENT entry would reach the tests. LABELS and ENVIRONMENT are set
+# instead by a CTest script that runs after the discovered tests are added.
+function(plumbix_discover_tests target)
+  cmake_parse_arguments(D "" "" "LABELS;ENVIRONMENT;PROPERTIES" ${ARGN})
+  gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABELS}")
+    TEST_LIST ${target}_TESTS
+    PROPERTIES ${D_PROPERTIES})
+  set(_props "")
+  foreach(p LABELS ENVIRONMENT)
+    if(D_${p})
+      string(APPEND _props " ${p} [==[${D_${p}}]==]")
+    endif()
+  endforeach()
+  if(_props)
+    set(_script ${CMAKE_CURRENT_BINARY_DIR}/${target}_list_properties.cmake)
+    file(WRITE ${_script}
+      "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES${_props})\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_script})
+  endif()
 endfunction()
