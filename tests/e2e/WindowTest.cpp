@@ -1,51 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
 #include "Plumbix.h"
+#include "support/Xvfb.h"
 
 namespace {
 
-/// An X server on a display it picks itself (-displayfd), stopped with the test.
-class Xvfb {
-  public:
-    Xvfb() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        char buf[16] = {0};
-        const ssize_t n = read(fds[0], buf, sizeof buf - 1);
-        close(fds[0]);
-        if (n > 0) m_display = ":" + std::to_string(std::atoi(buf));
-    }
-    ~Xvfb() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return m_display; }
-
-  private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
-
 TEST(Window, ClosingTheGameSavesTheProfile) {
-    if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-    Xvfb x;
+    if (!test::HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+    test::Xvfb x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     test::TempDir dir;
     const std::string data = (dir / "data").string();
