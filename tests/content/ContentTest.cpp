@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "ContentFixture.h"
@@ -57,20 +58,33 @@ TEST(ContentTest, TheFixedDepthSetUsesOnlyWhatItsFilterWeighs) {
     EXPECT_GT(kept, before / 2) << "most generated fixed-depth levels should be heavy enough to keep";
 }
 
-// The sets on their own tubes wait in assets/levels/pending until the configuration takes
-// them; they must stay loadable against the templates meanwhile.
-TEST(ContentTest, TheSetsOnTheirOwnTubesLoadWithEveryNameKnown) {
+// The new-tube, diagonal-line and art-fix sets each play only on the tubes made for them.
+TEST(ContentTest, TheSetsOnTheirOwnTubesUseNoOtherTube) {
     GameContent& c = Shipped();
     ASSERT_TRUE(c.config);
-    const AssetNames names = c.templates.Names();
-    const ConfigLoader loader(content::ASSETS / "levels/pending", &names);
-    for (const char* file : {"new_tube.json", "diagonal_line.json", "art_fix_tube.json"}) {
-        SCOPED_TRACE(file);
-        const ConfigLoad<LevelDatabase::Param> load = loader.Load<LevelDatabase::Param>(file);
-        ASSERT_TRUE(load) << load.error->what();
-        EXPECT_GE(load.record->listTutorial.size(), 3u);
-        EXPECT_GE(load.record->listLevel.size(), 20u);
-        EXPECT_GE(load.record->listLevelGenerate.size(), 10u);
+    const LevelDatabase& db = c.config->levelDatabase;
+    struct Case {
+        const char* set;
+        const LevelDatabase::Param* param;
+        int first, last;  // "Level first" .. "Level last"
+    };
+    const Case kCases[] = {
+        {"new_tube", &db.levelNewTube, 9, 12},            // flat panes
+        {"diagonal_line", &db.levelDiagonalLine, 13, 16},  // tilted check lines
+        {"art_fix_tube", &db.levelArtFixTube, 17, 20},     // bottle and vase shapes
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(k.set);
+        std::set<std::string> own, used;
+        for (int i = k.first; i <= k.last; ++i) own.insert("Level " + std::to_string(i));
+        for (const auto* list : {&k.param->listTutorial, &k.param->listLevel, &k.param->listLevelGenerate}) {
+            for (const LevelConfig& level : *list) {
+                const std::string& tube = level.levelPrefab.name;
+                used.insert(tube);
+                EXPECT_EQ(own.count(tube), 1u) << tube;
+            }
+        }
+        EXPECT_EQ(used, own) << "every one of the set's tubes is played";
     }
 }
 

@@ -5,12 +5,16 @@
 #include <functional>
 
 #include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Log.h"
 #include "engine/time/Settings.h"
 #include "game/Game.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/DataSpawnLevel.h"
 #include "game/config/GameConfig.h"
 #include "game/config/LevelDatabaseTools.h"
+#include "gameplay/AssetLibrary.h"
+#include "scene/TemplateLibrary.h"
 #include "unit/engine/platform/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -30,15 +34,19 @@ void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
-// The templates the scene must provide for the configuration.
+// The names the scene's template library builds from the shipped template files. Only this
+// test reads the scene's templates; the configuration itself knows them as names.
 AssetNames ShippedTemplates() {
+    engine::Log::SetEcho(false);
     AssetNames names;
-    for (int i = 1; i <= 8; ++i) names.Add("template", "Level " + std::to_string(i));
-    for (const char* set : {"Ball", "Animal", "Donut"}) {
-        for (const char* size : {"XL", "L", "M", "S"}) names.Add("template", std::string(set) + " " + size);
+    {
+        TemplateLibrary library;
+        if (auto error = library.Load(fs::path(PLUMBIX_SOURCE_DIR) / "assets" / TemplateLibrary::DEFAULT_DIR))
+            ADD_FAILURE() << error->what();
+        names = library.Names();
     }
-    for (const char* effect : {"Explode Effect", "Bubble Effect", "Ball Check Range"})
-        names.Add("template", effect);
+    engine::SceneManager::ResetAll();
+    AssetLibrary::Clear();
     return names;
 }
 
