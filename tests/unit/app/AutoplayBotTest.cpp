@@ -3,6 +3,7 @@
 #include "FakeGame.h"
 #include "app/AutoplayBot.h"
 #include "engine/time/Time.h"
+#include "support/UiBox.h"
 
 TEST(AutoplayBot, DropsEveryBallThroughTheButtonsAndGoesOnToTheNextLevel) {
     test::FakeGame game;
@@ -41,9 +42,9 @@ TEST(AutoplayBot, PlayForStopsAtTheGivenGameTime) {
 
 TEST(AutoplayBot, RefusesAPopupThatCoversTheButtons) {
     test::FakeGame game;
-    engine::GameObject* popup = game.Box("popupRate", game.canvas, {0, -600}, {1080, 800});
+    engine::GameObject* popup = test::UiBox("popupRate", game.canvas, {0, -600}, {1080, 800});
     popup->AddComponent<engine::Image>();
-    engine::GameObject* refuse = game.Box("buttonNoThank", popup, {0, 200}, {300, 120});
+    engine::GameObject* refuse = test::UiBox("buttonNoThank", popup, {0, 200}, {300, 120});
     refuse->AddComponent<engine::Image>();
     refuse->AddComponent<engine::Button>()->onClick.AddListener([popup] { popup->SetActive(false); });
     app::AutoplayBot bot(game);
@@ -57,7 +58,7 @@ TEST(AutoplayBot, TapsToPlayWhenTheMenuHidesTheButtons) {
     test::FakeGame game;
     engine::GameObject* row = &game.buttons[0].object->transform().parent()->gameObject();
     row->SetActive(false);
-    engine::GameObject* play = game.Box("btnTapPlay", game.canvas, {0, 0}, {400, 200});
+    engine::GameObject* play = test::UiBox("btnTapPlay", game.canvas, {0, 0}, {400, 200});
     play->AddComponent<engine::Image>();
     play->AddComponent<engine::Button>()->onClick.AddListener([row, play] {
         play->SetActive(false);

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
+#include "support/UiBox.h"
 
 namespace test {
 
@@ -52,32 +53,23 @@ class FakeGame : public app::GameSession {
         canvas = engine::CreateUIObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>();
-        engine::GameObject* row = Box("bottomButtonGroup", canvas, {0, -800}, {1000, 200});
+        engine::GameObject* row = UiBox("bottomButtonGroup", canvas, {0, -800}, {1000, 200});
         for (int i = 0; i < 2; ++i) {
-            engine::GameObject* b = Box("btnSpawn", row, {-300.f + 600.f * float(i), 0}, {200, 200});
+            engine::GameObject* b = UiBox("btnSpawn", row, {-300.f + 600.f * float(i), 0}, {200, 200});
             b->AddComponent<engine::Image>();
             auto* trigger = b->AddComponent<engine::EventTrigger>();
             trigger->onPointerDown.AddListener([this, i] { OnPress(i); });
             trigger->onPointerUp.AddListener([this, i] { buttons[i].held = false; });
             buttons.push_back({b, ballsPerButton});
         }
-        endScreen = Box("gameEndGroupV1", canvas, {0, 0}, {1080, 1920});
+        endScreen = UiBox("gameEndGroupV1", canvas, {0, 0}, {1080, 1920});
         endScreen->AddComponent<engine::Image>();
-        engine::GameObject* next = Box("btnNext", endScreen, {0, -300}, {400, 150});
+        engine::GameObject* next = UiBox("btnNext", endScreen, {0, -300}, {400, 150});
         next->AddComponent<engine::Image>();
         next->AddComponent<engine::Button>()->onClick.AddListener([this] { OnNext(); });
         endScreen->SetActive(false);
-        engine::GameObject* label = Box("txtLevel", canvas, {0, 800}, {400, 100});
+        engine::GameObject* label = UiBox("txtLevel", canvas, {0, 800}, {400, 100});
         label->AddComponent<engine::Text>()->text = "Level 1";
-    }
-
-    engine::GameObject* Box(const char* name, engine::GameObject* parent, engine::Vector2 at,
-                            engine::Vector2 size) {
-        engine::GameObject* go = engine::CreateUIObject(name, &parent->transform());
-        auto* rt = go->GetComponent<engine::RectTransform>();
-        rt->SetAnchoredPosition(at);
-        rt->SetSizeDelta(size);
-        return go;
     }
 
     void OnPress(int i) {

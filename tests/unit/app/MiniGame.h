@@ -4,7 +4,6 @@
 // them through pointer input: the fixture templates of the flow tests plus UI spawn buttons
 // and a level-won screen whose btnNext starts the next level.
 #include "app/GameHost.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Log.h"
@@ -14,19 +13,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
-#include "framework/Pool.h"
-#include "game/_BaseBehaviour.h"
-#include "game/profile/PlayerSecret.h"
-#include "gameplay/AssetLibrary.h"
 #include "gameplay/buttons/BottomButtonGroup.h"
 #include "gameplay/flow/FlowScreens.h"
-#include "gameplay/flow/GameController.h"
-#include "gameplay/flow/GamePlayGroup.h"
-#include "services/controller/EventHistory.h"
 #include "support/FlowFixtures.h"
+#include "support/FlowGame.h"
+#include "support/UiBox.h"
 
 namespace test {
 
@@ -47,7 +40,7 @@ class MiniScreens : public engine::Behaviour, public IFlowScreens {
     void DoDropBallProgress(float, float) override {}
 };
 
-class MiniGame {
+class MiniGame : public flowtest::FlowGame {
   public:
     /// Physics starts from an empty world before the host installs it.
     struct Fresh {
@@ -58,16 +51,15 @@ class MiniGame {
         }
     } fresh;
     app::GameHost host{{}};
-    engine::GameObject* bus = nullptr;
     engine::GameObject* canvas = nullptr;
 
     /// An overfull first level holds more balls than the tube takes below its line.
     explicit MiniGame(bool overfull = false) {
         flowtest::MakeBallTemplates();
         flowtest::MakeLevelTemplate("Tube A");
-        Pool::Get<PlayerSecret>()->AfterInit();
+        Player().AfterInit();
         using flowtest::Balls;
-        auto& levels = _BaseBehaviour::Config().levelDatabase.levelNormal;
+        auto& levels = Config().levelDatabase.levelNormal;
         levels.listTutorial = {
             overfull ? flowtest::LevelOf("Tube A", {Balls(40, BallSize::XL)})
                      : flowtest::LevelOf("Tube A", {Balls(2, BallSize::XL), Balls(3, BallSize::M)})};
@@ -76,28 +68,13 @@ class MiniGame {
         bus->SetActive(true);
     }
     ~MiniGame() {
-        engine::SceneManager::ResetAll();
-        EventController::ResetForTests();
-        FlowScreens::Reset();
-        AssetLibrary::Clear();
-        Pool::ResetForTests();
-        Controllers::ResetForTests();
-        BaseBehaviour::ResetSharedCacheForTests();
-        Korvo::EventHistory::Clear();
-        engine::Physics::ResetForTests();
+        Reset();
         engine::Log::SetEcho(true);
     }
+    MiniGame(const MiniGame&) = delete;
+    MiniGame& operator=(const MiniGame&) = delete;
 
   private:
-    static engine::GameObject* Ui(const char* name, engine::GameObject* parent, engine::Vector2 at,
-                                  engine::Vector2 size) {
-        engine::GameObject* go = engine::CreateUIObject(name, &parent->transform());
-        auto* rt = go->GetComponent<engine::RectTransform>();
-        rt->SetAnchoredPosition(at);
-        rt->SetSizeDelta(size);
-        return go;
-    }
-
     /// A spawn button the player can press: a UI rect with an image over the trigger.
     static engine::GameObject* UiButtonTemplate(const std::string& name) {
         engine::GameObject* root = flowtest::MakeButtonTemplate(name);
@@ -107,19 +84,7 @@ class MiniGame {
     }
 
     void BuildScene() {
-        bus = engine::GameObject::Create("EventController");
-        bus->SetActive(false);
-        bus->AddComponent<EventController>();
-        engine::GameObject::Create("GameController", &bus->transform())->AddComponent<GameController>();
-
-        engine::GameObject* play = engine::GameObject::Create("GamePlayGroup");
-        auto* group = play->AddComponent<GamePlayGroup>();
-        engine::GameObject* table = engine::GameObject::Create("Table", &play->transform());
-        table->tag = "Plane";
-        table->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(20.f, 1.f, 20.f));
-        table->transform().SetLocalPosition(engine::Vector3(0.f, -1.5f, 0.f));
-        group->plane = table;
-        group->physicMaterial = flowtest::BallMaterial();
+        BuildFlow();
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->tag = "MainCamera";
         camera->transform().SetLocalPosition(engine::Vector3(0.f, 4.f, -12.f));
@@ -130,17 +95,14 @@ class MiniGame {
         canvas = engine::CreateUIObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>();
-        engine::GameObject* rowObject = Ui("bottomButtonGroup", canvas, {0, -800}, {1000, 220});
+        engine::GameObject* rowObject = UiBox("bottomButtonGroup", canvas, {0, -800}, {1000, 220});
         rowObject->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 40;
-        auto* row = rowObject->AddComponent<BottomButtonGroup>();
-        row->btnPrefabOld = UiButtonTemplate("Button Old");
-        row->btnPrefabV1 = UiButtonTemplate("Button V1");
-        row->btnParent = &rowObject->transform();
+        BuildRow(rowObject, &UiButtonTemplate);
 
         auto* screens = canvas->AddComponent<MiniScreens>();
-        engine::GameObject* end = Ui("gameEndGroupV1", canvas, {0, 0}, {1080, 1920});
+        engine::GameObject* end = UiBox("gameEndGroupV1", canvas, {0, 0}, {1080, 1920});
         end->AddComponent<engine::Image>();
-        engine::GameObject* next = Ui("btnNext", end, {0, -300}, {400, 150});
+        engine::GameObject* next = UiBox("btnNext", end, {0, -300}, {400, 150});
         next->AddComponent<engine::Image>();
         next->AddComponent<engine::Button>()->onClick.AddListener([end] {
             end->SetActive(false);
@@ -149,7 +111,7 @@ class MiniGame {
         end->SetActive(false);
         screens->endScreen = end;
 
-        engine::GameObject* undo = Ui("btnUndo", canvas, {400, 800}, {150, 150});
+        engine::GameObject* undo = UiBox("btnUndo", canvas, {400, 800}, {150, 150});
         undo->AddComponent<engine::Image>();
         undo->AddComponent<engine::Button>()->onClick.AddListener(
             [] { EventController::RaiseEvent(EventList::GamePlay::GAME_UNDO_LAST_BALL); });

@@ -8,6 +8,7 @@
 #include "e2e/TempDir.h"
 #include "app/ScenarioRunner.h"
 #include "app/StateDump.h"
+#include "support/UiBox.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(ScenarioRunnerTest, ClickFindsByNameOrPathAndRefusesWhatThePlayerCannotPr
 
     // Something drawn over the button takes the press: the click is refused, not faked.
     game.endScreen->SetActive(true);
-    engine::GameObject* cover = game.Box("popupRate", game.canvas, {0, -300}, {600, 600});
+    engine::GameObject* cover = test::UiBox("popupRate", game.canvas, {0, -300}, {600, 600});
     cover->AddComponent<engine::Image>();
     EXPECT_NE(std::string(Fails("click btnNext").what()).find("covered by 'popupRate'"), std::string::npos);
     EXPECT_EQ(game.nextClicks, 1);
@@ -68,8 +69,8 @@ TEST_F(ScenarioRunnerTest, ClickFindsByNameOrPathAndRefusesWhatThePlayerCannotPr
 TEST_F(ScenarioRunnerTest, RepeatedNameMeansTheActiveOne) {
     // The first btnNext is inactive; a second, active one lives elsewhere.
     game.endScreen->SetActive(false);
-    engine::GameObject* other = game.Box("gameEndGroupOld", game.canvas, {0, 0}, {1080, 1920});
-    engine::GameObject* next = game.Box("btnNext", other, {0, 300}, {400, 150});
+    engine::GameObject* other = test::UiBox("gameEndGroupOld", game.canvas, {0, 0}, {1080, 1920});
+    engine::GameObject* next = test::UiBox("btnNext", other, {0, 300}, {400, 150});
     next->AddComponent<engine::Image>();
     int clicks = 0;
     next->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });

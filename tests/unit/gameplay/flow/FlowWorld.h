@@ -9,31 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/Physics.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/time/Log.h"
-#include "engine/time/Settings.h"
-#include "engine/tween/Tween.h"
-#include "engine/tween/TweenManager.h"
-#include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Pool.h"
 #include "game/_BaseBehaviour.h"
 #include "game/profile/PlayerSecret.h"
-#include "gameplay/AssetLibrary.h"
 #include "gameplay/buttons/BottomButtonGroup.h"
 #include "gameplay/flow/FlowAnalytics.h"
 #include "gameplay/flow/FlowScreens.h"
 #include "gameplay/flow/GameController.h"
 #include "gameplay/flow/GamePlayGroup.h"
 #include "services/controller/EventHistory.h"
-#include "services/controller/ServiceBindings.h"
 #include "services/controller/ServicesController.h"
 #include "support/FlowFixtures.h"
-#include "support/TestHost.h"
-#include "unit/engine/platform/TempDir.h"
+#include "support/HeadlessFlowGame.h"
 
 namespace flowtest {
 
@@ -77,26 +66,12 @@ class RecordingScreens : public engine::Behaviour, public IFlowScreens {
     int Count(const std::string& call) const { return int(std::count(calls.begin(), calls.end(), call)); }
 };
 
-class FlowWorld : public ::testing::Test {
+class FlowWorld : public ::testing::Test, public HeadlessFlowGame {
   protected:
-    test::TestHost host;
-    plumbix::test::TempDir dataDir;
-    GameController* flow = nullptr;
-    GamePlayGroup* group = nullptr;
-    BottomButtonGroup* row = nullptr;
+    using HeadlessFlowGame::Run;  // not the test's own Run()
     RecordingScreens* screens = nullptr;
-    engine::GameObject* bus = nullptr;
 
     FlowWorld() {
-        engine::RoutineScheduler::Install(host.loop);
-        engine::Tween::Install(host.loop);
-        engine::Physics::ResetForTests();
-        engine::Physics::Install(host.loop);
-        engine::Log::SetEcho(false);
-        engine::Settings::Set("app.dataDir", dataDir.Path().string());
-        engine::Settings::Set("app.headless", "true");
-        engine::PreferenceStore::OpenInstance(dataDir / engine::PreferenceStore::FILE_NAME);
-        MakeBallTemplates();
         MakeLevelTemplate("Tube A");
         MakeLevelTemplate("Tube B");
         Player().AfterInit();
@@ -107,35 +82,7 @@ class FlowWorld : public ::testing::Test {
                                                         LevelOf("Tube A", {Balls(2, BallSize::M)})};
         BuildScene();
     }
-    ~FlowWorld() override {
-        engine::SceneManager::ResetAll();
-        engine::RoutineScheduler::ResetForTests();
-        engine::TweenManager::Instance().ResetForTests();
-        engine::Physics::ResetForTests();
-        EventController::ResetForTests();
-        FlowScreens::Reset();
-        AssetLibrary::Clear();
-        Pool::ResetForTests();
-        Controllers::ResetForTests();
-        BaseBehaviour::ResetSharedCacheForTests();
-        Korvo::ServiceBindings::Reset();
-        Korvo::EventHistory::Clear();
-        engine::Settings::Erase("app.dataDir");
-        engine::Settings::Erase("app.headless");
-        engine::Log::SetEcho(true);
-    }
 
-    static Korvo::Game& Game() { return _BaseBehaviour::Game(); }
-    static GameConfig& Config() { return _BaseBehaviour::Config(); }
-    static PlayerSecret& Player() { return *Pool::Get<PlayerSecret>(); }
-
-    /// Starts the bus; its first frame builds the profile's level.
-    void Start() {
-        bus->SetActive(true);
-        host.Step(1);
-    }
-    void Run(double seconds) { host.Run(seconds); }
-    Level* CurrentLevel() const { return group->currentLevel.Get(); }
     ButtonSpawnBall& Button(size_t i) const { return *row->listBtn.at(i); }
     void Press(size_t i) {
         engine::PointerEventData data;
@@ -167,28 +114,8 @@ class FlowWorld : public ::testing::Test {
 
   private:
     void BuildScene() {
-        bus = engine::GameObject::Create("EventController");
-        bus->SetActive(false);
-        bus->AddComponent<EventController>();
-        engine::GameObject* controller = engine::GameObject::Create("GameController", &bus->transform());
-        flow = controller->AddComponent<GameController>();
-
-        engine::GameObject* play = engine::GameObject::Create("GamePlayGroup");
-        group = play->AddComponent<GamePlayGroup>();
-        engine::GameObject* table = engine::GameObject::Create("Table", &play->transform());
-        table->tag = "Plane";
-        table->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(20.f, 1.f, 20.f));
-        table->transform().SetLocalPosition(engine::Vector3(0.f, -1.5f, 0.f));
-        table->AddComponent<engine::MeshRenderer>();
-        group->plane = table;
-        group->physicMaterial = BallMaterial();
-
-        engine::GameObject* rowObject = engine::GameObject::Create("BottomButtonGroup");
-        row = rowObject->AddComponent<BottomButtonGroup>();
-        row->btnPrefabOld = MakeButtonTemplate("Button Old");
-        row->btnPrefabV1 = MakeButtonTemplate("Button V1");
-        row->btnParent = &rowObject->transform();
-
+        BuildFlow();
+        BuildRow(engine::GameObject::Create("BottomButtonGroup"));
         screens = engine::GameObject::Create("UI")->AddComponent<RecordingScreens>();
         // Registered by hand: its start-up (SDKs, adverts) is not what these tests are about.
         engine::GameObject::Create("Services")->AddComponent<Korvo::ServicesController>()->LocateController();
