@@ -11,18 +11,11 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
-#include "engine/host/Host.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/time/Application.h"
 #include "engine/time/Log.h"
-#include "engine/time/Settings.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScenePointer.h"
 #include "framework/Controllers.h"
 #include "framework/Pool.h"
 #include "game/Game.h"
@@ -33,10 +26,8 @@
 #include "gameplay/buttons/ButtonSpawnBall.h"
 #include "gameplay/flow/GameController.h"
 #include "gameplay/flow/GamePlayGroup.h"
-#include "scene/assembly/GameScene.h"
 #include "services/controller/EventHistory.h"
-#include "services/time/TimeServerModule.h"
-#include "services/time/UserLocationIP.h"
+#include "support/GameProcess.h"
 #include "unit/engine/platform/TempDir.h"
 
 namespace assemblytest {
@@ -61,22 +52,14 @@ class GameSceneWorld : public ::testing::Test {
   protected:
     LayerNames layersBefore;
     plumbix::test::TempDir dataDir;
-    std::unique_ptr<engine::Host> host;
+    test::GameProcess game{dataDir.Path()};
 
     GameSceneWorld() {
         kStartLayers.Apply();
         engine::Log::SetEcho(std::getenv("PLUMBIX_TEST_LOG") != nullptr);
-        engine::Settings::Set("app.dataDir", dataDir.Path().string());
-        engine::Settings::Set("app.headless", "true");
-        // The web services answer nothing: a closed local port.
-        engine::Settings::Set(Korvo::TimeServerModule::HOST_SETTING, "http://127.0.0.1:9");
-        engine::Settings::Set(Korvo::UserLocationIP::HOST_SETTING, "http://127.0.0.1:9");
     }
     ~GameSceneWorld() override {
         Stop();
-        for (const char* key : {"app.dataDir", "app.headless", Korvo::TimeServerModule::HOST_SETTING,
-                                Korvo::UserLocationIP::HOST_SETTING})
-            engine::Settings::Erase(key);
         engine::Log::SetFilter(engine::LogLevel::Log);
         engine::Log::SetEcho(true);
         layersBefore.Apply();
@@ -85,18 +68,7 @@ class GameSceneWorld : public ::testing::Test {
     /// Starts the game as the program does; the error when it does not start.
     std::optional<std::string> TryLaunch(const std::filesystem::path& assets = AssetsDir(),
                                          int startLevel = 0) {
-        engine::PreferenceStore::OpenInstance(dataDir / engine::PreferenceStore::FILE_NAME);
-        engine::Application::ResetForTests();
-        engine::Physics::ResetForTests();
-        engine::Input::Reset();
-        engine::EventSystem::ResetForTests();
-        engine::Host::Options options;
-        options.virtualClock = true;
-        options.seed = 7;
-        host = std::make_unique<engine::Host>(options);
-        engine::EventSystem::Install(host->loop());
-        engine::ScenePointer::Install();
-        return scene::BuildGameScene({assets, startLevel});
+        return game.Start({}, assets, startLevel);
     }
     /// Starts the game and runs its first frame (the first level is built).
     void Launch() {
@@ -105,23 +77,14 @@ class GameSceneWorld : public ::testing::Test {
         Frames(1);
     }
     /// The process ends without a quit notice (what was not saved is lost).
-    void Stop() {
-        scene::ResetGameScene();
-        host.reset();
-        engine::ScenePointer::ResetForTests();
-        engine::EventSystem::ResetForTests();
-        engine::Input::Reset();
-        engine::Physics::ResetForTests();
-    }
+    void Stop() { game.Stop(); }
     void Relaunch() {
         Stop();
         Launch();
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) host->Frame(1.0 / 60.0);
-    }
-    void Run(double seconds) { Frames(int(seconds * 60.0 + 0.5)); }
+    void Frames(int n) { game.Frames(n); }
+    void Run(double seconds) { game.Run(seconds); }
 
     /// The centre of spawn button `i`'s pressable rect, in screen pixels.
     static engine::Vector2 ButtonCentre(size_t i) {

@@ -9,20 +9,13 @@
 #include "engine/core/Scene.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/time/Application.h"
 #include "engine/time/Log.h"
-#include "engine/time/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScenePointer.h"
-#include "engine/ui/UIRenderer.h"
 #include "framework/Controllers.h"
 #include "framework/Pool.h"
 #include "game/Game.h"
@@ -31,11 +24,9 @@
 #include "gameplay/buttons/BottomButtonGroup.h"
 #include "gameplay/flow/GameController.h"
 #include "gameplay/flow/GamePlayGroup.h"
-#include "scene/assembly/GameScene.h"
-#include "services/time/TimeServerModule.h"
-#include "services/time/UserLocationIP.h"
 #include "ui/UIController.h"
 #include "ui/UIGroup.h"
+#include "support/GameProcess.h"
 #include "unit/engine/platform/TempDir.h"
 #include "visual/PixelStats.h"
 
@@ -47,56 +38,28 @@ constexpr int HEIGHT = 960;
 class UiScreensTest : public ::testing::Test {
   protected:
     plumbix::test::TempDir dataDir;
-    std::unique_ptr<engine::Host> host;
+    test::GameProcess game{dataDir.Path()};
     engine::TexturePtr shot;
 
-    UiScreensTest() {
-        engine::Log::SetEcho(false);
-        engine::Settings::Set("app.dataDir", dataDir.Path().string());
-        engine::Settings::Set("app.headless", "true");
-        engine::Settings::Set(Korvo::TimeServerModule::HOST_SETTING, "http://127.0.0.1:9");
-        engine::Settings::Set(Korvo::UserLocationIP::HOST_SETTING, "http://127.0.0.1:9");
-    }
+    UiScreensTest() { engine::Log::SetEcho(false); }
     ~UiScreensTest() override {
-        scene::ResetGameScene();
-        host.reset();
-        engine::ScenePointer::ResetForTests();
-        engine::EventSystem::ResetForTests();
-        engine::Input::Reset();
-        engine::Physics::ResetForTests();
-        for (const char* key : {"app.dataDir", "app.headless", Korvo::TimeServerModule::HOST_SETTING,
-                                Korvo::UserLocationIP::HOST_SETTING})
-            engine::Settings::Erase(key);
+        game.Stop();
         engine::Log::SetEcho(true);
     }
 
     void Launch() {
-        engine::PreferenceStore::OpenInstance(dataDir / engine::PreferenceStore::FILE_NAME);
-        engine::Application::ResetForTests();
-        engine::Physics::ResetForTests();
-        engine::Input::Reset();
-        engine::EventSystem::ResetForTests();
         engine::Host::Options options;
-        options.virtualClock = true;
-        options.seed = 7;
         options.backend = engine::Backend::GL;
         options.renderer.width = WIDTH;
         options.renderer.height = HEIGHT;
         options.renderer.hidden = true;
         options.renderer.videoDriver = "offscreen";
-        host = std::make_unique<engine::Host>(options);
-        ASSERT_TRUE(host->renderError().empty()) << host->renderError();
-        engine::EventSystem::Install(host->loop());
-        engine::ScenePointer::Install();
-        engine::UIRenderer::Install();
         const std::optional<std::string> error =
-            scene::BuildGameScene({std::filesystem::path(PLUMBIX_SOURCE_DIR) / "assets", 0});
+            game.Start(options, std::filesystem::path(PLUMBIX_SOURCE_DIR) / "assets");
         ASSERT_FALSE(error) << *error;
         Run(0.1);
     }
-    void Run(double seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) host->Frame(1.0 / 60.0);
-    }
+    void Run(double seconds) { game.Run(seconds); }
     void Shoot(const std::string& name) {
         Run(0.1);
         const std::string path = std::string(PLUMBIX_BINARY_DIR) + "/" + name;
