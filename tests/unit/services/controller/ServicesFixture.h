@@ -1,16 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -18,13 +13,11 @@
 #include "engine/time/Log.h"
 #include "engine/time/Settings.h"
 #include "framework/BaseBehaviour.h"
-#include "framework/Controllers.h"
 #include "framework/EventController.h"
-#include "framework/Pool.h"
 #include "services/controller/EventHistory.h"
 #include "services/controller/ServiceBindings.h"
 #include "services/controller/ServicesController.h"
-#include "support/TestHost.h"
+#include "support/ServicesHost.h"
 #include "unit/engine/platform/TempDir.h"
 
 namespace Korvo::test {
@@ -83,8 +76,7 @@ struct RecordingSink : IAnalyticEvent {
 /// The services controller under a real bus on the virtual clock, with the preference store
 /// and the SDK stand-ins' files in a fresh data dir. Relaunch() is a new process on the
 /// same data: unsaved writes are gone.
-struct ServicesFixture : ::testing::Test {
-    ::test::TestHost host;
+struct ServicesFixture : ::testing::Test, ::test::ServicesHost {
     plumbix::test::TempDir dir;
     engine::Log::Capture log;
     EventController* bus = nullptr;
@@ -96,18 +88,14 @@ struct ServicesFixture : ::testing::Test {
     std::function<void(engine::Transform& bus)> addControllers;
     std::vector<std::string> sinkJournal;
 
-    ServicesFixture() {
+    ServicesFixture() : ServicesHost(EAST_OF_UTC) {
         engine::Log::SetEcho(false);
-        setenv("TZ", "<+03>-3", 1);
-        tzset();
         const std::pair<const char*, const char*> settings[] = {{"app.dataDir", dir.Path().c_str()},
                                                                 {"app.headless", "true"},
                                                                 {"facebook.initDelay", "0"},
                                                                 {"firebase.initDelay", "0"}};
         for (const auto& [key, value] : settings) engine::Settings::Set(key, value);
         engine::PreferenceStore::OpenInstance(dir / engine::PreferenceStore::FILE_NAME);
-        engine::RoutineScheduler::Install(host.loop);
-        host.loop.Add(engine::FramePhase::PollInput, [] { engine::MainThreadQueue::Main().Drain(); });
         engine::UrlOpener::ClearOpened();
     }
     ~ServicesFixture() override {
@@ -126,24 +114,16 @@ struct ServicesFixture : ::testing::Test {
     /// Bus "Bus" with the services controller, the added ones and the recorder as its
     /// children, then awake.
     void Launch() {
-        engine::GameObject* busObj = engine::GameObject::Create("Bus");
-        busObj->SetActive(false);
-        bus = busObj->AddComponent<EventController>();
-        services =
-            engine::GameObject::Create("Services", &busObj->transform())->AddComponent<ServicesController>();
-        if (addControllers) addControllers(busObj->transform());
-        recorder =
-            engine::GameObject::Create("Recorder", &busObj->transform())->AddComponent<EventRecorder>();
+        const Bus created = CreateBus();
+        bus = created.events;
+        services = created.services;
+        if (addControllers) addControllers(created.object->transform());
+        recorder = created.Add<EventRecorder>("Recorder");
         if (configure) configure(*services);
-        busObj->SetActive(true);
-        engine::Log::SetFilter(engine::LogLevel::Log);  // the bus lets only warnings through on devices
+        created.Wake();
     }
     void TearDownScene() {
-        engine::SceneManager::ResetAll();
-        EventController::ResetForTests();
-        Controllers::ResetForTests();
-        Pool::ResetForTests();
-        BaseBehaviour::ResetSharedCacheForTests();
+        DestroyScene();
         bus = nullptr;
         services = nullptr;
         recorder = nullptr;
@@ -164,16 +144,6 @@ struct ServicesFixture : ::testing::Test {
             return AnalyticSinks{{sinks[0], sinks[1], sinks[2]}, sinks[1]};
         });
         return sinks;
-    }
-    /// Frames until `done` holds; the SDK stand-ins answer from their threads in real time.
-    template <class Pred>
-    void StepUntil(Pred done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            host.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(done()) << "not within 10 s";
     }
     static int IntParam(const AnalyticParams& params, const std::string& name) {
         auto it = params.find(name);
