@@ -1,41 +1,26 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
-#include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Log.h"
-#include "framework/Controllers.h"
-#include "framework/Pool.h"
 #include "game/_BaseBehaviour.h"
-#include "gameplay/AssetLibrary.h"
 #include "gameplay/buttons/BottomButtonGroup.h"
-#include "support/FlowFixtures.h"
-#include "support/TestHost.h"
+#include "unit/gameplay/buttons/ButtonFixture.h"
 
 namespace {
 
 using flowtest::Balls;
 
-class BottomButtonGroupTest : public ::testing::Test {
+class BottomButtonGroupTest : public buttontest::ButtonFixture {
   protected:
-    test::TestHost host;
     BottomButtonGroup* row = nullptr;
 
     void SetUp() override {
-        engine::RoutineScheduler::Install(host.loop);
-        flowtest::MakeBallTemplates();
+        ButtonFixture::SetUp();
         engine::GameObject* rowObject = engine::GameObject::Create("BottomButtonGroup");
         row = rowObject->AddComponent<BottomButtonGroup>();
         row->btnPrefabOld = flowtest::MakeButtonTemplate("Button Old");
         row->btnPrefabV1 = flowtest::MakeButtonTemplate("Button V1");
         row->btnParent = &rowObject->transform();
-    }
-    void TearDown() override {
-        engine::SceneManager::ResetAll();
-        engine::RoutineScheduler::ResetForTests();
-        AssetLibrary::Clear();
-        Pool::ResetForTests();
-        Controllers::ResetForTests();
-        BaseBehaviour::ResetSharedCacheForTests();
     }
 
     static Korvo::Game& Game() { return _BaseBehaviour::Game(); }

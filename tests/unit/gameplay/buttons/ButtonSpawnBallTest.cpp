@@ -2,33 +2,20 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/routine/RoutineScheduler.h"
-#include "framework/Controllers.h"
-#include "framework/Pool.h"
-#include "gameplay/AssetLibrary.h"
 #include "gameplay/buttons/ButtonSpawnBall.h"
 #include "support/FlowFixtures.h"
-#include "support/TestHost.h"
+#include "unit/gameplay/buttons/ButtonFixture.h"
 
 namespace {
 
-class ButtonSpawnBallTest : public ::testing::Test {
+class ButtonSpawnBallTest : public buttontest::ButtonFixture {
   protected:
-    test::TestHost host;
     ButtonSpawnBall* button = nullptr;
 
     void SetUp() override {
-        engine::RoutineScheduler::Install(host.loop);
-        flowtest::MakeBallTemplates();
+        ButtonFixture::SetUp();
         button =
             engine::Instantiate(*flowtest::MakeButtonTemplate("Button"))->GetComponent<ButtonSpawnBall>();
-    }
-    void TearDown() override {
-        engine::SceneManager::ResetAll();
-        engine::RoutineScheduler::ResetForTests();
-        AssetLibrary::Clear();
-        Pool::ResetForTests();
-        Controllers::ResetForTests();
-        BaseBehaviour::ResetSharedCacheForTests();
     }
     void PointerDown() {
         engine::PointerEventData data;

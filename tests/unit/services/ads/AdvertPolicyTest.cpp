@@ -63,6 +63,19 @@ class AdvertPolicyTest : public ::testing::Test {
     }
     bool ShowWithTime(float t) { return policy.ShowFullAdsWithTime(t, Note("close"), Note("shown")); }
     void ShowReward() { policy.ShowRewardAds(Note("reward"), Note("skip"), true); }
+    /// A new host and policy and no calls yet: the start of each case of a table.
+    void Renew() {
+        host = std::make_shared<RecordingHost>();
+        policy = AdvertPolicy(host);
+        calls.clear();
+    }
+    /// Runs `show` in the authoring environment when `authoring`, else outside it.
+    template <class Show>
+    void Authoring(bool authoring, Show show) {
+        if (authoring) engine::Settings::Set("app.authoring", "true");
+        show();
+        engine::Settings::Erase("app.authoring");
+    }
 };
 
 TEST_F(AdvertPolicyTest, InterstitialCallbacksFollowTheSwitchesAndTheOutcome) {
@@ -83,16 +96,12 @@ TEST_F(AdvertPolicyTest, InterstitialCallbacksFollowTheSwitchesAndTheOutcome) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        host = std::make_shared<RecordingHost>();
-        policy = AdvertPolicy(host);
-        calls.clear();
+        Renew();
         host->config.IsNoAds = c.configNoAds;
         host->data.isNoAds = c.playerNoAds;
         host->hasAds = c.hasAds;
         host->ads.interOutcome = c.success ? AdsEventArgs::DONE : AdsEventArgs::FAIL;
-        if (c.editor) engine::Settings::Set("app.authoring", "true");
-        policy.ShowFullAds(Note("close"), Note("shown"), Note("cantShow"));
-        engine::Settings::Erase("app.authoring");
+        Authoring(c.editor, [&] { policy.ShowFullAds(Note("close"), Note("shown"), Note("cantShow")); });
         EXPECT_EQ(calls, c.expected);
         EXPECT_EQ(host->ads.calls.size(), c.shows ? 1u : 0u);
         EXPECT_EQ(host->lastFullAdsTime, c.success && c.shows ? 100.f : -1.f);
@@ -159,9 +168,7 @@ TEST_F(AdvertPolicyTest, RewardedOutcomes) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        host = std::make_shared<RecordingHost>();
-        policy = AdvertPolicy(host);
-        calls.clear();
+        Renew();
         host->ads.rewardOutcome = c.outcome;
         ShowReward();
         EXPECT_EQ(calls, c.expected);
@@ -191,14 +198,10 @@ TEST_F(AdvertPolicyTest, RewardsWithoutAnAdvert) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        host = std::make_shared<RecordingHost>();
-        policy = AdvertPolicy(host);
-        calls.clear();
+        Renew();
         host->config.IsNoAds = c.configNoAds;
         host->data.isNoAdsReward = c.noAdsReward;
-        if (c.editor) engine::Settings::Set("app.authoring", "true");
-        ShowReward();
-        engine::Settings::Erase("app.authoring");
+        Authoring(c.editor, [&] { ShowReward(); });
         EXPECT_EQ(calls, std::vector<std::string>{"reward"});
         EXPECT_TRUE(host->pushed.empty());
         EXPECT_TRUE(host->ads.calls.empty());
