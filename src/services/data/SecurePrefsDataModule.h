@@ -1,34 +1,27 @@
 #pragma once
-#include "engine/platform/PreferenceStore.h"
-#include "services/data/IDataService.h"
+#include "services/data/PrefsBackedDataModule.h"
 
 namespace Korvo {
 
 /// The secure store: every value is text under a hashed key, enciphered with a check digest
 /// (SecurityPrefs). Numbers are stored as their decimal text.
-class SecurePrefsDataModule final : public IDataService {
+class SecurePrefsDataModule final : public PrefsBackedDataModule {
   public:
     explicit SecurePrefsDataModule(IJsonService& json,
                                    engine::PreferenceStore& prefs = engine::PreferenceStore::Instance());
 
     void SetInt(const std::string& key, int value) override;
-    void SetBool(const std::string& key, bool value) override;
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, const std::string& value) override;
     int GetInt(const std::string& key, int fallback) override;
-    bool GetBool(const std::string& key, bool fallback) override;
     float GetFloat(const std::string& key, float fallback) override;
     std::string GetString(const std::string& key, const std::string& fallback) override;
-    bool Save() override;
-    void Load(std::function<void(bool)> callback) override;
     /// A value that reads as absent (never written, edited outside, empty) is no key.
     bool HasKey(const std::string& key) override;
-    IJsonService& Json() override { return jsonService; }
-
-    IJsonService& jsonService;
 
   private:
-    engine::PreferenceStore& m_Prefs;
+    /// The deciphered text under `key`; empty when absent or not readable.
+    std::string Read(const std::string& key) const;
 };
 
 }  // namespace Korvo
