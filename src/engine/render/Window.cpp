@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/input/Input.h"
+#include "engine/render/gl/GlContextCheck.h"
 #include "engine/time/Application.h"
 #include "engine/time/Log.h"
 
@@ -75,6 +76,18 @@ bool Window::Open(const WindowOptions& o, std::string* error) {
         return false;
     }
     m_context = ctx;
+    // Nothing goes through libepoxy before a context is known to be current: it aborts
+    // the process instead of failing a call.
+    std::string why;
+    if (SDL_GL_MakeCurrent(win, ctx) != 0) {
+        if (error)
+            *error = std::string("OpenGL context on \"") + m_driver + "\" not current: " + SDL_GetError();
+        return false;
+    }
+    if (!gl::CheckGlContext(reinterpret_cast<gl::GetStringFn>(SDL_GL_GetProcAddress("glGetString")), &why)) {
+        if (error) *error = std::string("OpenGL on \"") + m_driver + "\": " + why;
+        return false;
+    }
     if (epoxy_gl_version() < 33) {
         if (error) *error = "OpenGL " + std::to_string(epoxy_gl_version()) + " found, 3.3 needed";
         return false;

@@ -2,6 +2,8 @@
 
 #include <stb_image_write.h>
 
+#include <cstddef>
+
 #include "engine/render/gl/GlBackendImpl.h"
 #include "engine/render/gl/GlPassTimer.h"
 #include "engine/render/gl/GlShaderSource.h"
@@ -19,7 +21,7 @@ namespace gl {
 
 GlBackend::~GlBackend() {
     if (!m_window) return;
-    GLuint bufs[7] = {m_instanceVbo, m_ballQuadVbo, m_ballInstanceVbo, m_uiVbo, m_uiIbo, m_lineVbo, 0};
+    GLuint bufs[7] = {m_instanceVbo, m_ballVbo, m_ballIbo, m_uiVbo, m_uiIbo, m_lineVbo, 0};
     glDeleteBuffers(6, bufs);
     GLuint vaos[3] = {m_ballVao, m_uiVao, m_lineVao};
     glDeleteVertexArrays(3, vaos);
@@ -59,22 +61,19 @@ bool GlBackend::Open(std::string* error) {
 
 void GlBackend::CreateBuffers() {
     glGenBuffers(1, &m_instanceVbo);
-    // The ball quad: four corners as a strip, plus the per-ball stream.
+    // Ball quads: four corners each, every corner with its ball's data.
     glGenVertexArrays(1, &m_ballVao);
     glBindVertexArray(m_ballVao);
-    glGenBuffers(1, &m_ballQuadVbo);
-    glBindBuffer(GL_ARRAY_BUFFER, m_ballQuadVbo);
-    const float corners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glGenBuffers(1, &m_ballVbo);
+    glGenBuffers(1, &m_ballIbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m_ballVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ballIbo);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glGenBuffers(1, &m_ballInstanceVbo);
-    glBindBuffer(GL_ARRAY_BUFFER, m_ballInstanceVbo);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BallVertex), nullptr);
     for (GLuint a = 0; a < 3; ++a) {
         glEnableVertexAttribArray(4 + a);
-        glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, sizeof(BallInstance),
-                              reinterpret_cast<void*>(a * 16));
-        glVertexAttribDivisor(4 + a, 1);
+        glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, sizeof(BallVertex),
+                              reinterpret_cast<void*>(offsetof(BallVertex, ball) + a * 16));
     }
     // Overlay vertices: position, uv, colour.
     glGenVertexArrays(1, &m_uiVao);

@@ -17,6 +17,13 @@
 
 namespace engine::gl {
 
+/// One corner of a ball's quad with the ball's data. Balls go to GL as plain quads, not
+/// instances: software GL runs its vertex stage once per instance, a large cost per ball.
+struct BallVertex {
+    Vector2 corner;
+    BallInstance ball;
+};
+
 class GlBackend final : public RenderBackend, private RenderContext {
   public:
     explicit GlBackend(const RendererOptions& options) : m_options(options) {}
@@ -116,7 +123,8 @@ class GlBackend final : public RenderBackend, private RenderContext {
     uint64_t m_stamp = 0;
     GlProgram m_uiProgram;
     GLuint m_instanceVbo = 0;
-    GLuint m_ballVao = 0, m_ballQuadVbo = 0, m_ballInstanceVbo = 0;
+    GLuint m_ballVao = 0, m_ballVbo = 0, m_ballIbo = 0;
+    size_t m_ballIndexCapacity = 0;  // balls the index buffer has quads for
     GLuint m_uiVao = 0, m_uiVbo = 0, m_uiIbo = 0;
     GLuint m_lineVao = 0, m_lineVbo = 0;
     GLuint m_emptyShadow = 0;
@@ -125,6 +133,7 @@ class GlBackend final : public RenderBackend, private RenderContext {
     Rect m_scissor;
     std::vector<float> m_scratch;
     std::vector<BallInstance> m_ballScratch;
+    std::vector<BallVertex> m_ballVertices;
     std::vector<uint32_t> m_indexScratch;
     FrameStats m_stats;
 };

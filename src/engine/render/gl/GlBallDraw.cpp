@@ -8,11 +8,27 @@
 namespace engine::gl {
 
 void GlBackend::DrawBallInstances(const std::vector<BallInstance>& balls) {
+    static const Vector2 CORNERS[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    m_ballVertices.clear();
+    for (const BallInstance& b : balls) {
+        for (const Vector2& c : CORNERS) m_ballVertices.push_back({c, b});
+    }
     glBindVertexArray(m_ballVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_ballInstanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(balls.size() * sizeof(BallInstance)), balls.data(),
-                 GL_STREAM_DRAW);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(balls.size()));
+    if (balls.size() > m_ballIndexCapacity) {
+        m_ballIndexCapacity = std::max(balls.size(), 2 * m_ballIndexCapacity);
+        m_indexScratch.clear();
+        for (uint32_t i = 0; i < m_ballIndexCapacity; ++i) {
+            const uint32_t v = 4 * i;
+            m_indexScratch.insert(m_indexScratch.end(), {v, v + 1, v + 2, v + 2, v + 1, v + 3});
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_indexScratch.size() * sizeof(uint32_t)),
+                     m_indexScratch.data(), GL_STATIC_DRAW);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_ballVbo);
+    const GLsizeiptr bytes = GLsizeiptr(m_ballVertices.size() * sizeof(BallVertex));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // a fresh store: no wait on the last draw
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, m_ballVertices.data());
+    glDrawElements(GL_TRIANGLES, GLsizei(6 * balls.size()), GL_UNSIGNED_INT, nullptr);
     m_stats.drawCalls++;
 }
 
