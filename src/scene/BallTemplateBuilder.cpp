@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "gameplay/Ball.h"
+#include "gameplay/BallTrailAnchor.h"
 #include "gameplay/GameTags.h"
 #include "scene/TemplateNames.h"
 
@@ -131,7 +132,10 @@ GameObject* BallTemplateBuilder::Build(const BallTemplateDesc& d, const ArtLibra
     ball->ballRenderer = ballRenderer;
     ball->shapeMesh = mesh;
     ball->SetLook(mesh, material);  // round balls draw as spheres, other shapes as meshes
-    if (d.trail) ball->ballTrail = AddTrail(*root, *d.trail, trailMaterial, d.scale);
+    if (d.trail) {
+        ball->ballTrail = AddTrail(*root, *d.trail, trailMaterial, d.scale);
+        ball->ballTrail->gameObject().AddComponent<BallTrailAnchor>()->ball = ball;
+    }
     if (d.blur) ball->blurMotion = AddBlur(*root, *d.blur, blurMaterial, d.scale);
     return root;
 }

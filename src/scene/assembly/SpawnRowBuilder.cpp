@@ -16,6 +16,7 @@
 #include "gameplay/flow/GamePlayGroup.h"
 #include "scene/assembly/PlayAreaDesc.h"
 #include "scene/assembly/RowCameraRig.h"
+#include "scene/assembly/UniformWorldScale.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -58,6 +59,8 @@ Ball* AddDisplayBall(GameObject& button, const SpawnRowDesc& d) {
     ball->meshRendererBall = go->AddComponent<engine::MeshRenderer>();
     ball->ballRenderer = go->AddComponent<engine::BallRenderer>();
     ball->SetLook(nullptr, nullptr);  // nothing to draw until a level gives it a look
+    // The canvas leaves z unscaled: a sphere drawn at the largest axis would come out too big.
+    go->AddComponent<UniformWorldScale>();
     return ball;
 }
 

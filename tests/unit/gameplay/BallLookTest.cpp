@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/BallRenderer.h"
+#include "gameplay/BallTrailAnchor.h"
 #include "gameplay/RoundMesh.h"
 #include "support/GameFixtures.h"
 
@@ -83,6 +84,7 @@ struct BallLookTest : ::testing::Test {
         engine::Renderer::Init(engine::Backend::Null);
         engine::Renderer::Install(world.host.loop);
         engine::GameObject* cam = engine::GameObject::Create("Cam");
+        cam->tag = "MainCamera";
         cam->transform().SetPosition({0.f, 0.f, -10.f});
         cam->AddComponent<engine::Camera>();
         ball = MakeBall("Look", true);
@@ -143,6 +145,31 @@ TEST_F(BallLookTest, ABallWithoutAnImpostorDrawsEvenARoundMeshAsAMesh) {
     Ball* plain = MakeBall("Plain", false);
     plain->SetLook(sphere, red);
     EXPECT_EQ(Drawn("Plain").pass, RenderPass::Opaque);
+}
+
+TEST_F(BallLookTest, TheTrailStartsBehindARoundBallAndAtTheCentreOfAMesh) {
+    struct Case {
+        const char* what;
+        MeshPtr mesh;
+        float behind;  ///< how far past the centre, seen from the camera
+    };
+    const Case kCases[] = {
+        {"a round ball would hide it at its centre's depth: just past its radius", sphere, 0.5f * 0.8f},
+        {"a mesh hides it behind its front", animal, 0.f},
+    };
+    ball->transform().SetLocalScale(engine::Vector3(0.8f));
+    ball->transform().SetPosition({3.f, 4.f, 2.f});
+    engine::GameObject* trail = engine::GameObject::Create("Trail", &ball->transform());
+    trail->AddComponent<BallTrailAnchor>()->ball = ball;
+    const engine::Vector3 centre = ball->transform().position();
+    const engine::Vector3 sight = glm::normalize(centre - engine::Vector3(0.f, 0.f, -10.f));
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ball->SetLook(c.mesh, red);
+        world.Frames(1);
+        const engine::Vector3 at = trail->transform().position();
+        EXPECT_NEAR(glm::length(at - (centre + sight * c.behind)), 0.f, 1e-4f);
+    }
 }
 
 /// The skins of the shop on a ball whose shape is round, with a faceted skin among them.

@@ -22,6 +22,7 @@
 #include "gameplay/Ball.h"
 #include "gameplay/buttons/ButtonSpawnBall.h"
 #include "scene/TemplateLibrary.h"
+#include "scene/assembly/UniformWorldScale.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -121,6 +122,24 @@ TEST_F(BallTemplateLook, RoundBallsAreImpostorsAndShapeSetsMeshes) {
         EXPECT_EQ(Drawn(c.set, RenderPass::Ball), c.round ? 12 : 0);
         EXPECT_EQ(Drawn(c.set, RenderPass::Opaque), c.round ? 0 : 12);
         for (Ball* b : balls) engine::Destroy(&b->gameObject());
+        host.Step();
+    }
+}
+
+TEST_F(BallTemplateLook, ABallUnderACanvasIsDrawnAtItsSizeOnScreen) {
+    // A canvas scales x and y only; the sphere is as wide as the mesh it replaces.
+    const Vector3 kParentScales[] = {{0.5f, 0.5f, 1.f}, {2.f, 2.f, 1.f}, {1.f, 1.f, 1.f}};
+    for (const Vector3& p : kParentScales) {
+        SCOPED_TRACE(p.x);
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->transform().SetLocalScale(p);
+        Ball* ball = Place("Ball XL", {0.f, 0.f, 0.f});
+        ball->transform().SetParent(&canvas->transform(), false);
+        ball->transform().SetLocalScale(Vector3(60.f));
+        ball->gameObject().AddComponent<UniformWorldScale>();
+        host.Step();
+        EXPECT_FLOAT_EQ(ball->ballRenderer->worldRadius(), 0.5f * 60.f * p.x);
+        engine::Destroy(canvas);
         host.Step();
     }
 }
