@@ -122,6 +122,8 @@ BENCHMARK(BM_FullTubeFrame)
     ->Args({28, 1})
     ->Args({35, 1})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()  // llvmpipe draws on its own threads
+    ->UseRealTime()
     ->Iterations(60)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
