@@ -4,7 +4,8 @@
 // BM_RenderFrame: a settled pile (the shadow map is drawn once). BM_RenderFrameMoving:
 // every ball moves every frame, so nothing carries over from the frame before.
 // BENCH_MSAA, BENCH_SHADOW (map size) and BENCH_NOSHADOW change the renderer's setup,
-// BENCH_NOSKINS leaves every ball plain (one draw for all).
+// BENCH_NOSKINS leaves every ball plain (one draw for all), BENCH_ALLBALLS draws the balls
+// that nearer ones hide too.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -27,6 +28,7 @@ void Frames(benchmark::State& state, bool moving) {
     ro.vsync = false;
     if (const char* s = std::getenv("BENCH_MSAA")) ro.msaaSamples = std::atoi(s);
     if (const char* s = std::getenv("BENCH_SHADOW")) ro.shadowMapSize = std::atoi(s);
+    ro.hideOccludedBalls = std::getenv("BENCH_ALLBALLS") == nullptr;
     std::string error;
     if (!engine::Renderer::Init(engine::Backend::GL, ro, &error)) {
         state.SkipWithError(error.c_str());
@@ -51,6 +53,8 @@ void Frames(benchmark::State& state, bool moving) {
     }
     state.counters["balls"] = double(engine::Renderer::stats().balls);
     state.counters["draws"] = double(engine::Renderer::stats().drawCalls);
+    state.counters["hidden"] = double(engine::Renderer::stats().ballsHidden);
+    state.counters["castersHidden"] = double(engine::Renderer::stats().castersHidden);
     engine::Renderer::Shutdown();
     engine::SceneManager::ResetAll();
 }

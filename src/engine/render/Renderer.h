@@ -32,12 +32,17 @@ struct RendererOptions {
     /// Texels along each side of the shadow map (256..4096). Its cost on software GL grows
     /// with the texels whenever the casters move.
     int shadowMapSize = 512;
+    /// Leaves out the balls that nearer balls hide wholly (in view and from the light);
+    /// the picture is the same either way.
+    bool hideOccludedBalls = true;
 };
 
 struct FrameStats {
     int cameras = 0;
     int drawCalls = 0;
     int balls = 0;
+    int ballsHidden = 0;    ///< of `balls`, those left out because nearer balls hide them
+    int castersHidden = 0;  ///< balls left out of the shadow map, hidden from the light
     int triangles = 0;
 };
 

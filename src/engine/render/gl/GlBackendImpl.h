@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/BallOcclusion.h"
 #include "engine/render/BallsKey.h"
 #include "engine/render/OpaqueLayerKey.h"
 #include "engine/render/RenderBackend.h"
@@ -134,6 +135,8 @@ class GlBackend final : public RenderBackend, private RenderContext {
     std::vector<float> m_scratch;
     std::vector<BallInstance> m_ballScratch;
     std::vector<BallVertex> m_ballVertices;
+    BallOcclusion m_viewOcclusion;    // the camera's balls being drawn
+    BallOcclusion m_casterOcclusion;  // the shadow map's
     std::vector<uint32_t> m_indexScratch;
     FrameStats m_stats;
 };

@@ -37,20 +37,21 @@ void GlBackend::DrawBalls(const DrawList& list, bool interior) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     if (!interior) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    m_stats.balls += int(list.balls().size());  // the hidden ones too: they are in the picture
     for (const BallBatch& batch : list.ballBatches()) {
         // Balls that receive shadows and those that do not use different programs.
         for (bool receive : {true, false}) {
             m_ballScratch.clear();
             for (uint32_t i : batch.balls) {
                 const BallEntry& b = list.balls()[i];
-                if (b.receiveShadows == receive) m_ballScratch.push_back(b.instance);
+                if (b.receiveShadows == receive && !m_viewOcclusion.Hidden(i))
+                    m_ballScratch.push_back(b.instance);
             }
             if (m_ballScratch.empty()) continue;
             GlProgram& p = UseBall(MODE_LIT, receive, batch.material->mainTexture() != nullptr);
             SetMaterial(p, *batch.material, nullptr);
             p.Set("uInterior", interior ? 1 : 0);
             DrawBallInstances(m_ballScratch);
-            m_stats.balls += int(m_ballScratch.size());
         }
     }
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
@@ -64,7 +65,9 @@ void GlBackend::DrawBallEdges(const DrawList& list) {
     if (r.width <= 0.f || r.height <= 0.f) return;
     m_targets.CopyFrame(int(r.x), int(r.y), int(r.width), int(r.height));
     m_ballScratch.clear();
-    for (uint32_t i : list.ballsNearestFirst()) m_ballScratch.push_back(list.balls()[i].instance);
+    for (uint32_t i : list.ballsNearestFirst()) {
+        if (!m_viewOcclusion.Hidden(i)) m_ballScratch.push_back(list.balls()[i].instance);
+    }
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
@@ -83,7 +86,9 @@ Rect GlBackend::BallScreenBounds(const DrawList& list) const {
     const CameraView& v = list.view();
     const float halfH = 0.5f * v.viewport.height, halfW = 0.5f * v.viewport.width;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const BallEntry& b : list.balls()) {
+    for (size_t i = 0; i < list.balls().size(); ++i) {
+        if (m_viewOcclusion.Hidden(i)) continue;
+        const BallEntry& b = list.balls()[i];
         const Vector4 c = v.viewProj * Vector4(Vector3(b.instance.centreRadius), 1.f);
         if (c.w <= 1e-4f) return v.viewport;  // at or behind the eye: take the whole view
         const Vector2 p(v.viewport.x + (c.x / c.w + 1.f) * halfW, v.viewport.y + (c.y / c.w + 1.f) * halfH);
@@ -110,6 +115,15 @@ void GlBackend::DrawBallCasters(const FrameLighting& L, const DrawList& casters)
         if (b.castShadows) m_ballScratch.push_back(b.instance);
     }
     if (m_ballScratch.empty()) return;
+    const float size = float(m_targets.shadowSize());
+    m_casterOcclusion.Compute(L.shadowView, Rect(0, 0, size, size), m_ballScratch,
+                              BallOcclusion::Shape::Disc);
+    size_t kept = m_options.hideOccludedBalls ? 0 : m_ballScratch.size();
+    for (size_t i = kept; i < m_ballScratch.size(); ++i) {
+        if (!m_casterOcclusion.Hidden(i)) m_ballScratch[kept++] = m_ballScratch[i];
+    }
+    m_ballScratch.resize(kept);
+    m_stats.castersHidden += m_casterOcclusion.hiddenCount();
     const Vector3 dir = L.shadowView.forward;
     std::sort(m_ballScratch.begin(), m_ballScratch.end(), [&](const BallInstance& a, const BallInstance& b) {
         return glm::dot(Vector3(a.centreRadius), dir) < glm::dot(Vector3(b.centreRadius), dir);
