@@ -51,8 +51,9 @@ struct FrameStats {
 /// On GL, what did not change since the frame before is kept rather than drawn again: the
 /// shadow map while its casters and light hold still, a picture of the first camera's
 /// opaque meshes while they, the view and the lights do, and the whole opaque picture
-/// (balls and shadows in) while the balls do too. Every frame still looks like one drawn
-/// from scratch.
+/// (balls and shadows in) while the balls do too. Balls that nearer balls hide wholly are
+/// left out, in view and in the shadow map. Every frame still looks like one drawn from
+/// scratch.
 class Renderer {
   public:
     static bool Init(Backend backend, const RendererOptions& options = {}, std::string* error = nullptr);
