@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/HeightOrderedSolver.h"
+#include "engine/physics/SubstepWorld.h"
+
 namespace bench {
 namespace {
 
@@ -34,8 +37,10 @@ struct PlainBulletScene::Impl {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    // The wrapper's solver order, substeps and solver settings: the same scene stepped the
+    // same way, so the comparison measures the wrapper alone.
+    engine::HeightOrderedSolver solver;
+    engine::SubstepWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<btRigidBody*> balls;
@@ -46,10 +51,12 @@ struct PlainBulletScene::Impl {
 };
 
 PlainBulletScene::PlainBulletScene(const std::vector<Ball>& balls, float innerRadius, float height,
-                                   float wall, bool neverSleep)
+                                   float wall, bool neverSleep, const engine::SolverSettings& solver)
     : m_impl(std::make_unique<Impl>()) {
     Impl& w = *m_impl;
     w.world.setGravity(btVector3(0, -9.81f, 0));
+    w.world.Apply(solver);
+    w.solver.order = solver.lowestFirst;
     w.world.setForceUpdateAllAabbs(false);
 
     // Tube: 12 walls around the axis and a thick floor, one static compound.
@@ -108,7 +115,7 @@ void PlainBulletScene::Step(float dt) {
     gCalculateCombinedRollingFrictionCallback = &AverageRolling;
     gCalculateCombinedSpinningFrictionCallback = &AverageSpinning;
     gCalculateCombinedRestitutionCallback = &AverageBounce;
-    m_impl->world.stepSimulation(dt, 0, dt);
+    m_impl->world.Step(dt, [](int, int) {});
 }
 
 void PlainBulletScene::ReadPoses(std::vector<engine::Vector3>& out) const {

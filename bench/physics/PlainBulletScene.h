@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace bench {
 
@@ -15,9 +16,10 @@ class PlainBulletScene {
         engine::Quaternion rotation;
         float radius;
     };
-    /// Balls never sleep when `neverSleep` is set (the awake comparison).
+    /// Balls never sleep when `neverSleep` is set (the awake comparison). Steps and solves
+    /// with the wrapper's settings, so both step the same scene the same way.
     PlainBulletScene(const std::vector<Ball>& balls, float innerRadius, float height, float wall,
-                     bool neverSleep);
+                     bool neverSleep, const engine::SolverSettings& solver);
     ~PlainBulletScene();
     PlainBulletScene(const PlainBulletScene&) = delete;
     PlainBulletScene& operator=(const PlainBulletScene&) = delete;

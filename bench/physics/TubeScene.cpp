@@ -1,5 +1,7 @@
 #include "TubeScene.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CompoundCollider.h"
@@ -23,9 +25,11 @@ std::shared_ptr<engine::PhysicMaterial> Material(const char* name) {
 
 }  // namespace
 
-TubeScene::TubeScene(uint32_t seed) : m_ballMaterial(Material("Ball")), m_tubeMaterial(Material("Tube")) {
+TubeScene::TubeScene(uint32_t seed, const engine::SolverSettings& solver)
+    : m_ballMaterial(Material("Ball")), m_tubeMaterial(Material("Tube")) {
     engine::SceneManager::ResetAll();
     engine::Physics::ResetForTests();
+    engine::Physics::SetSolverSettings(solver);
     engine::Random::InitState(seed);
     engine::GameObject* tube = engine::GameObject::Create("Tube");
     auto* walls = tube->AddComponent<engine::CompoundCollider>();
@@ -85,6 +89,33 @@ int TubeScene::Escaped() const {
         if (p.x * p.x + p.z * p.z > INNER_RADIUS * INNER_RADIUS || p.y < 0.f) ++n;
     }
     return n;
+}
+
+}  // namespace bench
+
+namespace bench {
+
+TubeScene::Depths TubeScene::Penetration() const {
+    std::vector<engine::PenetratingContact> contacts;
+    engine::Physics::Penetrations(contacts);
+    std::vector<float> depths;
+    for (const auto& c : contacts) depths.push_back(c.depth);
+    Depths d;
+    if (!depths.empty()) {
+        std::nth_element(depths.begin(), depths.begin() + long(depths.size() / 2), depths.end());
+        d.median = depths[depths.size() / 2];
+    }
+    d.deepest = engine::Physics::MaxPenetration();
+    // Balls by their centres as well: a pair pushed together without a contact point counts.
+    for (size_t i = 0; i < m_balls.size(); ++i) {
+        const float ri = m_balls[i]->GetComponent<engine::SphereCollider>()->radius();
+        const engine::Vector3 pi = m_balls[i]->transform().position();
+        for (size_t j = i + 1; j < m_balls.size(); ++j) {
+            const float rj = m_balls[j]->GetComponent<engine::SphereCollider>()->radius();
+            d.deepest = std::max(d.deepest, ri + rj - glm::length(pi - m_balls[j]->transform().position()));
+        }
+    }
+    return d;
 }
 
 }  // namespace bench

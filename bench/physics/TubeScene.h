@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace bench {
 
@@ -20,7 +21,9 @@ class TubeScene {
     static constexpr int STEPS_PER_DROP = 5;
     static constexpr float STEP = 0.02f;
 
-    explicit TubeScene(uint32_t seed = 1);
+    /// Steps with the given solver settings (the resting ones unless told).
+    explicit TubeScene(uint32_t seed = 1,
+                       const engine::SolverSettings& solver = engine::SolverSettings::Resting());
     ~TubeScene();
     TubeScene(const TubeScene&) = delete;
     TubeScene& operator=(const TubeScene&) = delete;
@@ -34,6 +37,14 @@ class TubeScene {
     float Settle(float maxSeconds);
     bool AllAsleep() const;
     int Escaped() const;
+
+    /// How far contacts press in: the deepest (contacts the world knows of and any two
+    /// balls overlapping) and the median of the world's pressing contacts.
+    struct Depths {
+        float deepest = 0.f;
+        float median = 0.f;
+    };
+    Depths Penetration() const;
 
     const std::vector<engine::GameObject*>& balls() const { return m_balls; }
     const std::shared_ptr<engine::PhysicMaterial>& ballMaterial() const { return m_ballMaterial; }

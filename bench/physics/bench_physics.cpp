@@ -4,11 +4,14 @@
 //
 //   bench_physics                 Google Benchmark run
 //   bench_physics --fixed-run     one fixed run for instruction counting (callgrind)
+//   bench_physics --depths N SEED one pile of N balls: settle time and its deepest contacts
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -90,7 +93,7 @@ void BM_StepAwakeAgainstPlainBullet(benchmark::State& state) {
                          b->GetComponent<engine::SphereCollider>()->radius()});
     }
     bench::PlainBulletScene plain(balls, bench::TubeScene::INNER_RADIUS, bench::TubeScene::HEIGHT,
-                                  bench::TubeScene::WALL, true);
+                                  bench::TubeScene::WALL, true, engine::Physics::solverSettings());
     // Never sleeping: the material change reaches every ball.
     scene.ballMaterial()->linearSleepThreshold = 0.f;
     scene.ballMaterial()->angularSleepThreshold = 0.f;
@@ -122,22 +125,35 @@ BENCHMARK(BM_StepAwakeAgainstPlainBullet)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
 
-// Filling a tube one ball every 0.1 s, then stepping until every ball sleeps.
+// Filling a tube one ball every 0.1 s, then stepping until every ball sleeps; how deep the
+// resting contacts press in (the goal: under 2 % of the smallest radius, 0.004). Second
+// argument 0: Bullet's default solving, the game's until its levels are fitted anew.
 void BM_FillAndSettle(benchmark::State& state) {
     const int count = int(state.range(0));
-    double settle = 0, penetration = 0, escaped = 0;
+    const engine::SolverSettings solver =
+        state.range(1) ? engine::SolverSettings::Resting() : engine::SolverSettings{};
+    double settle = 0, escaped = 0;
+    bench::TubeScene::Depths depths;
     for (auto _ : state) {
-        bench::TubeScene scene(uint32_t(state.iterations() + 1));
+        bench::TubeScene scene(uint32_t(state.iterations() + 1), solver);
         scene.Fill(count);
         settle = scene.Settle(20.f);
-        penetration = engine::Physics::MaxPenetration();
+        depths = scene.Penetration();
         escaped = scene.Escaped();
     }
     state.counters["settle_s"] = settle;  // simulated seconds after the last drop, -1: never
-    state.counters["penetration_of_smallest_r"] = penetration / bench::TubeScene::RADII[3];
+    state.counters["penetration_max"] = depths.deepest;
+    state.counters["penetration_median"] = depths.median;
+    state.counters["penetration_max_of_smallest_r"] = depths.deepest / bench::TubeScene::RADII[3];
     state.counters["escaped"] = escaped;
 }
-BENCHMARK(BM_FillAndSettle)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FillAndSettle)
+    ->Args({150, 1})
+    ->Args({300, 1})
+    ->Args({150, 0})
+    ->Args({300, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // A small fixed amount of work whose instruction count is stable: 50 balls dropped and
 // settled, then 100 steps of the settled pile.
@@ -153,9 +169,35 @@ int FixedRun() {
 
 }  // namespace
 
+// One pile of `count` balls from `seed`: settle time and where its deepest contacts are.
+int DepthReport(int count, uint32_t seed) {
+    bench::TubeScene scene(seed);
+    scene.Fill(count);
+    const float slept = scene.Settle(20.f);
+    const bench::TubeScene::Depths depths = scene.Penetration();
+    std::printf("%d balls, seed %u: asleep after %.2f s, deepest %.4f, median %.4f, escaped %d\n", count,
+                seed, slept, depths.deepest, depths.median, scene.Escaped());
+    std::vector<engine::PenetratingContact> contacts;
+    engine::Physics::Penetrations(contacts);
+    std::sort(contacts.begin(), contacts.end(),
+              [](const auto& x, const auto& y) { return x.depth > y.depth; });
+    auto radius = [](const engine::Collider* c) {
+        const auto* s = c->gameObject().GetComponent<engine::SphereCollider>();
+        return s ? s->radius() : 0.f;  // 0: the tube
+    };
+    for (size_t i = 0; i < contacts.size() && i < 10; ++i) {
+        const auto& c = contacts[i];
+        std::printf("  %.4f  radii %.1f / %.1f  at height %.2f, %.2f off the axis\n", c.depth, radius(c.a),
+                    radius(c.b), c.point.y, std::hypot(c.point.x, c.point.z));
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fixed-run") == 0) return FixedRun();
+        if (std::strcmp(argv[i], "--depths") == 0 && i + 2 < argc)
+            return DepthReport(std::atoi(argv[i + 1]), uint32_t(std::atoi(argv[i + 2])));
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -70,6 +70,15 @@ void Physics::SyncTransforms() {
     Sys().SyncTransforms();
 }
 
+const SolverSettings& Physics::solverSettings() {
+    return Sys().solver;
+}
+
+void Physics::SetSolverSettings(const SolverSettings& settings) {
+    Sys().solver = settings;
+    if (Sys().HasWorld()) Sys().World().SetSolverSettings(settings);
+}
+
 bool Physics::queriesHitTriggers() {
     return Sys().queriesHitTriggers;
 }
@@ -175,6 +184,19 @@ int Physics::BodyCount() {
 }
 float Physics::MaxPenetration() {
     return Sys().HasWorld() ? Sys().World().MaxPenetration() : 0.f;
+}
+
+void Physics::Penetrations(std::vector<PenetratingContact>& out) {
+    out.clear();
+    if (!Sys().HasWorld()) return;
+    static std::vector<ContactDepth> s_depths;
+    s_depths.clear();
+    Sys().World().ContactDepths(s_depths);
+    for (const ContactDepth& d : s_depths) {
+        Collider* a = Sys().ColliderAt(d.ownerA);
+        Collider* b = Sys().ColliderAt(d.ownerB);
+        if (a && b) out.push_back({a, b, d.depth, d.point});
+    }
 }
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
+#include "engine/physics/PenetratingContact.h"
 #include "engine/physics/PhysicsDebugLines.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -34,6 +37,9 @@ class Physics {
     /// Pushes moved transforms of static and kinematic colliders into the world now
     /// (steps do this themselves; queries use the poses of the last step).
     static void SyncTransforms();
+    /// How steps are cut and contacts solved (see SolverSettings; Bullet's defaults until set).
+    static const SolverSettings& solverSettings();
+    static void SetSolverSettings(const SolverSettings& settings);
     /// Whether queries see triggers by default (off).
     static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
@@ -75,6 +81,8 @@ class Physics {
     /// Bodies in the world and contacts' deepest penetration (measurements, tests).
     static int BodyCount();
     static float MaxPenetration();
+    /// Every point where two solid colliders press into each other now, into `out`.
+    static void Penetrations(std::vector<PenetratingContact>& out);
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ PhysicsWorld& PhysicsSystem::World() {
     if (!m_world) {
         m_world = std::make_unique<PhysicsWorld>();
         m_world->SetGravity(gravity);
+        m_world->SetSolverSettings(solver);
         for (int a = 0; a < 32; ++a) {
             for (int b = a; b < 32; ++b) {
                 if ((ignoreLayers[size_t(a)] >> b) & 1u) m_world->SetLayerCollision(a, b, false);
@@ -185,6 +186,7 @@ void PhysicsSystem::ResetForTests() {
     queriesHitTriggers = false;
     debugDraw = false;
     ignoreLayers.fill(0);
+    solver = SolverSettings{};
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class PhysicsSystem {
     bool queriesHitTriggers = false;
     bool debugDraw = false;
     std::array<uint32_t, 32> ignoreLayers{};  ///< bit b of row a: layers a and b never touch
+    SolverSettings solver;
 
     PhysicsWorld& World();
     bool HasWorld() const { return m_world != nullptr; }

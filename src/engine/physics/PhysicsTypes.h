@@ -114,4 +114,36 @@ struct ContactEvent {
     Vector3 relativeVelocity{0.f};  ///< A's velocity minus B's at the point
 };
 
+/// How the world steps and solves contacts. The defaults are Bullet's, one step at a time;
+/// Resting() cuts each step into substeps and settles piles as they fall asleep, so a pile
+/// at rest presses in under 2 % of a small ball's radius (the levels' ball amounts were
+/// fitted under the defaults, so a game switches only with amounts fitted anew).
+struct SolverSettings {
+    int substeps = 1;             ///< per step, 1..8
+    int iterations = 10;          ///< per substep
+    float contactErp = 0.2f;      ///< Baumgarte factor of contacts
+    float warmStart = 0.85f;      ///< share of the last impulses a substep starts from
+    bool lowestFirst = false;     ///< solve each island's contacts from the ground up
+    bool settleSleepers = false;  ///< push bodies falling asleep out of each other
+    bool operator==(const SolverSettings&) const = default;
+
+    static SolverSettings Resting() {
+        // Measured on piles of 300 mixed balls (16 seeds): the deepest resting contact
+        // 0.0015-0.0040 instead of 0.046-0.065, asleep 3.1-5.8 s after the last drop instead
+        // of 3.2-19 s or never. Four substeps keep gravity's sink per substep (g*dt^2) at
+        // 1/16 of a step's; erp 0.3 pushes out sooner (from 0.5 piles stop sleeping); warm
+        // start 0.95 (1.0 lets a shaken tube push balls half into its walls).
+        return {4, 10, 0.3f, 0.95f, true, true};
+    }
+};
+
+/// A contact point where two solid owners press into each other, measured from the bodies'
+/// poses now (not from when the point was found).
+struct ContactDepth {
+    uint32_t ownerA;
+    uint32_t ownerB;
+    float depth;  ///< > 0
+    Vector3 point{0.f};
+};
+
 }  // namespace engine

@@ -40,6 +40,8 @@ PhysicsWorld::Impl::Impl() {
     layerMask.fill(0xffffffffu);
     records.emplace_back();  // index 0 stays unused so a zero id is never valid
     InstallCombineCallbacks();
+    world.Apply(SolverSettings{});
+    SetSolverUp();
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -141,6 +143,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::SetGravity(const Vector3& g) {
     m_impl->gravity = g;
     m_impl->world.setGravity(bt::ToBt(g));
+    m_impl->SetSolverUp();
     for (auto& r : m_impl->records) {
         if (r.used && r.desc.kind == BodyKind::Dynamic && r.desc.useGravity) r.body->setGravity(bt::ToBt(g));
     }
@@ -177,20 +180,17 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
     return (m_impl->layerMask[size_t(a)] >> b) & 1u;
 }
 
-void PhysicsWorld::Step(float dt) {
-    if (dt <= 0.f) return;
-    Impl::InstallCombineCallbacks();
-    m_impl->world.stepSimulation(dt, 0, dt);
-    m_impl->ScanContacts();
-    if (m_impl->debugDraw) m_impl->DrawDebug();
-}
-
 int PhysicsWorld::BodyCount() const {
     return m_impl->liveBodies;
 }
 
-void PhysicsWorld::SetSolverIterations(int iterations) {
-    m_impl->world.getSolverInfo().m_numIterations = std::max(1, iterations);
+void PhysicsWorld::SetSolverSettings(const SolverSettings& settings) {
+    m_impl->world.Apply(settings);
+    m_impl->SetSolverUp();
+}
+
+const SolverSettings& PhysicsWorld::solverSettings() const {
+    return m_impl->world.settings();
 }
 
 // ---- materials -----------------------------------------------------------------------------
@@ -232,6 +232,8 @@ BodyId PhysicsWorld::AddBody(const BodyDesc& desc) {
     r.used = true;
     ++r.generation;
     r.desc = desc;
+    r.force = r.torque = btVector3(0, 0, 0);
+    r.forceQueued = false;
     if (r.desc.material.index >= w.materials.size()) r.desc.material = {};
     r.shape = ShapeSet::Build(desc.parts, desc.kind == BodyKind::Dynamic && !desc.trigger);
     r.desc.parts.clear();

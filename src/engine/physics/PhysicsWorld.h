@@ -23,11 +23,13 @@ class PhysicsWorld {
     /// Layer collision matrix: bodies on layers a and b never touch when ignored.
     void SetLayerCollision(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
-    /// One step of `dt` seconds (no substeps), then the contact scan.
+    /// One step of `dt` seconds in the settings' substeps, then the contact scan (bodies
+    /// that fell asleep in it pushed out of each other first, when the settings say so).
     void Step(float dt);
     int BodyCount() const;
-    /// Solver iterations per step (10 by default).
-    void SetSolverIterations(int iterations);
+    /// Substeps and contact solving (Bullet's defaults, one step at a time, until set).
+    void SetSolverSettings(const SolverSettings& settings);
+    const SolverSettings& solverSettings() const;
 
     // ---- materials ----------------------------------------------------------------------
     MaterialId CreateMaterial(const MaterialDesc& desc);
@@ -85,6 +87,8 @@ class PhysicsWorld {
     const std::vector<ContactEvent>& ContactEvents() const;
     /// Deepest penetration among current contact points (0 when none); for tuning.
     float MaxPenetration() const;
+    /// Every pressing contact point between solids, appended to `out`; for tuning.
+    void ContactDepths(std::vector<ContactDepth>& out) const;
 
     // ---- queries ------------------------------------------------------------------------
     /// Hits along the ray (direction need not be unit) up to maxDistance on the layers in

@@ -126,15 +126,13 @@ void PhysicsWorld::SetAngularVelocity(BodyId id, const Vector3& w) {
 void PhysicsWorld::AddForce(BodyId id, const Vector3& force) {
     BodyRecord* r = m_impl->Find(id);
     if (!r || r->desc.kind != BodyKind::Dynamic) return;
-    r->body->applyCentralForce(bt::ToBt(force));
-    r->body->activate();
+    m_impl->QueueForce(id, *r, force, Vector3(0.f));
 }
 
 void PhysicsWorld::AddTorque(BodyId id, const Vector3& torque) {
     BodyRecord* r = m_impl->Find(id);
     if (!r || r->desc.kind != BodyKind::Dynamic) return;
-    r->body->applyTorque(bt::ToBt(torque));
-    r->body->activate();
+    m_impl->QueueForce(id, *r, Vector3(0.f), torque);
 }
 
 void PhysicsWorld::AddImpulse(BodyId id, const Vector3& impulse) {
@@ -178,7 +176,7 @@ void PhysicsWorld::WakeUp(BodyId id) {
 
 bool PhysicsWorld::IsActive(BodyId id) const {
     const BodyRecord* r = m_impl->Find(id);
-    return r && r->desc.kind != BodyKind::Static && r->body->isActive();
+    return r && r->desc.kind != BodyKind::Static && (r->body->isActive() || r->awakeBeforeStep);
 }
 
 }  // namespace engine

@@ -175,14 +175,19 @@ void PhysicsWorld::Impl::ForgetPairs(const BodyRecord& r) {
 
 float PhysicsWorld::MaxPenetration() const {
     float deepest = 0.f;
-    const int count = m_impl->dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* m = m_impl->dispatcher.getManifoldByIndexInternal(i);
-        if (!m->getBody0()->hasContactResponse() || !m->getBody1()->hasContactResponse()) continue;
-        for (int j = 0; j < m->getNumContacts(); ++j)
-            deepest = std::max(deepest, -m->getContactPoint(j).getDistance());
-    }
+    m_impl->ForEachPress([&](const btPersistentManifold&, const btManifoldPoint&, float depth) {
+        deepest = std::max(deepest, depth);
+    });
     return deepest;
+}
+
+void PhysicsWorld::ContactDepths(std::vector<ContactDepth>& out) const {
+    m_impl->ForEachPress([&](const btPersistentManifold& m, const btManifoldPoint& p, float depth) {
+        const btVector3 where = m.getBody1()->getWorldTransform() * p.m_localPointB;
+        out.push_back({RecordOf(m_impl->records, m.getBody0()).shape.OwnerOf(p.m_index0),
+                       RecordOf(m_impl->records, m.getBody1()).shape.OwnerOf(p.m_index1), depth,
+                       bt::FromBt(where)});
+    });
 }
 
 void DebugDrawer::reportErrorWarning(const char* warning) {

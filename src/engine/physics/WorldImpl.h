@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/HeightOrderedSolver.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SubstepWorld.h"
 
 namespace engine {
 
@@ -55,6 +57,11 @@ struct BodyRecord {
     ShapeSet shape;
     std::unique_ptr<KinematicMotionState> motion;
     std::unique_ptr<btRigidBody> body;
+    btVector3 force{0, 0, 0};  ///< for the next step, applied in each substep
+    btVector3 torque{0, 0, 0};
+    bool forceQueued = false;
+    bool awakeBeforeStep = false;  ///< moved in the last step even if asleep now
+    bool settling = false;         ///< fell asleep in the last step
 };
 
 class DebugDrawer;
@@ -66,9 +73,9 @@ struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    HeightOrderedSolver solver;
     std::unique_ptr<btOverlapFilterCallback> filter;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SubstepWorld world{&dispatcher, &broadphase, &solver, &config};
 
     std::vector<BodyRecord> records;
     std::vector<uint32_t> freeSlots;
@@ -88,6 +95,15 @@ struct PhysicsWorld::Impl {
     std::vector<TriggerEvent> triggerEvents;
     std::vector<ContactEvent> contactEvents;
 
+    std::vector<std::pair<float, int>> settleOrder;  ///< height, manifold index
+    /// Kinematic bodies moving this step: the pose they start from and go to.
+    struct KinematicPath {
+        uint32_t record;
+        btTransform from, to;
+    };
+    std::vector<KinematicPath> kinematicPaths;
+    std::vector<BodyId> forced;  ///< bodies with a force for the next step
+
     std::unique_ptr<DebugDrawer> drawer;
     bool debugDraw = false;
 
@@ -102,7 +118,49 @@ struct PhysicsWorld::Impl {
     void ScanContacts();
     ContactEvent MakeEvent(const Touch& t) const;
     void DrawDebug();
+    /// Remembers which bodies are awake before a step.
+    void MarkAwake();
+    /// Pushes apart the overlaps of bodies that fell asleep in this step.
+    void SettleNewSleepers();
+    bool FindNewSleepers();
+    float SettleWeight(const btCollisionObject* o) const;
+    /// Returns the largest push made.
+    float PushApart(const btPersistentManifold& m);
+    float Separate(btCollisionObject& a, btCollisionObject& b, const btVector3& normalOnB, float depth);
+    static bool BothSpheres(const btCollisionObject* a, const btCollisionObject* b);
+    /// Kinematic targets are reached over the whole step, a share in each substep.
+    void PlanKinematicPaths();
+    void PlaceKinematic(float t);
+    void SetSolverUp();
+    void QueueForce(BodyId id, BodyRecord& r, const Vector3& force, const Vector3& torque);
+    /// Bullet clears forces after every substep; ours last the whole step.
+    void ApplyForces();
+    void ClearForces();
+    static void Shift(btRigidBody& body, const btVector3& by);
+    /// Calls f(manifold, point, depth) for each point where two solids press in now; the
+    /// depth comes from the bodies' current poses, as the next step will find it.
+    template <class F>
+    void ForEachPress(F&& f) const;
     static void InstallCombineCallbacks();
 };
+
+template <class F>
+void PhysicsWorld::Impl::ForEachPress(F&& f) const {
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* a = m.getBody0();
+        const btCollisionObject* b = m.getBody1();
+        if (!a->hasContactResponse() || !b->hasContactResponse()) continue;
+        if (!(a->getUserIndex2() & body_flags::OURS) || !(b->getUserIndex2() & body_flags::OURS)) continue;
+        for (int j = 0; j < m.getNumContacts(); ++j) {
+            const btManifoldPoint& p = m.getContactPoint(j);
+            const btVector3 onA = a->getWorldTransform() * p.m_localPointA;
+            const btVector3 onB = b->getWorldTransform() * p.m_localPointB;
+            const float depth = -(onA - onB).dot(p.m_normalWorldOnB);
+            if (depth > 0.f) f(m, p, depth);
+        }
+    }
+}
 
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "PhysicsFixture.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
@@ -102,33 +104,76 @@ TEST_F(PhysicsComponentTest, ChildCollidersFormOneDynamicBody) {
     EXPECT_EQ(hit.collider->name(), "left");
 }
 
-// The game's pile: mixed balls dropped one every 0.1 s come to rest, fall asleep and stay in.
-TEST_F(PhysicsComponentTest, PileOfMixedBallsFallsAsleepSoonAfterTheLastDrop) {
-    MakeTube(1.5f, 10.f, 0.5f);
-    engine::Random::InitState(5);
-    std::vector<GameObject*> balls;
-    const float kRadii[] = {0.5f, 0.4f, 0.3f, 0.2f};
-    for (int i = 0; i < 120; ++i) {
-        GameObject* b = MakeBall(Vector3(engine::Random::Range(-0.1f, 0.1f), 11.f, 0.f), kRadii[i % 4]);
-        b->GetComponent<Rigidbody>()->AddForce(Physics::gravity() * 50.f, engine::ForceMode::Acceleration);
-        balls.push_back(b);
-        Simulate(5);
-    }
-    int steps = 0;
-    auto allAsleep = [&] {
-        for (GameObject* b : balls) {
-            if (!b->GetComponent<Rigidbody>()->IsSleeping()) return false;
+// How deep any two balls overlap, by their centres: sees pairs the world has no contact for.
+float DeepestBallOverlap(const std::vector<GameObject*>& balls) {
+    float deepest = 0.f;
+    for (size_t i = 0; i < balls.size(); ++i) {
+        const float ri = balls[i]->GetComponent<engine::SphereCollider>()->radius();
+        for (size_t j = i + 1; j < balls.size(); ++j) {
+            const float rj = balls[j]->GetComponent<engine::SphereCollider>()->radius();
+            const float d = glm::length(balls[i]->transform().position() - balls[j]->transform().position());
+            deepest = std::max(deepest, ri + rj - d);
         }
-        return true;
-    };
-    while (!allAsleep() && steps < 250) {
-        Simulate(1);
-        ++steps;
     }
-    EXPECT_LT(steps, 250) << "not asleep 5 s after the last drop";
-    for (GameObject* b : balls) EXPECT_LT(Radial(b->transform().position(), Vector3(0.f)), 1.5f);
-    // Contacts at rest press in far less than the smallest ball's size.
-    EXPECT_LT(Physics::MaxPenetration(), 0.2f * 0.25f);
+    return deepest;
+}
+
+// The game's pile under the resting solver settings: mixed balls dropped one every 0.1 s with
+// the game's push come to rest, fall asleep soon after the last drop, stay in, and at rest
+// press into each other and the tube by under 2 % of the smallest radius. Once asleep they hold still, and
+// their transforms show where they rest.
+TEST_F(PhysicsComponentTest, PileOfMixedBallsSleepsSoonWithoutSinkingIn) {
+    struct Case {
+        float tubeRadius, tubeHeight;
+        int balls;
+        uint32_t seed;
+        int sleepSteps;  ///< how long after the last drop it may take to fall asleep
+    };
+    // A narrow tall pile, and the game's tube half full (piles of it sleep 3.3-5.8 s after
+    // the last drop, depending on the seed).
+    const Case kCases[] = {{1.5f, 10.f, 120, 5, 250}, {2.f, 14.f, 150, 1, 400}};
+    const float kRadii[] = {0.5f, 0.4f, 0.3f, 0.2f};
+    Physics::SetSolverSettings(engine::SolverSettings::Resting());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.balls);
+        MakeTube(c.tubeRadius, c.tubeHeight, 0.5f);
+        engine::Random::InitState(c.seed);
+        std::vector<GameObject*> balls;
+        for (int i = 0; i < c.balls; ++i) {
+            GameObject* b =
+                MakeBall(Vector3(engine::Random::Range(-0.1f, 0.1f), c.tubeHeight + 1.f, 0.f), kRadii[i % 4]);
+            b->GetComponent<Rigidbody>()->AddForce(Physics::gravity() * 50.f,
+                                                   engine::ForceMode::Acceleration);
+            balls.push_back(b);
+            Simulate(5);
+        }
+        auto allAsleep = [&] {
+            for (GameObject* b : balls) {
+                if (!b->GetComponent<Rigidbody>()->IsSleeping()) return false;
+            }
+            return true;
+        };
+        int steps = 0;
+        while (!allAsleep() && steps < c.sleepSteps) {
+            Simulate(1);
+            ++steps;
+        }
+        EXPECT_LT(steps, c.sleepSteps)
+            << "not asleep " << float(c.sleepSteps) * STEP << " s after the last drop";
+        for (GameObject* b : balls) {
+            EXPECT_LT(Radial(b->transform().position(), Vector3(0.f)), c.tubeRadius);
+            EXPECT_EQ(b->transform().position(), b->GetComponent<Rigidbody>()->position());
+        }
+        EXPECT_LT(Physics::MaxPenetration(), 0.004f);
+        EXPECT_LT(DeepestBallOverlap(balls), 0.004f);
+
+        std::vector<Vector3> rest;
+        for (GameObject* b : balls) rest.push_back(b->transform().position());
+        Simulate(50);
+        EXPECT_TRUE(allAsleep());
+        for (size_t i = 0; i < balls.size(); ++i) EXPECT_EQ(balls[i]->transform().position(), rest[i]);
+        engine::SceneManager::ResetAll();
+    }
 }
 
 TEST_F(PhysicsComponentTest, DebugLinesAreCollectedOnlyWhenAsked) {

@@ -76,6 +76,77 @@ TEST(PhysicsWorldTest, TriggerPairsReportEnterStayExitAndForgetRemovedBodies) {
     EXPECT_EQ(world.TriggerEvents()[0].phase, TriggerPhase::Enter);
 }
 
+// With a step cut into substeps, a kinematic body must travel its path over all of them (not
+// jump there in the first one, hitting at several times its speed), and a force must act for
+// the whole step.
+TEST(PhysicsWorldTest, KinematicMovesAndForcesSpanTheWholeStep) {
+    PhysicsWorld world;
+    world.SetSolverSettings(engine::SolverSettings::Resting());
+    ASSERT_GT(world.solverSettings().substeps, 1);
+    world.SetGravity(Vector3(0.f));
+    const BodyId pusher = world.AddBody(Sphere(Vector3(0.f), 1, BodyKind::Kinematic));
+    const BodyId ball = world.AddBody(Sphere(Vector3(1.2f, 0.f, 0.f), 2));
+    const float kStep = 0.02f, kSpeed = 5.f;
+    for (int i = 1; i <= 20; ++i) {
+        world.MoveKinematic(pusher, Vector3(kSpeed * kStep * float(i), 0.f, 0.f),
+                            engine::Quaternion(1, 0, 0, 0));
+        world.Step(kStep);
+    }
+    Vector3 p;
+    engine::Quaternion q;
+    world.GetPose(pusher, p, q);
+    EXPECT_NEAR(p.x, 2.f, 1e-5f) << "the target is reached at the end of the step";
+    EXPECT_GT(world.LinearVelocity(ball).x, 0.5f * kSpeed);
+    EXPECT_LT(world.LinearVelocity(ball).x, 1.5f * kSpeed) << "pushed at the pusher's speed, not faster";
+
+    const BodyId free = world.AddBody(Sphere(Vector3(0.f, 10.f, 0.f), 3));
+    world.AddForce(free, Vector3(0.f, 50.f, 0.f));  // mass 1
+    world.Step(kStep);
+    EXPECT_NEAR(world.LinearVelocity(free).y, 50.f * kStep, 1e-4f);
+    world.Step(kStep);
+    EXPECT_NEAR(world.LinearVelocity(free).y, 50.f * kStep, 1e-4f) << "the force lasts one step only";
+}
+
+// A heavy ball on a light one: the solver cannot carry the weight through the light ball in
+// its iterations, so it rests pressed in. Settling sleepers (resting settings), once they
+// fall asleep they are pushed apart, by position only: still asleep, nothing moving.
+TEST(PhysicsWorldTest, BodiesFallingAsleepArePushedOutOfEachOther) {
+    PhysicsWorld world;
+    world.SetSolverSettings(engine::SolverSettings::Resting());
+    BodyDesc floor;
+    floor.kind = BodyKind::Static;
+    floor.position = Vector3(0.f, -0.5f, 0.f);
+    ShapePart slab;
+    slab.kind = ShapeKind::Box;
+    slab.halfExtents = Vector3(5.f, 0.5f, 5.f);
+    slab.owner = 1;
+    floor.parts.push_back(slab);
+    world.AddBody(floor);
+    BodyId column[3];
+    const float kMasses[] = {1.f, 1.f, 400.f};
+    for (int i = 0; i < 3; ++i) {
+        BodyDesc d = Sphere(Vector3(0.f, 0.5f + float(i), 0.f), uint32_t(2 + i));
+        d.mass = kMasses[i];
+        d.linearFactor = Vector3(0.f, 1.f, 0.f);  // a column, as in a tight tube
+        d.angularFactor = Vector3(0.f);
+        column[i] = world.AddBody(d);
+    }
+    int steps = 0;
+    float pressed = 0.f;
+    while (!world.IsSleeping(column[2]) && steps < 500) {
+        pressed = world.MaxPenetration();
+        world.Step(0.02f);
+        ++steps;
+    }
+    ASSERT_TRUE(world.IsSleeping(column[2]));
+    EXPECT_GT(pressed, 0.004f) << "awake, the weight presses in (else this shows nothing)";
+    EXPECT_LT(world.MaxPenetration(), 0.004f);
+    for (const BodyId id : column) {
+        EXPECT_TRUE(world.IsSleeping(id));
+        EXPECT_EQ(world.LinearVelocity(id), Vector3(0.f));
+    }
+}
+
 TEST(PhysicsWorldTest, RayBufferKeepsTheNearestHitsWithoutGrowing) {
     PhysicsWorld world;
     for (int i = 5; i >= 1; --i)
