@@ -22,8 +22,9 @@ GlStaticLayer::~GlStaticLayer() {
 void GlStaticLayer::Release() {
     GLuint fbos[2] = {m_fbo, m_keyFbo};
     GLuint textures[2] = {m_color, m_keyTex};
-    glDeleteFramebuffers(2, fbos);
-    glDeleteTextures(2, textures);
+    // Only names that exist: a backend that never got a context must not call into GL.
+    if (fbos[0] || fbos[1]) glDeleteFramebuffers(2, fbos);
+    if (textures[0] || textures[1]) glDeleteTextures(2, textures);
     if (m_depth) glDeleteRenderbuffers(1, &m_depth);
     m_fbo = m_color = m_depth = m_keyFbo = m_keyTex = 0;
     m_width = m_height = 0;

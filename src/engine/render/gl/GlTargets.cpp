@@ -12,10 +12,11 @@ GlTargets::~GlTargets() {
 }
 
 void GlTargets::Release() {
+    // Only names that exist: a backend that never got a context must not call into GL.
     GLuint fbos[2] = {m_sceneFbo, m_resolveFbo};
     GLuint rbs[3] = {m_sceneColor, m_sceneDepth, m_resolveDepth};
-    glDeleteFramebuffers(2, fbos);
-    glDeleteRenderbuffers(3, rbs);
+    if (fbos[0] || fbos[1]) glDeleteFramebuffers(2, fbos);
+    if (rbs[0] || rbs[1] || rbs[2]) glDeleteRenderbuffers(3, rbs);
     if (m_resolveColor) glDeleteTextures(1, &m_resolveColor);
     if (m_copyTex) glDeleteTextures(1, &m_copyTex);
     m_sceneFbo = m_sceneColor = m_sceneDepth = m_resolveFbo = m_resolveColor = m_resolveDepth = m_copyTex = 0;

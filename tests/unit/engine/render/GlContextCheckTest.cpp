@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/GlContextCheck.h"
+#include "support/TestHost.h"
 
 using namespace engine;
 
@@ -57,6 +59,19 @@ TEST(GlContextCheckTest, FailsWithTheReasonInsteadOfCallingIntoGl) {
     std::string error;
     EXPECT_FALSE(gl::CheckGlContext(nullptr, &error));
     EXPECT_NE(error.find("glGetString"), std::string::npos);
+}
+
+TEST(GlContextCheckTest, AVideoDriverWithoutGlFailsInitWithTheReason) {
+    // SDL's dummy driver has no OpenGL: the backend is torn down before any context
+    // existed, and none of its parts may call into GL on the way out.
+    test::TestHost host;
+    RendererOptions ro;
+    ro.hidden = true;
+    ro.videoDriver = "dummy";
+    std::string error;
+    EXPECT_FALSE(Renderer::Init(Backend::GL, ro, &error));
+    EXPECT_NE(error.find("dummy"), std::string::npos) << error;
+    Renderer::Shutdown();
 }
 
 }  // namespace
