@@ -128,12 +128,13 @@ struct SolverSettings {
     bool operator==(const SolverSettings&) const = default;
 
     static SolverSettings Resting() {
-        // Measured on piles of 300 mixed balls (16 seeds): the deepest resting contact
-        // 0.0015-0.0040 instead of 0.046-0.065, asleep 3.1-5.8 s after the last drop instead
-        // of 3.2-19 s or never. Four substeps keep gravity's sink per substep (g*dt^2) at
-        // 1/16 of a step's; erp 0.3 pushes out sooner (from 0.5 piles stop sleeping); warm
-        // start 0.95 (1.0 lets a shaken tube push balls half into its walls).
-        return {4, 10, 0.3f, 0.95f, true, true};
+        // Measured on 16 piles of 300 mixed balls: the deepest resting contact 0.0009-0.0023
+        // instead of 0.046-0.065; asleep 3.2-7.2 s after the last drop (13 within 5 s) instead
+        // of 3.2-19 s, 3 never. Four substeps keep gravity's sink per substep (g*dt^2) at 1/16
+        // of a step's; 15 iterations (10: deepest up to 0.004); erp 0.3 pushes out sooner
+        // (from 0.5 piles stop sleeping); warm start 0.95 (1.0 lets a shaken tube push balls
+        // half into its walls).
+        return {4, 15, 0.3f, 0.95f, true, true};
     }
 };
 

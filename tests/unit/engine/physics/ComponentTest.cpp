@@ -129,7 +129,7 @@ TEST_F(PhysicsComponentTest, PileOfMixedBallsSleepsSoonWithoutSinkingIn) {
         uint32_t seed;
         int sleepSteps;  ///< how long after the last drop it may take to fall asleep
     };
-    // A narrow tall pile, and the game's tube half full (piles of it sleep 3.3-5.8 s after
+    // A narrow tall pile, and the game's tube half full (piles of it sleep 3.1-6.8 s after
     // the last drop, depending on the seed).
     const Case kCases[] = {{1.5f, 10.f, 120, 5, 250}, {2.f, 14.f, 150, 1, 400}};
     const float kRadii[] = {0.5f, 0.4f, 0.3f, 0.2f};
