@@ -3,65 +3,22 @@
 // before can be kept. The balls fall on the null backend; only the measured frames draw.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include <utility>
+#include <vector>
 
+#include "BenchGame.h"
 #include "engine/core/Transform.h"
-#include "engine/host/Host.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/time/Application.h"
-#include "engine/time/Log.h"
-#include "engine/time/Settings.h"
-#include "engine/ui/EventSystem.h"
-#include "framework/Pool.h"
 #include "gameplay/Ball.h"
-#include "gameplay/Level.h"
-#include "gameplay/buttons/BottomButtonGroup.h"
-#include "gameplay/flow/GamePlayGroup.h"
-#include "scene/assembly/GameScene.h"
 
 namespace {
 
-class FullTube {
+/// The game with a full tube, drawn with OpenGL once the balls have fallen on the null backend.
+class FullTube : public bench::BenchGame {
   public:
-    explicit FullTube(int startLevel) {
-        char pattern[] = "/tmp/plumbix-bench-balls-XXXXXX";
-        m_Dir = mkdtemp(pattern);
-        engine::Settings::Set("app.dataDir", m_Dir.string());
-        engine::Settings::Set("app.headless", "true");
-        engine::Settings::Set("services.timeServerHost", "http://127.0.0.1:9");
-        engine::Settings::Set("services.locationHost", "http://127.0.0.1:9");
-        engine::PreferenceStore::OpenInstance(m_Dir / engine::PreferenceStore::FILE_NAME);
-        engine::Application::ResetForTests();
-        engine::Physics::ResetForTests();
-        engine::EventSystem::ResetForTests();
-        engine::Host::Options options;
-        options.virtualClock = true;
-        m_Host = std::make_unique<engine::Host>(options);
-        engine::EventSystem::Install(m_Host->loop());
-        if (auto error = scene::BuildGameScene({PLUMBIX_ASSETS_DIR, startLevel})) Fail(*error);
-        m_Host->Frame();
-    }
-    ~FullTube() {
-        scene::ResetGameScene();
-        m_Host.reset();
-        engine::EventSystem::ResetForTests();
-        std::error_code ec;
-        std::filesystem::remove_all(m_Dir, ec);
-    }
+    using BenchGame::BenchGame;
 
-    /// Every button held until its balls are out, then the pile settles.
-    void Fill() {
-        GamePlayGroup* play = Pool::Find<GamePlayGroup>();
-        for (const auto& button : play->ButtonRow()->listBtn) {
-            if (button->gameObject().activeInHierarchy()) button->Press();
-        }
-        for (int frame = 0; frame < 60 * 30; ++frame) m_Host->Frame();
-    }
     /// The level's balls, and how many of them are of a shape set (not plain round balls).
     static std::pair<int, int> Balls() {
         const std::vector<Ball*> balls = Pool::Find<GamePlayGroup>()->currentLevel->ListBalls();
@@ -79,7 +36,7 @@ class FullTube {
         for (int i = 0; i < 10; ++i) Frame();        // shaders compiled, caches filled
     }
     void Frame() {
-        m_Host->Frame();
+        HostFrame();
         engine::Renderer::Finish();
     }
     /// Turns the level's camera (the main camera follows it) by a hair, back and forth.
@@ -92,12 +49,6 @@ class FullTube {
     }
 
   private:
-    [[noreturn]] static void Fail(const std::string& why) {
-        engine::Log::Error(why);
-        std::abort();
-    }
-    std::filesystem::path m_Dir;
-    std::unique_ptr<engine::Host> m_Host;
     float m_Nudge = 0.05f;
 };
 
@@ -105,7 +56,7 @@ class FullTube {
 void BM_FullTubeFrame(benchmark::State& state) {
     engine::Log::SetEcho(false);
     FullTube tube(int(state.range(0)));
-    tube.Fill();
+    tube.DropEverything();
     const auto [balls, shaped] = FullTube::Balls();
     tube.StartDrawing();
     const bool moving = state.range(1) != 0;
