@@ -97,7 +97,9 @@ TEST_F(LevelSupportTest, BlowUpSpacingStaysWithinTheLimit) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.balls);
         Build({{BallSize::S, c.balls}});
-        for (int i = 0; i < c.balls; ++i) level->SpawnBall(0);
+        // Dropped one after another, as a player does: spawned all in one frame they burst
+        // apart and some leave the tube, which removes them mid-count.
+        world.Drop(*level, 0, c.balls, 0.1);
         std::vector<engine::Ref<Ball>> balls;
         for (Ball* b : level->ListBalls()) balls.emplace_back(b);
         bool completed = false;
@@ -108,8 +110,11 @@ TEST_F(LevelSupportTest, BlowUpSpacingStaysWithinTheLimit) {
         for (int frame = 0; frame < 200; ++frame) {
             world.Frames(1);
             const double t = engine::Time::time() - start;
-            for (size_t k = 0; k < balls.size(); ++k)
+            for (size_t k = 0; k < balls.size(); ++k) {
+                // A ball the level lost on its own (out of the tube) would not be the blow-up's.
+                ASSERT_TRUE(balls[k]) << "ball " << k << " was removed at " << t << " s";
                 if (goneAt[k] < 0 && !balls[k]->gameObject().activeSelf()) goneAt[k] = t;
+            }
             if (completed && completedAt < 0) completedAt = t;
         }
         // Most recent first, `step` apart; the balls stay listed.
@@ -126,6 +131,25 @@ TEST_F(LevelSupportTest, BlowUpOfAnEmptyLevelCompletesAtOnce) {
     Build({{BallSize::S, 1}});
     bool completed = false;
     level->DoBlowUpEffect([&completed] { completed = true; });
+    EXPECT_TRUE(completed);
+}
+
+// A ball that leaves the level while the blow-up counts down (it fell out of the tube) is
+// skipped on its turn; the others keep their times and the blow-up still completes.
+TEST_F(LevelSupportTest, ABallRemovedDuringTheBlowUpIsSkipped) {
+    Build({{BallSize::S, 3}});
+    world.Drop(*level, 0, 3, 0.3);
+    std::vector<engine::Ref<Ball>> balls;
+    for (Ball* b : level->ListBalls()) balls.emplace_back(b);
+    ASSERT_EQ(balls.size(), 3u);
+    bool completed = false;
+    level->DoBlowUpEffect([&completed] { completed = true; });  // newest first, 0.1 s apart
+    world.Frames(1);
+    engine::Destroy(&balls[1]->gameObject());  // its turn comes at 0.1 s
+    world.Run(0.5);
+    EXPECT_FALSE(balls[1]);
+    ASSERT_TRUE(balls[0]);
+    EXPECT_FALSE(balls[0]->gameObject().activeSelf());
     EXPECT_TRUE(completed);
 }
 
