@@ -232,6 +232,18 @@ class FrictionScope {
     std::map<std::shared_ptr<engine::PhysicMaterial>, std::pair<float, float>> m_Saved;
 };
 
+/// Runs the world with the given solver and puts the previous one back afterwards.
+class SolverScope {
+  public:
+    explicit SolverScope(const engine::SolverSettings& solver) : m_Saved(engine::Physics::solverSettings()) {
+        engine::Physics::SetSolverSettings(solver);
+    }
+    ~SolverScope() { engine::Physics::SetSolverSettings(m_Saved); }
+
+  private:
+    engine::SolverSettings m_Saved;
+};
+
 }  // namespace
 
 std::vector<size_t> FitSimulation::Sequence(const std::vector<FitDrop>& drops, FitOptions::Order order) {
@@ -262,6 +274,7 @@ FitResult FitSimulation::Run(const GameObject& levelTemplate, const std::vector<
     Empty();
     engine::Random::InitState(options.seed);
     FrictionScope friction(levelTemplate, drops, options.fixedZ);
+    SolverScope solver(options.solver);
     ::Run run(levelTemplate, options);
     if (!run.Valid()) return FitResult{};
     const std::vector<size_t> seq = Sequence(drops, options.order);

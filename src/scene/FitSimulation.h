@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "game/GameEnums.h"
 
 /// How balls are dropped into a tube when checking that they fit.
@@ -23,6 +24,8 @@ struct FitOptions {
     float buttonChange = 0.4f;  ///< seconds between releasing one button and pressing the next
     float maxSettle = 15.f;     ///< seconds to wait for the pile to sleep after the last drop
     uint32_t seed = 1;
+    /// The game's solver (LevelFitCheck takes it from the configuration); put back afterwards.
+    engine::SolverSettings solver;
 };
 
 /// One spawn button: a ball template and how many it drops.

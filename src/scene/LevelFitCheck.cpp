@@ -27,6 +27,7 @@ FitOptions LevelFitCheck::Options(FitOptions::Order order, bool fixedZ) const {
     FitOptions o;
     o.order = order;
     o.fixedZ = fixedZ;
+    o.solver = m_Config.physicsSolver;
     for (float& t : o.dropInterval) t = BallTimeConfig::DEFAULT_TIME;
     // The first entry of a size wins, as in the game.
     std::array<bool, BALL_SIZE_COUNT> set{};

@@ -6,7 +6,8 @@
 #include "scene/FitSimulation.h"
 
 /// Checks authored levels the way the game builds them: the working configuration (balls
-/// largest first), the shape set's templates on bonus levels, the configured drop timing.
+/// largest first), the shape set's templates on bonus levels, the configured drop timing and
+/// physics solver.
 class LevelFitCheck {
   public:
     static constexpr int NO_SHAPE_SET = -1;
@@ -17,7 +18,7 @@ class LevelFitCheck {
     /// templates are taken from `shapeSet` of the size configuration when one is given.
     /// Empty when a template is missing.
     std::vector<FitDrop> Drops(const LevelConfig& level, int shapeSet = NO_SHAPE_SET) const;
-    /// The drop timing of the configuration.
+    /// The drop timing and the physics solver of the configuration.
     FitOptions Options(FitOptions::Order order, bool fixedZ) const;
 
     struct Outcome {

@@ -155,6 +155,8 @@ class GameWorld {
         ballMaterial->angularSleepThreshold = 1.5f;
         FillConfig();
         Pool::Set(config);
+        // As the game's scene assembly does before any level is built.
+        engine::Physics::SetSolverSettings(config->physicsSolver);
         for (int s = 0; s < 4; ++s) MakeBallTemplate(BALL_NAMES[s], BallSize(s), BALL_DIAMETERS[s]);
         MakeLevelTemplate("Level A");
         MakeEffectTemplate("Explode");
@@ -250,6 +252,7 @@ class GameWorld {
         c.ballEffectConfig.ballRemoveRage.sizeBall = {1.2f, 0.9f, 0.7f, 0.5f};
         c.bossLevelConfig.lineDownResetTime = {2.f, 3.f};
         c.bossLevelConfig.lineDownSpeed = {4.f, 6.f};
+        c.physicsSolver = engine::SolverSettings::Resting();  // what the shipped game plays with
     }
 
     static engine::GameObject* Template(const std::string& name, engine::Transform* parent = nullptr) {

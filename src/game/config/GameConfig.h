@@ -9,6 +9,7 @@
 #include "game/config/InterDelayConfig.h"
 #include "game/config/LevelConfig.h"
 #include "game/config/LevelDatabase.h"
+#include "game/config/PhysicsSolverCodec.h"
 #include "game/config/ShakeTubeConfig.h"
 #include "game/config/SizeBallConfig.h"
 #include "game/config/_EmptyConfig.h"
@@ -35,6 +36,8 @@ struct GameConfig {
     LayerMask maskCamBallBlur;  ///< motion-blur camera
     LayerMask maskCamChecker;   ///< check-line camera in high-render mode
     LayerMask layerTube;        ///< the tube's layers for ray tests
+    /// How the physics steps and solves contacts; the level amounts are fitted under it.
+    engine::SolverSettings physicsSolver;
 
     const LevelConfig& GetLevelConfig(int levelName, Korvo::Game& game, int& indexShape) const {
         return levelDatabase.GetLevelConfig(levelName, game, indexShape);
@@ -47,5 +50,5 @@ struct GameConfig {
                                  PX_FIELD(shakeTubeConfig) PX_FIELD(blowUpEffectConfig) PX_FIELD(dataAge)
                                      PX_FIELD(maskNormal) PX_FIELD(maskCamTube) PX_FIELD(maskCamBall)
                                          PX_FIELD(maskCamBallBlur) PX_FIELD(maskCamChecker)
-                                             PX_FIELD(layerTube))
+                                             PX_FIELD(layerTube) PX_FIELD(physicsSolver))
 };

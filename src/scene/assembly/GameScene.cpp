@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsBindings.h"
 #include "analytics/abtest/ABTestController.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Physics.h"
 #include "framework/BaseBehaviour.h"
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
@@ -28,6 +29,8 @@ namespace {
 /// The scene's objects in the order the bus needs: everything it registers and collects
 /// exists before its object becomes active.
 void Build(const GameAssets& assets, int startLevel) {
+    // Before the first level drops: its amounts were fitted under this solver.
+    engine::Physics::SetSolverSettings(assets.content.config->physicsSolver);
     engine::GameObject* bus = BuildBus(assets, startLevel);
     GamePlayGroup* group = BuildPlayArea(assets);
     // The interface, with the spawn-button row along the bottom of its play area.

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/abtest/ABTestController.h"
+#include "engine/physics/Physics.h"
 #include "framework/EventController.h"
 #include "game/profile/DataController.h"
 #include "services/controller/ServicesController.h"
@@ -39,6 +40,8 @@ TEST_F(StartUp, TheRealAssetsBuildTheFirstLevelWithItsSpawnButtons) {
     EXPECT_GT(CurrentLevel()->totalBall, 0);
     EXPECT_NE(Play()->mainCamera.Get(), nullptr);
     EXPECT_NE(Play()->physicMaterial, nullptr);
+    EXPECT_EQ(engine::Physics::solverSettings(), engine::SolverSettings::Resting())
+        << "the configured solver, which the level amounts are fitted under";
 }
 
 TEST_F(StartUp, ServicesThenProfileThenFlagsWakeBeforeTheFirstLevelIsBuilt) {

@@ -57,6 +57,7 @@ TEST(ConfigLoaderTest, TheShippedConfigurationLoadsWithItsTemplatesNamed) {
     ASSERT_TRUE(load) << load.error->what();
     const GameConfig& c = *load.record;
     EXPECT_FLOAT_EQ(c.maxBallScale, 0.8f);
+    EXPECT_EQ(c.physicsSolver, engine::SolverSettings::Resting()) << "the levels are fitted under it";
     EXPECT_EQ(c.levelDatabase.levelNormal.listTutorial.size(), 3u);
     EXPECT_EQ(c.levelDatabase.dataConvertLevel.listParams.size(), 118u);
     EXPECT_EQ(c.layerTube.value, engine::Layers::Bit(engine::Layers::NameToLayer("Tube")));
@@ -141,6 +142,18 @@ Edit RemoveMember(const char* file, const char* pointer) {
     };
 }
 
+json SolverValues(int substeps, int iterations) {
+    // Values a float holds exactly, so the written form compares equal.
+    return {{"substeps", substeps}, {"iterations", iterations}, {"contactErp", 0.25},
+            {"warmStart", 0.5},     {"lowestFirst", true},      {"settleSleepers", false}};
+}
+
+json SolverValuesWithout(const char* member) {
+    json values = SolverValues(4, 15);
+    values.erase(member);
+    return values;
+}
+
 TEST(ConfigLoaderTest, EveryErrorNamesTheFileTheMemberAndTheProblem) {
     struct Case {
         const char* what;
@@ -194,6 +207,16 @@ TEST(ConfigLoaderTest, EveryErrorNamesTheFileTheMemberAndTheProblem) {
          "game.json", "bossLevelConfig.lineDownSpeed.maxValue", "must not be below minValue 0.1, found 0.05"},
         {"stage ending before it begins", SetMember("game.json", "/dataAge/stageAge/0/levelEvolve", 0),
          "game.json", "dataAge.stageAge[0].levelEvolve", "must not come before levelBegin 1, found 0"},
+        {"unknown physics preset", SetMember("game.json", "/physicsSolver", "soft"), "game.json",
+         "physicsSolver", "unknown physics preset \"soft\" (\"resting\" or \"default\")"},
+        {"physics solver as a number", SetMember("game.json", "/physicsSolver", 4), "game.json",
+         "physicsSolver", "expected a physics preset name or an object of solver values, found 4"},
+        {"too many substeps", SetMember("game.json", "/physicsSolver", SolverValues(9, 15)), "game.json",
+         "physicsSolver.substeps", "must lie between 1 and 8, found 9"},
+        {"no solver iterations", SetMember("game.json", "/physicsSolver", SolverValues(4, 0)), "game.json",
+         "physicsSolver.iterations", "must lie between 1 and 100, found 0"},
+        {"a solver value short", SetMember("game.json", "/physicsSolver", SolverValuesWithout("warmStart")),
+         "game.json", "physicsSolver.warmStart", "is missing"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -206,6 +229,32 @@ TEST(ConfigLoaderTest, EveryErrorNamesTheFileTheMemberAndTheProblem) {
         EXPECT_EQ(load.error->file(), c.file);
         EXPECT_EQ(load.error->member(), c.member);
         EXPECT_EQ(load.error->problem().rfind(c.problem, 0), 0u) << load.error->problem();
+    }
+}
+
+// The physics solver is named by preset or given value by value; either form is written back
+// as it was read, so a saved configuration keeps the solver its levels were fitted under.
+TEST(ConfigLoaderTest, ThePhysicsSolverIsAPresetNameOrItsValues) {
+    const engine::SolverSettings tuned{4, 20, 0.25f, 0.5f, true, false};
+    struct Case {
+        const char* what;
+        json value;
+        engine::SolverSettings expected;
+    };
+    const Case kCases[] = {
+        {"resting preset", "resting", engine::SolverSettings::Resting()},
+        {"default preset", "default", engine::SolverSettings{}},
+        {"values", SolverValues(4, 20), tuned},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        plumbix::test::TempDir dir;
+        fs::copy(FIXTURES, dir.Path(), fs::copy_options::recursive);
+        SetMember("game.json", "/physicsSolver", c.value)(dir.Path());
+        ConfigLoad<GameConfig> load = ConfigLoader(dir.Path()).Load<GameConfig>("game.json");
+        ASSERT_TRUE(load) << load.error->what();
+        EXPECT_EQ(load.record->physicsSolver, c.expected);
+        EXPECT_EQ(GameConfig::Fields().Get(*load.record, "physicsSolver"), c.value);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "TemplateFilesFixture.h"
+#include "engine/physics/Physics.h"
 #include "scene/FitSimulation.h"
+#include "scene/LevelFitCheck.h"
 
 namespace scene_test {
 namespace {
@@ -42,6 +44,34 @@ TEST_F(FitSimulationTest, ARunRepeatsExactly) {
     EXPECT_EQ(a.steps, b.steps);
     EXPECT_FLOAT_EQ(a.room, b.room);
     EXPECT_EQ(engine::SceneManager::ActiveScene().objectCount(), 0u) << "the scene is left empty";
+}
+
+// A fit runs under the solver it is given (the game's, from the configuration) and leaves the
+// world's own solver as it found it.
+TEST_F(FitSimulationTest, TheGivenSolverRunsAndThePreviousOneComesBack) {
+    ASSERT_EQ(Load(), "");
+    const engine::GameObject* tube = engine::SceneManager::Templates().FindRoot("Tube A");
+    const engine::GameObject* big = engine::SceneManager::Templates().FindRoot("Ball XL");
+    FitOptions options;
+    options.maxSettle = 2.f;
+    options.solver = engine::SolverSettings::Resting();
+    engine::Physics::SetSolverSettings(engine::SolverSettings{});
+    engine::SolverSettings during;
+    FitSimulation::Run(*tube, {{big, 2}}, options,
+                       [&](engine::GameObject&) { during = engine::Physics::solverSettings(); });
+    EXPECT_EQ(during, engine::SolverSettings::Resting());
+    EXPECT_EQ(engine::Physics::solverSettings(), engine::SolverSettings{});
+}
+
+// The content check and the authoring tool fit the levels under the game's own solver.
+TEST(LevelFitCheckTest, RunsUnderTheConfiguredSolver) {
+    const engine::SolverSettings kSolvers[] = {engine::SolverSettings::Resting(), engine::SolverSettings{}};
+    for (const engine::SolverSettings& solver : kSolvers) {
+        SCOPED_TRACE(solver.substeps);
+        GameConfig config;
+        config.physicsSolver = solver;
+        EXPECT_EQ(LevelFitCheck(config).Options(Order::Alternating, true).solver, solver);
+    }
 }
 
 TEST(FitSequenceTest, OrdersFollowTheButtons) {
