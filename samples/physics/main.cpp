@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Physics::SetDebugDraw(args.debugDraw);
+    Physics::SetSolverSettings(SolverSettings::Resting());  // as the game plays
     const tubefill::TubeFill fill = tubefill::TubeFill::Build({args.balls, args.seed});
     switch (args.mode) {
         case Args::Mode::Headless:
