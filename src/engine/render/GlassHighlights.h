@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Mesh.h"
@@ -18,6 +21,28 @@ class GlassHighlights {
 
     static bool CanShow(const Mesh& mesh, const Matrix4x4& model, const CameraView& view,
                         const FrameLighting& lights);
+    /// A stretch of a mesh's index list, in its own order, and whether any of its
+    /// triangles can show a highlight.
+    struct Run {
+        uint32_t first = 0;  ///< index (not triangle) where it starts
+        uint32_t count = 0;  ///< indices
+        bool highlights = false;
+    };
+    /// Plain runs shorter than this (triangles) between lit ones join them.
+    static constexpr uint32_t MIN_PLAIN_RUN = 8;
+
+    /// The mesh cut into runs, so only triangles that can show a highlight pay for the
+    /// per-pixel lobe while the triangles keep their order (blending depends on it).
+    static void Runs(const Mesh& mesh, const Matrix4x4& model, const CameraView& view,
+                     const FrameLighting& lights, std::vector<Run>& runs);
+
+  private:
+    /// World normals and directions to the eye of a mesh's vertices.
+    struct Eye {
+        std::vector<Vector3> normals, toEye;
+    };
+    static Eye Prepare(const Mesh& mesh, const Matrix4x4& model, const CameraView& view);
+    static bool Shows(const Eye& eye, const uint32_t* triangle, const FrameLighting& lights);
 };
 
 }  // namespace engine

@@ -48,7 +48,8 @@ bool GlBackend::Open(std::string* error) {
         {true, MODE_LIT, 2, all, true},     {false, MODE_GLASS, 0, all, false, true},
         {false, MODE_GLASS, 0, all, false}, {false, MODE_BLENDED, 0, 0, true},
         {true, MODE_DEPTH, 0, 0, false},    {true, MODE_EDGE, 0, 0, false},
-        {false, MODE_APPLY, 2, all, false}, {false, MODE_KEY_LIGHT, 0, all, true}};
+        {false, MODE_APPLY, 2, all, false}, {false, MODE_KEY_LIGHT, 0, all, true},
+        {false, MODE_VERTEX_LIT, 0, all, true}, {false, MODE_VERTEX_LIT, 2, all, true}};
     for (const ShaderVariant& k : common) {
         bool built = true;
         Variant(k, &built, error);
@@ -148,9 +149,10 @@ ShaderVariant GlBackend::KeyFor(bool ball, int mode, bool receiveShadows, bool t
     ShaderVariant k;
     k.ball = ball;
     k.mode = mode;
-    const bool lit = mode == MODE_LIT || mode == MODE_GLASS || mode == MODE_APPLY || mode == MODE_KEY_LIGHT;
+    const bool lit = mode == MODE_LIT || mode == MODE_VERTEX_LIT || mode == MODE_GLASS || mode == MODE_APPLY ||
+                     mode == MODE_KEY_LIGHT;
     const bool shadows = receiveShadows && m_lighting && m_lighting->shadowLight >= 0 &&
-                         (mode == MODE_LIT || mode == MODE_APPLY);
+                         (mode == MODE_LIT || mode == MODE_VERTEX_LIT || mode == MODE_APPLY);
     k.shadows = shadows ? (m_lighting->softShadows ? 2 : 1) : 0;
     k.lights = lit && m_lighting ? m_lighting->count : 0;
     k.textured = textured && mode != MODE_DEPTH;

@@ -6,6 +6,7 @@
 
 #include "engine/render/BallOcclusion.h"
 #include "engine/render/BallsKey.h"
+#include "engine/render/GlassHighlights.h"
 #include "engine/render/OpaqueLayerKey.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShadowCasterKey.h"
@@ -86,6 +87,10 @@ class GlBackend final : public RenderBackend, private RenderContext {
     void DrawBallCasters(const FrameLighting& lighting, const DrawList& casters);
     void DrawBallInstances(const std::vector<BallInstance>& balls);
     void DrawTransparent(const DrawList& list);
+    /// A glass mesh, its highlight program only on the triangles that can show one.
+    void DrawGlass(const engine::DrawItem& it, const DrawList& list);
+    /// `count` of a mesh's indices from `first`, placed as `it`.
+    void DrawItemPart(const engine::DrawItem& it, uint32_t first, uint32_t count);
     void DrawSprites(const DrawList& list);
     void UploadInstances(const InstanceData* data, size_t count, GLuint vao);
     void CreateBuffers();
@@ -129,6 +134,7 @@ class GlBackend final : public RenderBackend, private RenderContext {
     GLuint m_uiVao = 0, m_uiVbo = 0, m_uiIbo = 0;
     GLuint m_lineVao = 0, m_lineVbo = 0;
     GLuint m_emptyShadow = 0;
+    std::vector<GlassHighlights::Run> m_glassRuns;
     bool m_overlayScissor = false;
     bool m_frameCleared = false;
     Rect m_scissor;

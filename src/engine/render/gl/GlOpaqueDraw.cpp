@@ -1,6 +1,7 @@
 // Opaque meshes: shadow lookups only where shadows can fall, and the stored layer that
 // spares drawing them at all while nothing about them changes.
 #include "engine/render/ShadowReach.h"
+#include "engine/render/VertexLighting.h"
 #include "engine/render/gl/GlBackendImpl.h"
 #include "engine/render/gl/GlDrawHelpers.h"
 
@@ -25,8 +26,9 @@ void GlBackend::DrawOpaque(const DrawList& list, bool shadows) {
     m_boundMaterial = nullptr;
     const bool shadowMap = shadows && ShadowMapReady();
     for (const engine::DrawItem& it : list.opaque()) {
+        const int lit = VertexLighting::Suits(*it.mesh, *it.material) ? MODE_VERTEX_LIT : MODE_LIT;
         if (!shadowMap || !Receives(it)) {
-            DrawOpaqueItem(it, list, MODE_LIT, false);
+            DrawOpaqueItem(it, list, lit, false);
             continue;
         }
         // The shadow lookup is a large share of a pixel's cost: a big receiver (the table)
@@ -36,14 +38,14 @@ void GlBackend::DrawOpaque(const DrawList& list, bool shadows) {
         const float reachArea = ShadowReach::Area(reach);
         if (reachArea <= 0.f ||
             reachArea >= 0.7f * ShadowReach::Area(ShadowReach::BoxOnScreen(list.view(), box))) {
-            DrawOpaqueItem(it, list, MODE_LIT, reachArea > 0.f);
+            DrawOpaqueItem(it, list, lit, reachArea > 0.f);
             continue;
         }
         ScissorTo(reach);
-        DrawOpaqueItem(it, list, MODE_LIT, true);
+        DrawOpaqueItem(it, list, lit, true);
         ScissorTo(list.view().viewport);
         glDepthFunc(GL_LESS);  // the pixels just drawn are the same depth: kept
-        DrawOpaqueItem(it, list, MODE_LIT, false);
+        DrawOpaqueItem(it, list, lit, false);
         glDepthFunc(GL_LEQUAL);
     }
 }

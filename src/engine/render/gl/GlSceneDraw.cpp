@@ -123,11 +123,11 @@ void GlBackend::DrawTransparent(const DrawList& list) {
     for (const engine::DrawItem& it : list.transparent()) {
         Blend(it.material->shader);
         const int mode = ModeOf(it.material->shader);
-        // Sharp glass highlights cost a lot per pixel and often fall nowhere on the mesh.
-        const bool highlights =
-            mode == MODE_GLASS && m_lighting &&
-            (it.instanceCount > 0 || GlassHighlights::CanShow(*it.mesh, it.model, list.view(), *m_lighting));
-        SetMaterial(UseMesh(mode, false, Textured(it), highlights), *it.material, it.texture);
+        if (mode == MODE_GLASS && m_lighting && it.instanceCount == 0) {
+            DrawGlass(it, list);
+            continue;
+        }
+        SetMaterial(UseMesh(mode, false, Textured(it), m_lighting != nullptr), *it.material, it.texture);
         // Inside of the glass first, then the side facing us.
         glCullFace(GL_FRONT);
         DrawItem(it, list);
@@ -135,6 +135,30 @@ void GlBackend::DrawTransparent(const DrawList& list) {
         DrawItem(it, list);
     }
     glDepthMask(GL_TRUE);
+}
+
+void GlBackend::DrawGlass(const engine::DrawItem& it, const DrawList& list) {
+    // Sharp glass highlights cost a lot per pixel and fall on few triangles: only those
+    // take the highlight program.
+    GlassHighlights::Runs(*it.mesh, it.model, list.view(), *m_lighting, m_glassRuns);
+    for (GLenum face : {GL_FRONT, GL_BACK}) {  // inside of the glass first, then the side facing us
+        glCullFace(face);
+        for (const GlassHighlights::Run& run : m_glassRuns) {
+            SetMaterial(UseMesh(MODE_GLASS, false, Textured(it), run.highlights), *it.material, it.texture);
+            DrawItemPart(it, run.first, run.count);
+        }
+    }
+}
+
+void GlBackend::DrawItemPart(const engine::DrawItem& it, uint32_t first, uint32_t count) {
+    m_res.BindMesh(*it.mesh);
+    m_program->Set("uUVRect", Vector4(it.uvRect.x, it.uvRect.y, it.uvRect.width, it.uvRect.height));
+    for (GLuint a = 0; a < 4; ++a) glVertexAttrib4fv(4 + a, &it.model[int(a)][0]);
+    glVertexAttrib4f(8, it.tint.r, it.tint.g, it.tint.b, it.tint.a);
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)));
+    m_stats.drawCalls++;
+    m_stats.triangles += int(count / 3);
 }
 
 void GlBackend::DrawSprites(const DrawList& list) {

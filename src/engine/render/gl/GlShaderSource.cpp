@@ -28,14 +28,55 @@ uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
 out vec3 vShadow;
 #endif
-#if MODE == 2
-// Glass: the tint, light and rim change smoothly over a wall, so they are worked out per
-// vertex; only the sharp highlights are per pixel, from per-vertex half vectors.
+#if MODE == 2 || MODE == 9
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
+#endif
+#if MODE == 9
+// Lit at the vertices (VertexLighting: flat faces, a broad highlight): what the pixels
+// multiply their albedo by, and the highlight they add. Light 0 apart when it casts shadows.
+uniform float uGloss;
+uniform float uSpecK;
+uniform vec3 uSpecColor;
+out vec3 vDiffuse;
+out vec3 vSpecular;
+#if SHADOWS > 0
+out vec3 vKeyDiffuse;
+out vec3 vKeySpecular;
+out float vKeyNdl;
+#endif
+void VertexLight(vec3 wp, vec3 n) {
+    vec3 v = normalize(uCameraPos - wp);
+    vDiffuse = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vSpecular = vec3(0.0);
+#if SHADOWS > 0
+    vKeyDiffuse = vKeySpecular = vec3(0.0);
+    vKeyNdl = 0.0;
+#endif
+    for (int i = 0; i < LIGHTS; ++i) {
+        float ndl = max(dot(n, -uLightDir[i]), 0.0);
+        float lobe = exp2(uSpecK * (min(dot(n, normalize(v - uLightDir[i])), 1.0) - 1.0));
+        vec3 diffuse = ndl * uLightColor[i];
+        vec3 specular = ndl > 0.0 ? uSpecColor * lobe * uGloss * uLightColor[i] : vec3(0.0);
+#if SHADOWS > 0
+        if (i == 0) {
+            vKeyDiffuse = diffuse;
+            vKeySpecular = specular;
+            vKeyNdl = ndl;
+            continue;
+        }
+#endif
+        vDiffuse += diffuse;
+        vSpecular += specular;
+    }
+}
+#endif
+#if MODE == 2
+// Glass: the tint, light and rim change smoothly over a wall, so they are worked out per
+// vertex; only the sharp highlights are per pixel, from per-vertex half vectors.
 uniform vec4 uColor;
 uniform vec4 uRimColor;
 uniform float uRimPower;
@@ -71,6 +112,8 @@ void main() {
 #endif
 #if MODE == 2
     GlassVertex(w.xyz, normalize(vNormal));
+#elif MODE == 9
+    VertexLight(w.xyz, normalize(vNormal));
 #endif
     gl_Position = uViewProj * w;
 }
@@ -102,6 +145,22 @@ in vec3 vShadow;
 const vec3 vShadow = vec3(0.0);
 #endif
 )") + LIGHTING_GLSL + R"(
+#if MODE == 9
+in vec3 vDiffuse;
+in vec3 vSpecular;
+#if SHADOWS > 0
+in vec3 vKeyDiffuse;
+in vec3 vKeySpecular;
+in float vKeyNdl;
+#endif
+vec3 VertexLit(vec3 albedo) {
+    vec3 col = albedo * vDiffuse + vSpecular;
+#if SHADOWS > 0
+    col += (albedo * vKeyDiffuse + vKeySpecular) * ShadowAt(vShadow, vKeyNdl);
+#endif
+    return col;
+}
+#endif
 #if MODE == 2
 in vec4 vGlass;
 #if LIGHTS > 0
@@ -153,6 +212,8 @@ void main() {
 #elif MODE == 3
     if (base.a < 0.004) discard;
     fragColor = base;
+#elif MODE == 9
+    fragColor = vec4(VertexLit(base.rgb) + uEmission, 1.0);
 #else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;

@@ -28,6 +28,7 @@ enum MeshMode {
     MODE_EDGE = 6,
     MODE_APPLY = 7,
     MODE_KEY_LIGHT = 8,
+    MODE_VERTEX_LIT = 9,  ///< MODE_LIT worked out per vertex (VertexLighting)
 };
 
 /// A program variant: which shaders, built with which defines.
