@@ -1,4 +1,5 @@
 // Friendly animal heads built from primitives, faces towards -z (a default camera).
+#include <algorithm>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
@@ -17,8 +18,11 @@ const Matrix4x4 I(1.f);
 const Color EYE{0.12f, 0.1f, 0.12f};
 const Color PINK{0.98f, 0.62f, 0.68f};
 
+// Software GL is vertex-bound and a head is a few dozen pixels across: each part gets the
+// sphere its size needs.
 struct Parts {
     MeshPtr ball = MeshFactory::Sphere(1.f, 24, 12);
+    MeshPtr mid = MeshFactory::Sphere(1.f, 16, 8);
     MeshPtr small = MeshFactory::Sphere(1.f, 12, 6);
     MeshPtr cone = MeshFactory::Cone(1.f, 1.f, 16);
     MeshPtr disc = MeshFactory::Cylinder(1.f, 1.f, 16, true);
@@ -33,14 +37,22 @@ Matrix4x4 At(float r, Vector3 pos, Vector3 size) {
     return scale(translate(I, pos * r), size * r);
 }
 
+/// A round part of `size` (head radii) at `pos`: the head's sphere for the head, fewer
+/// facets for ears and muzzles, fewest for eyes and noses.
+void Round(MeshWriter& w, float r, Vector3 pos, Vector3 size) {
+    const float largest = std::max({size.x, size.y, size.z});
+    const Mesh& sphere = largest >= 0.5f ? *P().ball : largest >= 0.15f ? *P().mid : *P().small;
+    w.Add(sphere, At(r, pos, size));
+}
+
 void Eyes(MeshWriter& w, float r, float y, float spread) {
     w.SetColor(EYE);
-    for (float s : {-1.f, 1.f}) w.Add(*P().small, At(r, {s * spread, y, -0.9f}, Vector3(0.11f)));
+    for (float s : {-1.f, 1.f}) Round(w, r, {s * spread, y, -0.9f}, Vector3(0.11f));
 }
 
 void Head(MeshWriter& w, float r, const Color& c, Vector3 squash = {1, 1, 1}) {
     w.SetColor(c);
-    w.Add(*P().ball, At(r, {0, 0, 0}, squash));
+    Round(w, r, {0, 0, 0}, squash);
 }
 
 void Bear(MeshWriter& w, float r) {
@@ -48,14 +60,14 @@ void Bear(MeshWriter& w, float r) {
     Head(w, r, fur);
     for (float s : {-1.f, 1.f}) {
         w.SetColor(fur);
-        w.Add(*P().ball, At(r, {s * 0.62f, 0.72f, 0.05f}, {0.32f, 0.32f, 0.2f}));
+        Round(w, r, {s * 0.62f, 0.72f, 0.05f}, {0.32f, 0.32f, 0.2f});
         w.SetColor(light);
-        w.Add(*P().ball, At(r, {s * 0.62f, 0.72f, -0.12f}, {0.18f, 0.18f, 0.1f}));
+        Round(w, r, {s * 0.62f, 0.72f, -0.12f}, {0.18f, 0.18f, 0.1f});
     }
     w.SetColor(light);
-    w.Add(*P().ball, At(r, {0, -0.22f, -0.78f}, {0.38f, 0.3f, 0.28f}));
+    Round(w, r, {0, -0.22f, -0.78f}, {0.38f, 0.3f, 0.28f});
     w.SetColor(EYE);
-    w.Add(*P().small, At(r, {0, -0.1f, -1.04f}, {0.12f, 0.09f, 0.08f}));
+    Round(w, r, {0, -0.1f, -1.04f}, {0.12f, 0.09f, 0.08f});
     Eyes(w, r, 0.18f, 0.34f);
 }
 
@@ -68,7 +80,7 @@ void Cat(MeshWriter& w, float r) {
         w.Add(*P().cone, scale(m, Vector3(0.3f, 0.55f, 0.22f) * r));
     }
     w.SetColor(PINK);
-    w.Add(*P().small, At(r, {0, -0.12f, -0.97f}, {0.1f, 0.07f, 0.07f}));
+    Round(w, r, {0, -0.12f, -0.97f}, {0.1f, 0.07f, 0.07f});
     Eyes(w, r, 0.15f, 0.36f);
 }
 
@@ -80,7 +92,7 @@ void Pig(MeshWriter& w, float r) {
         rotate(translate(I, Vector3(0, -0.15f, -0.82f) * r), -math::PI * 0.5f, Vector3(1, 0, 0));
     w.Add(*P().disc, scale(snout, Vector3(0.36f, 0.22f, 0.28f) * r));
     w.SetColor(dark);
-    for (float s : {-1.f, 1.f}) w.Add(*P().small, At(r, {s * 0.12f, -0.15f, -1.04f}, Vector3(0.06f)));
+    for (float s : {-1.f, 1.f}) Round(w, r, {s * 0.12f, -0.15f, -1.04f}, Vector3(0.06f));
     w.SetColor(skin);
     for (float s : {-1.f, 1.f}) {
         Matrix4x4 m = rotate(translate(I, Vector3(s * 0.55f, 0.7f, 0.f) * r), -s * 0.8f, Vector3(0, 0, 1));
@@ -94,13 +106,13 @@ void Frog(MeshWriter& w, float r) {
     Head(w, r, green, {1.05f, 0.85f, 1.f});
     for (float s : {-1.f, 1.f}) {
         w.SetColor(green);
-        w.Add(*P().ball, At(r, {s * 0.42f, 0.7f, -0.25f}, Vector3(0.3f)));
+        Round(w, r, {s * 0.42f, 0.7f, -0.25f}, Vector3(0.3f));
         w.SetColor(Color::White());
-        w.Add(*P().small, At(r, {s * 0.42f, 0.74f, -0.5f}, Vector3(0.14f)));
+        Round(w, r, {s * 0.42f, 0.74f, -0.5f}, Vector3(0.14f));
         w.SetColor(EYE);
-        w.Add(*P().small, At(r, {s * 0.42f, 0.75f, -0.62f}, Vector3(0.07f)));
+        Round(w, r, {s * 0.42f, 0.75f, -0.62f}, Vector3(0.07f));
         w.SetColor(PINK);
-        w.Add(*P().small, At(r, {s * 0.55f, -0.18f, -0.72f}, {0.14f, 0.08f, 0.06f}));
+        Round(w, r, {s * 0.55f, -0.18f, -0.72f}, {0.14f, 0.08f, 0.06f});
     }
 }
 

@@ -82,6 +82,8 @@ TEST(GeometryTest, AnimalKindsAreKnownAndUnknownOnesGiveNothing) {
         ASSERT_TRUE(m);
         EXPECT_EQ(m->colors.size(), m->positions.size());
         EXPECT_LT(glm::length(m->bounds().extents()), 1.2f) << "about the size of a ball";
+        // Software GL is vertex-bound: a pile of heads a few dozen pixels across each.
+        EXPECT_LT(m->triangleCount(), 2500) << "triangles";
     }
     EXPECT_EQ(MeshFactory::Animal("dragon"), nullptr);
 }
