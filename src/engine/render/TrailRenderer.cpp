@@ -46,6 +46,12 @@ void TrailRenderer::Collect(DrawCollector& out, const CameraView& view) {
         if (it == m_points.rbegin() && emitting) add(transform().position(), now);
         add(it->position, it->born);
     }
+    // A trail behind something at rest has no length and covers nothing: not worth a draw
+    // (a settled pile of balls has one each).
+    const bool still = std::all_of(pts.begin(), pts.end(), [&](const RibbonPoint& p) {
+        return glm::length(p.position - pts.front().position) < STILL_DISTANCE;
+    });
+    if (still) return;
     Mesh& mesh = out.TransientMesh();
     BuildRibbon(pts, view, mesh);
     out.AddMesh(*this, mesh, DrawMaterial(DefaultMaterials::Line()), Matrix4x4(1.f));

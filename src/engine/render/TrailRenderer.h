@@ -16,6 +16,9 @@ class TrailRenderer final : public RenderComponent {
     }
     TrailRenderer(const TrailRenderer& other);
 
+    /// Points all this close together make a trail of no length, which is not drawn.
+    static constexpr float STILL_DISTANCE = 1e-5f;
+
     float time = 0.5f;
     float startWidth = 0.2f;
     float endWidth = 0.f;

@@ -106,6 +106,10 @@ TEST_F(ParticleTest, ParticlesAndTrailsAreDrawnAsSprites) {
     EXPECT_EQ(trail->positionCount(), 0);
     host.Run(1.0);  // the object stands still: old points expire
     EXPECT_LE(trail->positionCount(), 1);
+    EXPECT_EQ(Renderer::lastFrame().cameras.at(0).Find("Trail"), nullptr) << "a trail at rest is not drawn";
+    ball->transform().SetPosition({1.2f, 0, 0});
+    Frame();
+    EXPECT_NE(Renderer::lastFrame().cameras.at(0).Find("Trail"), nullptr) << "moving again, it is";
 }
 
 }  // namespace
