@@ -175,6 +175,7 @@ void GlBackend::BeginFrame() {
     glViewport(0, 0, m_targets.width(), m_targets.height());
     glDisable(GL_SCISSOR_TEST);
     m_frameCleared = false;  // the first camera's own clear or copy usually covers it
+    m_frameDrawn = false;
     m_shadowRedrawn = false;
     m_overlayScissor = false;
     glActiveTexture(GL_TEXTURE1);

@@ -137,6 +137,7 @@ class GlBackend final : public RenderBackend, private RenderContext {
     std::vector<GlassHighlights::Run> m_glassRuns;
     bool m_overlayScissor = false;
     bool m_frameCleared = false;
+    bool m_frameDrawn = false;  // a camera put something in the frame (not just cleared it)
     Rect m_scissor;
     std::vector<float> m_scratch;
     std::vector<BallInstance> m_ballScratch;

@@ -78,7 +78,7 @@ GlBackend::LayerUse GlBackend::LayerFor(const DrawList& list, const FrameLightin
                                         bool fromOverlay) {
     const CameraView& v = list.view();
     const bool eligible =
-        !fromOverlay && m_stats.cameras == 0 && v.clearFlags == CameraClearFlags::SolidColor &&
+        !fromOverlay && !m_frameDrawn && v.clearFlags == CameraClearFlags::SolidColor &&
         m_targets.samples() == 0 && !list.opaque().empty() &&
         SamePixels(v.viewport, Rect(0, 0, float(m_targets.width()), float(m_targets.height())));
     if (!eligible) {

@@ -204,6 +204,11 @@ void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, 
     }
     glBindVertexArray(0);
     m_stats.cameras++;
+    // A camera that only cleared (the backdrop's with nothing to show) leaves the frame to
+    // the next one: its clear or stored layer covers what this did.
+    const bool drew = !list.opaque().empty() || !list.transparent().empty() || !list.sprites().empty() ||
+                      !list.balls().empty();
+    if (drew || fromOverlay) m_frameDrawn = true;
     if (fromOverlay) RestoreOverlayScissor();
 }
 
