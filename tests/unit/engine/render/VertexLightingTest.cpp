@@ -59,7 +59,7 @@ TEST(VertexLightingTest, OnlyDullLitFlatMeshesAreLitPerVertex) {
 struct VertexLitPicture : ::testing::Test {
     test::TestHost host;
 
-    std::shared_ptr<Texture> Shoot(float gloss, const Color& spec, const std::string& name) {
+    std::shared_ptr<Texture> Shoot(float gloss, const Color& specular, const std::string& name) {
         GameObject* cam = GameObject::Create("Camera");
         cam->transform().SetPosition({0, 6, -12});
         cam->transform().SetRotation(math::Euler({25, 0, 0}));
@@ -70,7 +70,7 @@ struct VertexLitPicture : ::testing::Test {
         AddLight({20, 150, 0}, LightShadows::None, 0.3f);
         MaterialPtr table = Dull(ShaderKind::Lit, gloss);
         table->SetColor(Color(0.7f, 0.6f, 0.5f, 1.f));
-        table->SetColor("_SpecColor", spec);
+        table->SetColor("_SpecColor", specular);
         AddBox({0, -0.5f, 0}, {30, 1, 30}, table);
         AddBox({0, 1, 0}, {2, 2, 2}, Dull(ShaderKind::Lit, 0.7f));
         RendererOptions ro;
@@ -112,7 +112,7 @@ TEST_F(VertexLitPicture, ADullTableLooksAsLitPerPixel) {
     if (UNDER_SANITIZERS) GTEST_SKIP() << "GL drivers under the leak checker";
     struct Case {
         const char* what;
-        Color spec;
+        Color specular;
         float tolerance;  ///< the largest channel difference, in 8-bit steps
     };
     const Case cases[] = {
@@ -122,9 +122,9 @@ TEST_F(VertexLitPicture, ADullTableLooksAsLitPerPixel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const float limit = VertexLighting::MAX_GLOSS;
-        auto vertex = Shoot(limit, c.spec, "vertex");
+        auto vertex = Shoot(limit, c.specular, "vertex");
         if (!vertex) GTEST_SKIP() << "no OpenGL here";
-        auto pixel = Shoot(std::nextafter(limit, 1.f), c.spec, "pixel");
+        auto pixel = Shoot(std::nextafter(limit, 1.f), c.specular, "pixel");
         ASSERT_TRUE(pixel);
         float worst = 0.f;
         int shadowed = 0;
