@@ -120,6 +120,10 @@ void GlBackend::DrawItem(const engine::DrawItem& it, const DrawList& list) {
 void GlBackend::DrawTransparent(const DrawList& list) {
     glDepthMask(GL_FALSE);
     glEnable(GL_CULL_FACE);
+    // Glass standing on an opaque surface shares its plane (a tube's floor on the table):
+    // pulled a hair toward the eye it wins that tie instead of showing the depth buffer's steps.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.f, -2.f);
     for (const engine::DrawItem& it : list.transparent()) {
         Blend(it.material->shader);
         const int mode = ModeOf(it.material->shader);
@@ -134,6 +138,8 @@ void GlBackend::DrawTransparent(const DrawList& list) {
         glCullFace(GL_BACK);
         DrawItem(it, list);
     }
+    glPolygonOffset(0.f, 0.f);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
 }
 
