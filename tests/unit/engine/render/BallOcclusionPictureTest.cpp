@@ -6,17 +6,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/demo/RenderDemo.h"
+#include "support/Sanitizers.h"
 #include "support/TestHost.h"
 
 using namespace engine;
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool UNDER_SANITIZERS = true;
-#else
-constexpr bool UNDER_SANITIZERS = false;
-#endif
+using test::UNDER_SANITIZERS;
 
 /// Leaving out the balls nearer balls hide must not change a pixel: the demo's packed
 /// pile (in view and from the light) drawn both ways.

@@ -10,17 +10,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "support/Sanitizers.h"
 #include "support/TestHost.h"
 
 using namespace engine;
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool UNDER_SANITIZERS = true;
-#else
-constexpr bool UNDER_SANITIZERS = false;
-#endif
+using test::UNDER_SANITIZERS;
 
 /// The game's frame: a backdrop camera that draws nothing (its picture is covered) under
 /// the scene's camera. The scene's opaque picture is kept while it holds still, as it is

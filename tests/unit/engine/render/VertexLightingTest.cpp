@@ -12,17 +12,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VertexLighting.h"
+#include "support/Sanitizers.h"
 #include "support/TestHost.h"
 
 using namespace engine;
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool UNDER_SANITIZERS = true;
-#else
-constexpr bool UNDER_SANITIZERS = false;
-#endif
+using test::UNDER_SANITIZERS;
 
 MaterialPtr Dull(ShaderKind kind, float gloss) {
     auto m = std::make_shared<Material>(kind, "M");
