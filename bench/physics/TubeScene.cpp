@@ -10,23 +10,10 @@
 #include "engine/physics/SphereCollider.h"
 
 namespace bench {
-namespace {
-
-std::shared_ptr<engine::PhysicMaterial> Material(const char* name) {
-    auto m = engine::PhysicMaterial::Create(name);
-    m->dynamicFriction = 0.1f;
-    m->staticFriction = 0.2f;
-    m->rollingFriction = 0.01f;
-    m->spinningFriction = 0.01f;
-    m->linearSleepThreshold = 1.2f;
-    m->angularSleepThreshold = 1.5f;
-    return m;
-}
-
-}  // namespace
 
 TubeScene::TubeScene(uint32_t seed, const engine::SolverSettings& solver)
-    : m_ballMaterial(Material("Ball")), m_tubeMaterial(Material("Tube")) {
+    : m_ballMaterial(engine::PhysicMaterial::CreateSettling("Ball")),
+      m_tubeMaterial(engine::PhysicMaterial::CreateSettling("Tube")) {
     engine::SceneManager::ResetAll();
     engine::Physics::ResetForTests();
     engine::Physics::SetSolverSettings(solver);

@@ -32,16 +32,7 @@ MaterialPtr BallLook(size_t size) {
 }  // namespace
 
 std::shared_ptr<PhysicMaterial> BallDropper::BallPhysics() {
-    // Rolling friction and these sleep thresholds let a pile of a few hundred come to rest;
-    // the tube wears it too, as frictions combine by average.
-    auto m = PhysicMaterial::Create("Ball");
-    m->dynamicFriction = 0.1f;
-    m->staticFriction = 0.2f;
-    m->rollingFriction = 0.01f;
-    m->spinningFriction = 0.01f;
-    m->linearSleepThreshold = 1.2f;
-    m->angularSleepThreshold = 1.5f;
-    return m;
+    return PhysicMaterial::CreateSettling("Ball");  // the tube wears it too
 }
 
 BallDropper::BallDropper() : m_physic(BallPhysics()) {

@@ -17,6 +17,20 @@ class PhysicMaterial {
         return std::make_shared<PhysicMaterial>(std::move(name));
     }
 
+    /// Low sliding friction with the rolling friction and sleep thresholds that let a pile
+    /// of a few hundred spheres come to rest (without rolling friction they roll forever).
+    /// Frictions combine by average, so a tube wearing it too settles its balls.
+    static std::shared_ptr<PhysicMaterial> CreateSettling(std::string name) {
+        auto m = Create(std::move(name));
+        m->dynamicFriction = 0.1f;
+        m->staticFriction = 0.2f;
+        m->rollingFriction = 0.01f;
+        m->spinningFriction = 0.01f;
+        m->linearSleepThreshold = 1.2f;
+        m->angularSleepThreshold = 1.5f;
+        return m;
+    }
+
     std::string name;
     /// The sliding friction the solver uses. Bullet has one coefficient per surface, so
     /// `staticFriction` is kept with the material but does not change the simulation.

@@ -76,16 +76,7 @@ class PhysicsFixture : public ::testing::Test {
 
     /// The game's ball material: low friction, averaged, enough rolling friction to rest.
     static std::shared_ptr<engine::PhysicMaterial> BallMaterial() {
-        static std::shared_ptr<engine::PhysicMaterial> s_material = [] {
-            auto m = engine::PhysicMaterial::Create("Ball");
-            m->dynamicFriction = 0.1f;
-            m->staticFriction = 0.2f;
-            m->rollingFriction = 0.01f;
-            m->spinningFriction = 0.01f;
-            m->linearSleepThreshold = 1.2f;
-            m->angularSleepThreshold = 1.5f;
-            return m;
-        }();
+        static std::shared_ptr<engine::PhysicMaterial> s_material = engine::PhysicMaterial::CreateSettling("Ball");
         return s_material;
     }
 
