@@ -76,7 +76,8 @@ class PhysicsFixture : public ::testing::Test {
 
     /// The game's ball material: low friction, averaged, enough rolling friction to rest.
     static std::shared_ptr<engine::PhysicMaterial> BallMaterial() {
-        static std::shared_ptr<engine::PhysicMaterial> s_material = engine::PhysicMaterial::CreateSettling("Ball");
+        static std::shared_ptr<engine::PhysicMaterial> s_material =
+            engine::PhysicMaterial::CreateSettling("Ball");
         return s_material;
     }
 
