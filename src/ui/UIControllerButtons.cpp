@@ -52,7 +52,7 @@ void UIController::OnClickSkip() {
     if (Game().isGameOver || Game().isLockButton) return;
     UiAds::Reward([] {
         UiAds::Push(Tracking::ShowRewardAdClickBtnSkip());
-        PlayerData().level += 1;
+        PlayerData().AdvanceLevel();
         EventController::RaiseEvent(Events::GAME_INIT);
     });
 }

@@ -42,6 +42,10 @@ const LevelDatabase::Param& LevelDatabase::ChooseLevelSet(int levelName, const K
 }
 
 const LevelConfig& LevelDatabase::GetLevelConfig(int levelName, Korvo::Game& game, int& indexShape) const {
+    if (levelName < 1) {  // no entry; and INT_MIN - 1 would wrap
+        engine::Log::Info("levelIndex:" + std::to_string(static_cast<long long>(levelName) - 1));
+        throw std::out_of_range("level " + std::to_string(levelName) + " is not a level (levels start at 1)");
+    }
     int index = levelName - 1;
     if (game.isHaveLevelDifficulty_V1) {
         const int position = index <= 99 ? index : 59 + ((index % 100) % 59);

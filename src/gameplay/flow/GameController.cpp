@@ -105,7 +105,7 @@ void GameController::OnAddGold(const EventParam& param) {
         return;
     }
     PlayerSecret& player = PlayerData();
-    player.gold += *amount;
+    player.AddGold(*amount);
     if (*amount <= 0 || !Game().isHaveCoinFlyEffect) return;
     if (IFlowScreens* screens = FlowScreens::Get()) screens->SpawnCoinEffect(*amount, player.gold);
 }
