@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/ScenarioRunner.h"
 #include "engine/time/Application.h"
 #include "game/profile/PlayerSecret.h"
 
@@ -31,7 +32,7 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
     cli.add_option("--level", o.level, "level to start at (for --screenshot: the level shown)")
         ->check(CLI::Range(1, PlayerSecret::MAX_LEVEL));
     cli.add_option("--after", o.after, "seconds of game time the bot plays before the screenshot")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0.0, ScenarioRunner::MAX_WAIT));
     cli.add_option("--size", o.size, "window size WxH");
     cli.add_option("--data-dir", o.dataDir, "where the profile, logs and notifications live");
     cli.add_option("--assets", o.assets, "the assets folder");

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Json.h"
 #include "engine/sdk/JsonLinesLog.h"
 #include "engine/time/Log.h"
 
@@ -68,7 +69,9 @@ LocalNotification NotificationFrom(const json& j) {
 }
 
 NotificationFileData Parse(std::istream& in) {
-    json root = json::parse(in);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    if (Status depth = Json::CheckDepth(text); !depth) throw std::runtime_error(depth.Error());
+    json root = json::parse(text);
     NotificationFileData data;
     data.nextId = root.at("nextId").get<int>();
     for (const json& c : root.at("channels")) data.channels.push_back(ChannelFrom(c));

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Layers.h"
+#include "engine/platform/Json.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "scene/JsonFields.h"
 #include "util/FieldError.h"
@@ -209,8 +210,9 @@ PlayAreaDesc PlayAreaDesc::Read(const std::filesystem::path& assets) {
     const std::string name = FILE;
     std::ifstream in(assets / FILE);
     if (!in) throw Korvo::FieldError(name, "", "cannot be opened");
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) throw Korvo::FieldError(name, "", "is not valid JSON");
+    engine::Result<nlohmann::json> parsed = engine::Json::ParseStream(in);
+    if (!parsed) throw Korvo::FieldError(name, "", "is not valid JSON: " + parsed.Error());
+    const nlohmann::json& j = *parsed;
     JsonReader r(name);
     JsonFields f(j, r,
                  {"textures", "meshes", "materials", "sprites", "camera", "ballPhysicMaterial", "table",
