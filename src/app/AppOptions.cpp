@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/ConfigCheck.h"
 #include "app/ScenarioRunner.h"
 #include "engine/time/Application.h"
 #include "game/profile/PlayerSecret.h"
@@ -41,13 +42,23 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        const int code = cli.exit(e);  // prints the message (or the help or version)
+        return code == 0 ? 0 : 2;      // a wrong command line is a usage error like the checks below
     }
     for (const std::string& kv : o.config) {
-        if (kv.find('=') == std::string::npos || kv.front() == '=') {
+        const size_t eq = kv.find('=');
+        if (eq == std::string::npos || kv.front() == '=') {
             std::cerr << "--config expects KEY=VALUE, got '" << kv << "'\n";
             return 2;
         }
+        if (auto error = CheckConfigSetting(kv.substr(0, eq), kv.substr(eq + 1))) {
+            std::cerr << *error << '\n';
+            return 2;
+        }
+    }
+    if (cli.count("--data-dir") > 0 && o.dataDir.empty()) {
+        std::cerr << "--data-dir needs a folder, got an empty name\n";
+        return 2;
     }
     if (!ParseSize(o.size, o.width, o.height)) {
         std::cerr << "--size expects WIDTHxHEIGHT (16 to 8192 each), got '" << o.size << "'\n";

@@ -3,6 +3,7 @@
 #include "app/AppModes.h"
 #include "app/AppOptions.h"
 #include "app/AssetsDir.h"
+#include "engine/platform/DataDir.h"
 #include "engine/time/Settings.h"
 
 namespace {
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     for (const std::string& kv : options.config) engine::Settings::ParseAssignment(kv);
     if (!options.dataDir.empty()) engine::Settings::Set("app.dataDir", options.dataDir);
     if (options.headless || !options.screenshot.empty()) SetHeadlessAdvertTimes();
+    if (engine::Status dir = engine::CheckDataDir(); !dir) {
+        std::cerr << "plumbix: " << dir.Error() << '\n';
+        return app::EXIT_USAGE;
+    }
 
     std::string error;
     const std::filesystem::path assets = app::FindAssets(options.assets, &error);
