@@ -18,17 +18,28 @@ struct Known {
 
 // Every setting a reader of the game or the host looks up, with the form it takes.
 constexpr Known KNOWN[] = {
-    {"services.timeServerHost", Kind::Text}, {"services.locationHost", Kind::Text},
-    {"services.attAnalyticsHost", Kind::Text}, {"services.facebookAppId", Kind::Text},
-    {"services.facebookClientToken", Kind::Text}, {"services.supportEmail", Kind::Text},
-    {"services.eventHistoryLimit", Kind::Count}, {"secure.passPhrase", Kind::Text},
-    {"secure.passPhrase2", Kind::Text}, {"secure.salt", Kind::Hex16},
-    {"http.timeout", Kind::Positive}, {"http.caFile", Kind::Text},
-    {"url.opener", Kind::Text}, {"ui.fontDir", Kind::Text},
-    {"gui.fontSize", Kind::Positive}, {"net.reachable", Kind::Bool},
-    {"advertisingId.tracking", Kind::Bool}, {"facebook.fail", Kind::Bool},
-    {"facebook.initDelay", Kind::Seconds}, {"firebase.initDelay", Kind::Seconds},
-    {"firebase.status", Kind::Text}, {"app.platform", Kind::Text},
+    {"services.timeServerHost", Kind::Text},
+    {"services.locationHost", Kind::Text},
+    {"services.attAnalyticsHost", Kind::Text},
+    {"services.facebookAppId", Kind::Text},
+    {"services.facebookClientToken", Kind::Text},
+    {"services.supportEmail", Kind::Text},
+    {"services.eventHistoryLimit", Kind::Count},
+    {"secure.passPhrase", Kind::Text},
+    {"secure.passPhrase2", Kind::Text},
+    {"secure.salt", Kind::Hex16},
+    {"http.timeout", Kind::Positive},
+    {"http.caFile", Kind::Text},
+    {"url.opener", Kind::Text},
+    {"ui.fontDir", Kind::Text},
+    {"gui.fontSize", Kind::Positive},
+    {"net.reachable", Kind::Bool},
+    {"advertisingId.tracking", Kind::Bool},
+    {"facebook.fail", Kind::Bool},
+    {"facebook.initDelay", Kind::Seconds},
+    {"firebase.initDelay", Kind::Seconds},
+    {"firebase.status", Kind::Text},
+    {"app.platform", Kind::Text},
     {"app.authoring", Kind::Bool},
 };
 
@@ -41,17 +52,21 @@ std::optional<double> Number(const std::string& text) {
 
 const char* Problem(Kind kind, const std::string& v) {
     switch (kind) {
-        case Kind::Text: return nullptr;
+        case Kind::Text:
+            return nullptr;
         case Kind::Bool:
             for (const char* word : {"true", "false", "1", "0", "yes", "no", "on", "off"})
                 if (v == word) return nullptr;
             return "true or false";
-        case Kind::Seconds: return Number(v) && *Number(v) >= 0 ? nullptr : "seconds (0 or more)";
-        case Kind::Positive: return Number(v) && *Number(v) > 0 ? nullptr : "a number above 0";
+        case Kind::Seconds:
+            return Number(v) && *Number(v) >= 0 ? nullptr : "seconds (0 or more)";
+        case Kind::Positive:
+            return Number(v) && *Number(v) > 0 ? nullptr : "a number above 0";
         case Kind::Count: {
             int n = 0;
             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-            return ec == std::errc{} && end == v.data() + v.size() && n >= 1 ? nullptr : "a whole number from 1";
+            return ec == std::errc{} && end == v.data() + v.size() && n >= 1 ? nullptr
+                                                                             : "a whole number from 1";
         }
         case Kind::Hex16:
             return v.size() == 16 && v.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos
@@ -68,7 +83,8 @@ std::optional<std::string> CheckConfigSetting(const std::string& key, const std:
     if (key.rfind("flags.", 0) == 0) return std::nullopt;
     if (key.rfind(ADS, 0) == 0) {
         engine::AdBehaviour probe;
-        if (auto error = probe.Set(std::string_view(key).substr(ADS.size()), value)) return "--config " + *error;
+        if (auto error = probe.Set(std::string_view(key).substr(ADS.size()), value))
+            return "--config " + *error;
         return std::nullopt;
     }
     for (const Known& k : KNOWN) {

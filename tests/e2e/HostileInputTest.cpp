@@ -18,10 +18,13 @@ TEST(HostileInput, BadCommandLinesAreRefusedWithOneClearMessage) {
     const Case kCases[] = {
         {{"--headless", "--autoplay", "1", "--level", "2147483647"}, "--level"},
         {{"--screenshot", (dir / "s.png").string(), "--after", "1e9"}, "--after"},
-        {{"--headless", "--autoplay", "1", "--config", "ads.fill=banana"}, "\"banana\" is not a number from 0 to 1"},
+        {{"--headless", "--autoplay", "1", "--config", "ads.fill=banana"},
+         "\"banana\" is not a number from 0 to 1"},
         {{"--headless", "--autoplay", "1", "--config", "ads.fil=0.5"}, "no field \"fil\""},
-        {{"--headless", "--autoplay", "1", "--config", "http.timeout=-3"}, "http.timeout: \"-3\" is not a number above 0"},
-        {{"--headless", "--autoplay", "1", "--config", "sevrices.timeServerHost=x"}, "unknown setting \"sevrices.timeServerHost\""},
+        {{"--headless", "--autoplay", "1", "--config", "http.timeout=-3"},
+         "http.timeout: \"-3\" is not a number above 0"},
+        {{"--headless", "--autoplay", "1", "--config", "sevrices.timeServerHost=x"},
+         "unknown setting \"sevrices.timeServerHost\""},
         {{"--headless", "--autoplay", "1", "--data-dir", ""}, "--data-dir needs a folder"},
         {{"--headless", "--script", "/dev/zero"}, "/dev/zero: the scenario is larger than 4 MiB"},
     };
@@ -73,19 +76,20 @@ TEST(HostileInput, TheDefaultDataDirIsPrivateAndFollowsNoPlantedLink) {
     const std::filesystem::path data = dir / "plumbix";
     std::filesystem::create_directory(data);
     std::filesystem::permissions(data, std::filesystem::perms::owner_all);
-    for (const char* name : {"advertising-id.tmp", "advertising-id", "notifications.json.tmp", "analytics-firebase.jsonl"})
+    for (const char* name :
+         {"advertising-id.tmp", "advertising-id", "notifications.json.tmp", "analytics-firebase.jsonl"})
         std::filesystem::create_symlink(victim, data / name);
 
-    const test::RunResult r =
-        test::RunPlumbix({"--headless", "--autoplay", "1"}, {"HOME", "XDG_DATA_HOME"}, {"TMPDIR=" + dir.path.string()});
+    const test::RunResult r = test::RunPlumbix({"--headless", "--autoplay", "1"}, {"HOME", "XDG_DATA_HOME"},
+                                               {"TMPDIR=" + dir.path.string()});
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_EQ(test::ReadText(victim), "keep me\n");
     EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite3")) << "the run used the temporary folder";
 
     // A fresh default dir is made private to the player.
     std::filesystem::remove_all(data);
-    const test::RunResult fresh =
-        test::RunPlumbix({"--headless", "--autoplay", "1"}, {"HOME", "XDG_DATA_HOME"}, {"TMPDIR=" + dir.path.string()});
+    const test::RunResult fresh = test::RunPlumbix(
+        {"--headless", "--autoplay", "1"}, {"HOME", "XDG_DATA_HOME"}, {"TMPDIR=" + dir.path.string()});
     ASSERT_EQ(fresh.exitCode, 0) << fresh.out << fresh.err;
     struct stat st {};
     ASSERT_EQ(::stat(data.c_str(), &st), 0);

@@ -16,7 +16,8 @@ namespace {
 
 std::filesystem::path ChosenDir() {
     if (auto set = Settings::Get("app.dataDir"); set && !set->empty()) return *set;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "plumbix";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "plumbix";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local/share/plumbix";
     return std::filesystem::temp_directory_path() / "plumbix";
@@ -49,6 +50,8 @@ std::filesystem::path DataDir() {
     return dir;
 }
 
-Status CheckDataDir() { return MakePrivateDir(ChosenDir()); }
+Status CheckDataDir() {
+    return MakePrivateDir(ChosenDir());
+}
 
 }  // namespace engine

@@ -34,7 +34,7 @@ void DataController::LoadData() {
     Korvo::IDataService* secure = SecureStore();
     PlayerSecret loaded = *Pool::Get<PlayerSecret>();
     if (secure) {
-        loaded = secure->GetObject<PlayerSecret>(PLAYER_DATA_KEY, std::move(loaded));
+        loaded = secure->GetObjectKeepingUnreadable<PlayerSecret>(PLAYER_DATA_KEY, std::move(loaded));
         m_IsLoaded = true;
     } else {
         Log::Error(

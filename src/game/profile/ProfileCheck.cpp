@@ -13,8 +13,9 @@ struct Fixes {
 
     void Int(const char* field, int& value, int low, int high, int fallback) {
         if (value >= low && value <= high) return;
-        lines.push_back(std::string(field) + " " + std::to_string(value) + " is outside " + std::to_string(low) +
-                        ".." + std::to_string(high) + "; " + std::to_string(fallback) + " is used");
+        lines.push_back(std::string(field) + " " + std::to_string(value) + " is outside " +
+                        std::to_string(low) + ".." + std::to_string(high) + "; " + std::to_string(fallback) +
+                        " is used");
         value = fallback;
     }
 
@@ -48,7 +49,8 @@ std::vector<std::string> CheckProfile(PlayerSecret& p, const DataShop& shop) {
     fix.Int("gold", p.gold, 0, PlayerSecret::MAX_GOLD, 0);
     fix.Int("numberInterShow", p.numberInterShow, 0, PlayerSecret::MAX_GOLD, 0);
     if (p.indexShape != 0 && p.indexShape != 1 && p.indexShape != 3) {
-        fix.lines.push_back("indexShape " + std::to_string(p.indexShape) + " is not a shape set (0, 1, 3); 0 is used");
+        fix.lines.push_back("indexShape " + std::to_string(p.indexShape) +
+                            " is not a shape set (0, 1, 3); 0 is used");
         p.indexShape = 0;
     }
     if (!std::isfinite(p.giftProgress) || p.giftProgress < 0 || p.giftProgress > 1) {
