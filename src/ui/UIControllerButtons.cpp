@@ -2,7 +2,9 @@
 // advert reports back.
 #include "analytics/events/TrackingEvents.h"
 #include "framework/EventController.h"
+#include "framework/Controllers.h"
 #include "framework/EventList.h"
+#include "game/profile/DataController.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Level.h"
 #include "gameplay/flow/GameController.h"
@@ -53,6 +55,7 @@ void UIController::OnClickSkip() {
     UiAds::Reward([] {
         UiAds::Push(Tracking::ShowRewardAdClickBtnSkip());
         PlayerData().AdvanceLevel();
+        if (auto* data = Controllers::Get<DataController>()) data->SaveData();  // a level end, skipped
         EventController::RaiseEvent(Events::GAME_INIT);
     });
 }
