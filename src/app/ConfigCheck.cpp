@@ -40,7 +40,8 @@ constexpr Known KNOWN[] = {
     {"firebase.initDelay", Kind::Seconds},
     {"firebase.status", Kind::Text},
     {"app.platform", Kind::Text},
-    {"app.authoring", Kind::Bool},        {"autoplay.supportChance", Kind::Chance},
+    {"app.authoring", Kind::Bool},
+    {"autoplay.supportChance", Kind::Chance},
 };
 
 std::optional<double> Number(const std::string& text) {
@@ -68,7 +69,8 @@ const char* Problem(Kind kind, const std::string& v) {
             return ec == std::errc{} && end == v.data() + v.size() && n >= 1 ? nullptr
                                                                              : "a whole number from 1";
         }
-        case Kind::Chance: return Number(v) && *Number(v) >= 0 && *Number(v) <= 1 ? nullptr : "a number from 0 to 1";
+        case Kind::Chance:
+            return Number(v) && *Number(v) >= 0 && *Number(v) <= 1 ? nullptr : "a number from 0 to 1";
         case Kind::Hex16:
             return v.size() == 16 && v.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos
                        ? nullptr

@@ -56,8 +56,8 @@ void CheckForm(const ScriptLine& line, char form, const std::string& arg) {
             // A bound keeps a typo (1e18) from hanging the run or wrapping the frame count.
             if (!Number(arg) || *Number(arg) < 0 || *Number(arg) > ScenarioRunner::MAX_WAIT)
                 throw ScriptError(line.number, "expected seconds (a number from 0 to " +
-                                                   std::to_string(int(ScenarioRunner::MAX_WAIT)) + "), got '" +
-                                                   arg + "'");
+                                                   std::to_string(int(ScenarioRunner::MAX_WAIT)) +
+                                                   "), got '" + arg + "'");
             break;
         case 'v':
             if (engine::Status depth = engine::Json::CheckDepth(arg); !depth)
@@ -65,7 +65,8 @@ void CheckForm(const ScriptLine& line, char form, const std::string& arg) {
             break;
         case 'k':
             if (!engine::Window::IsKeyName(Word(arg)))
-                throw ScriptError(line.number, "unknown key '" + arg + "' (a key name such as space, escape, f11, a)");
+                throw ScriptError(line.number,
+                                  "unknown key '" + arg + "' (a key name such as space, escape, f11, a)");
             break;
         case 'i':
             if (!Index(arg))
@@ -80,7 +81,9 @@ void CheckForm(const ScriptLine& line, char form, const std::string& arg) {
     }
 }
 
-std::string Brief(const nlohmann::json& j) { return engine::Json::Excerpt(j, 80); }
+std::string Brief(const nlohmann::json& j) {
+    return engine::Json::Excerpt(j, 80);
+}
 
 void ExpectCompare(const ScriptLine& line, const std::string& what, const nlohmann::json& actual,
                    const std::string& opText, const std::string& valueText) {

@@ -1,8 +1,8 @@
 // The HUD's button handlers. Rewarded actions act on whatever level is current when the
 // advert reports back.
 #include "analytics/events/TrackingEvents.h"
-#include "framework/EventController.h"
 #include "framework/Controllers.h"
+#include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "game/profile/DataController.h"
 #include "gameplay/Ball.h"

@@ -51,15 +51,18 @@ Status CheckDepth(std::string_view text, int maxDepth) {
     for (char c : text) {
         if (c == '\n') ++line;
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > maxDepth)
-                return Status::Failure("JSON nested deeper than " + std::to_string(maxDepth) + " levels at line " +
-                                       std::to_string(line));
+                return Status::Failure("JSON nested deeper than " + std::to_string(maxDepth) +
+                                       " levels at line " + std::to_string(line));
         } else if (c == ']' || c == '}') {
             --depth;
         }

@@ -37,7 +37,8 @@ Opened OpenOrSetAside(const std::filesystem::path& file) {
         // A store that cannot be written may still be read: the player sees their progress.
         PrefsDatabase::OpenError readError{};
         std::error_code ec;
-        if (std::filesystem::exists(file, ec) && TryOpen(file, opened, readError, PrefsDatabase::Mode::ReadOnly)) {
+        if (std::filesystem::exists(file, ec) &&
+            TryOpen(file, opened, readError, PrefsDatabase::Mode::ReadOnly)) {
             Log::Warning("preference store " + file.string() + " cannot be written (" + error.message +
                          "); opened read-only: saved progress is shown, nothing new will be saved");
             return opened;
@@ -152,7 +153,8 @@ bool PreferenceStore::Save() {
     }
     if (m_pending.empty() && !m_clearPending) return true;
     if (m_readOnly) {  // said at the open; once more at the first change that is lost
-        if (!m_toldReadOnly) Log::Error("preference store " + m_path.string() + " is read-only; nothing saved");
+        if (!m_toldReadOnly)
+            Log::Error("preference store " + m_path.string() + " is read-only; nothing saved");
         m_toldReadOnly = true;
         return false;
     }

@@ -63,8 +63,9 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
     const bool readOnly = mode == Mode::ReadOnly;
     // Read-only in a folder that cannot take the WAL's companions: immutable, nobody writes it.
     const std::string name = readOnly ? "file:" + file.string() + "?immutable=1" : file.string();
-    const int flags = (readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                      SQLITE_OPEN_NOFOLLOW;
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+        SQLITE_OPEN_NOFOLLOW;
     int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
     if (rc != SQLITE_OK) {

@@ -116,7 +116,8 @@ NotificationFileData ReadNotificationFile(const std::filesystem::path& path) {
     if (!error.empty()) Log::Warning("notifications: " + error + "; starting with no notifications");
     if (!text) return {};
     try {
-        if (text->size() > MAX_FILE_BYTES) throw std::runtime_error("larger than the 1 MiB a reminder list takes");
+        if (text->size() > MAX_FILE_BYTES)
+            throw std::runtime_error("larger than the 1 MiB a reminder list takes");
         std::istringstream in(*text);
         return Parse(in);
     } catch (const std::exception& e) {

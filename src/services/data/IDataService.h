@@ -57,8 +57,9 @@ class IDataService {
         std::optional<T> object = Json().template FromJson<T>(GetString(key, ""), key);
         if (object) return std::move(*object);
         if (KeepUnreadable(key))
-            engine::Log::Warning("data store: the stored '" + key + "' cannot be read; kept aside as \"unreadable." +
-                                 key + ".*\" and started anew");
+            engine::Log::Warning("data store: the stored '" + key +
+                                 "' cannot be read; kept aside as \"unreadable." + key +
+                                 ".*\" and started anew");
         return fallback;
     }
 };

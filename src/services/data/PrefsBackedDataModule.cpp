@@ -32,7 +32,8 @@ bool PrefsBackedDataModule::KeepUnreadable(const std::string& key) {
     const std::string aside = "unreadable." + key + "." + std::to_string(now);
     // Kept as stored (a string, or the int or float a foreign writer left) so it can be recovered.
     if (m_Prefs.HasKey(aside)) return true;
-    m_Prefs.SetString(aside, m_Prefs.GetString(raw, std::to_string(m_Prefs.GetFloat(raw, m_Prefs.GetInt(raw)))));
+    m_Prefs.SetString(aside,
+                      m_Prefs.GetString(raw, std::to_string(m_Prefs.GetFloat(raw, m_Prefs.GetInt(raw)))));
     return true;
 }
 

@@ -129,7 +129,8 @@ TEST_F(DataControllerTest, WhichNoticesWriteTheProfile) {
              host.Step();
          },
          55, true},
-        {"a level end's save writes the service data with the profile", [this] { data->SaveData(); }, 55, true},
+        {"a level end's save writes the service data with the profile", [this] { data->SaveData(); }, 55,
+         true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -189,17 +190,24 @@ TEST_F(DataControllerTest, AForgedProfileIsPutBackInRangeWithAWarning) {
         std::function<bool(const PlayerSecret&)> fixed;
     };
     const Case kCases[] = {
-        {"level", [](PlayerSecret& p) { p.level = 2147483647; }, [](const PlayerSecret& p) { return p.level == 1; }},
+        {"level", [](PlayerSecret& p) { p.level = 2147483647; },
+         [](const PlayerSecret& p) { return p.level == 1; }},
         {"highestLevel", [](PlayerSecret& p) { p.highestLevel = 2147483647; },
          [](const PlayerSecret& p) { return p.highestLevel == p.level; }},
         {"gold", [](PlayerSecret& p) { p.gold = -5; }, [](const PlayerSecret& p) { return p.gold == 0; }},
-        {"idBallUnlock", [](PlayerSecret& p) { p.idBallUnlock = {{9, true}}; },
-         [](const PlayerSecret& p) { return p.idBallUnlock == std::map<int, bool>{{0, true}}; }},
+        {"idBallUnlock",
+         [](PlayerSecret& p) {
+             p.idBallUnlock = {{9, true}};
+         },
+         [](const PlayerSecret& p) {
+             return p.idBallUnlock == std::map<int, bool>{{0, true}};
+         }},
         {"idSelectTheme", [](PlayerSecret& p) { p.idSelectTheme = 2; },  // in the shop, never bought
          [](const PlayerSecret& p) { return p.idSelectTheme == 0; }},
         {"giftProgress", [](PlayerSecret& p) { p.giftProgress = 7; },
          [](const PlayerSecret& p) { return p.giftProgress == 0; }},
-        {"indexShape", [](PlayerSecret& p) { p.indexShape = 2; }, [](const PlayerSecret& p) { return p.indexShape == 0; }},
+        {"indexShape", [](PlayerSecret& p) { p.indexShape = 2; },
+         [](const PlayerSecret& p) { return p.indexShape == 0; }},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.field);
