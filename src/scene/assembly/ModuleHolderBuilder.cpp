@@ -11,9 +11,11 @@ namespace scene {
 void BuildModuleHolder() {
     engine::GameObject* holder = engine::GameObject::Create("ModuleController");
     holder->SetActive(false);  // its children exist before it looks for them
-    engine::GameObject::Create("CheatCode", &holder->transform())->AddComponent<_KorvoModules::CheatCode>();
-    engine::GameObject::Create("Reporter", &holder->transform())->AddComponent<engine::LogViewer>();
-    engine::GameObject::Create("FPS", &holder->transform())->AddComponent<engine::FpsDisplay>();
+    engine::GameObject* menu = engine::GameObject::Create("CheatCode", &holder->transform());
+    // The menu's tools are its own children.
+    engine::GameObject::Create("Reporter", &menu->transform())->AddComponent<engine::LogViewer>();
+    engine::GameObject::Create("FPS", &menu->transform())->AddComponent<engine::FpsDisplay>();
+    menu->AddComponent<_KorvoModules::CheatCode>();
     holder->AddComponent<_KorvoModules::ModuleController>();
     holder->SetActive(true);
 }
