@@ -230,3 +230,30 @@ TEST_F(CheatMenu, TheTestControllerReloadsTheSceneOnSpaceWhenSwitchedOn) {
 
 }  // namespace
 }  // namespace assemblytest
+
+namespace assemblytest {
+namespace {
+
+TEST_F(CheatMenu, AFlagSettingOverridesTheABResultAndOnlyThatFlag) {
+    Launch();
+    const nlohmann::json asTested = Korvo::Game::Fields().ToJson(Game());
+    ASSERT_FALSE(Game().isHaveShop);
+    Stop();
+    engine::Settings::Set("flags.isHaveShop", "true");
+    engine::Settings::Set("flags.isHaveBossTimeAttack", "true");
+    Launch();
+    nlohmann::json expected = asTested;
+    expected["isHaveShop"] = true;
+    expected["isHaveBossTimeAttack"] = true;
+    nlohmann::json now = Korvo::Game::Fields().ToJson(Game());
+    for (const char* live : {"bossType", "undoCount"}) {  // set by the level, not by the flags
+        expected.erase(live);
+        now.erase(live);
+    }
+    EXPECT_EQ(now, expected);
+    engine::Settings::Erase("flags.isHaveShop");
+    engine::Settings::Erase("flags.isHaveBossTimeAttack");
+}
+
+}  // namespace
+}  // namespace assemblytest
