@@ -1,4 +1,5 @@
 // The menu's own tools, registered when it is created.
+#include "devtools/cheat/AnalyticsWindow.h"
 #include "devtools/cheat/CheatCode.h"
 #include "devtools/cheat/InputNumber.h"
 #include "devtools/cheat/ModuleController.h"
@@ -71,6 +72,10 @@ void CheatCode::RegisterBuiltIns() {
     AddCheatCodeButton("Applovin MAX Mediation Debugger", [](CheatCodeParam& self) {
         const std::function<bool()>& open = MediationDebugger();
         if (!open || !open()) self.message = "the advert SDK is not initialised";
+    });
+    AddCheatCodeButton("Analytics", [this](CheatCodeParam&) {
+        if (auto* window = gameObject().GetComponentInChildren<AnalyticsWindow>(true)) window->Show();
+        SetCheatCodeState(ShowCheatCodeState::Hide);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "scene/assembly/ModuleHolderBuilder.h"
 
+#include "devtools/cheat/AnalyticsWindow.h"
 #include "devtools/cheat/CheatCode.h"
 #include "devtools/cheat/ModuleController.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@ void BuildModuleHolder() {
     // The menu's tools are its own children.
     engine::GameObject::Create("Reporter", &menu->transform())->AddComponent<engine::LogViewer>();
     engine::GameObject::Create("FPS", &menu->transform())->AddComponent<engine::FpsDisplay>();
+    engine::GameObject::Create("Analytics", &menu->transform())->AddComponent<_KorvoModules::AnalyticsWindow>();
     menu->AddComponent<_KorvoModules::CheatCode>();
     holder->AddComponent<_KorvoModules::ModuleController>();
     holder->SetActive(true);

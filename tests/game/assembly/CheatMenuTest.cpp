@@ -257,3 +257,29 @@ TEST_F(CheatMenu, AFlagSettingOverridesTheABResultAndOnlyThatFlag) {
 
 }  // namespace
 }  // namespace assemblytest
+
+#include "devtools/cheat/AnalyticsWindow.h"
+
+namespace assemblytest {
+namespace {
+
+TEST_F(CheatMenu, TheAnalyticsWindowListsThisRunsEventsNewestFirstWithTheirSinks) {
+    Launch();
+    Cheat("Set Game Over");  // a won level pushes its events
+    Run(3);
+    const auto& events = Korvo::EventHistory::Entries();
+    ASSERT_GE(events.size(), 2u);
+    const engine::TableWindow::Rows all = _KorvoModules::AnalyticsWindow::Rows("");
+    ASSERT_EQ(all.size(), events.size());
+    EXPECT_EQ(all.front().at(0), events.back().name);
+    EXPECT_EQ(all.back().at(0), events.front().name);
+    EXPECT_NE(all.back().at(2).find("count="), std::string::npos) << all.back().at(2);
+    EXPECT_NE(all.back().at(3).find("Firebase"), std::string::npos) << all.back().at(3);
+    const engine::TableWindow::Rows play = _KorvoModules::AnalyticsWindow::Rows("PLAY_LEVEL");
+    ASSERT_FALSE(play.empty());
+    for (const auto& row : play) EXPECT_TRUE(row.at(0).starts_with("play_level")) << row.at(0);
+    EXPECT_LT(play.size(), all.size());
+}
+
+}  // namespace
+}  // namespace assemblytest

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "devtools/cheat/AnalyticsWindow.h"
 #include "devtools/cheat/CheatCode.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/DevGui.h"
@@ -91,6 +92,17 @@ TEST_F(CheatCodeViewTest, EveryKindOfEntryDrawsWithAnOpenDropDown) {
     EXPECT_GT(engine::DevGui::framesBuilt(), 0);
     EXPECT_EQ(drop.dropdownParam.dropdownRect.x, W / 2);
     EXPECT_GE(drop.dropdownParam.dropdownRect.width, 3 * CheatCode::ButtonSize().y);
+}
+
+TEST_F(CheatCodeViewTest, TheAnalyticsEntryOpensItsWindowInPlaceOfTheMenu) {
+    engine::GameObject::Create("Analytics", &menu->transform())->AddComponent<_KorvoModules::AnalyticsWindow>();
+    menu->SetCheatCodeState(State::ShowCheatCode);
+    EXPECT_FALSE(menu->Run("Analytics", {}));
+    auto* window = menu->gameObject().GetComponentInChildren<_KorvoModules::AnalyticsWindow>(true);
+    EXPECT_TRUE(window->visible());
+    EXPECT_EQ(menu->showCheatCodeState(), State::Hide);
+    host.Step(2);
+    EXPECT_TRUE(engine::DevGui::WantsPointer({W / 2, H / 2})) << "the window is drawn over the game";
 }
 
 }  // namespace
