@@ -97,6 +97,7 @@ void CheatCode::Awake() {
 }
 
 void CheatCode::Update() {
+    OnEnable();  // the developer GUI may come up after the menu
     // The comparison runs every frame too, so a prompt with no GUI drawing it still opens.
     CheckPassword();
     if (!engine::Input::GetMouseButtonUp(0)) return;

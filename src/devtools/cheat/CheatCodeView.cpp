@@ -20,6 +20,12 @@ float ScreenH() {
 
 constexpr engine::Color kMessageColor{1.f, 0.75f, 0.3f, 1.f};
 
+/// The prompt's and the header's fixed pixel places are a phone's (1080 wide); a narrower
+/// screen (a desktop window) takes them in proportion so the header's parts do not overlap.
+float Px(float pixels) {
+    return pixels * std::min(1.f, ScreenW() / 1080.f);
+}
+
 }  // namespace
 
 void CheatCode::MakeStyles() {
@@ -58,22 +64,23 @@ void CheatCode::DrawPasswordInput() {
         SetCheatCodeState(ShowCheatCodeState::Hide);
         return;
     }
-    Gui::TextField({w / 4, 50, w / 2, 300}, m_PasswordInputEditString, m_InputFieldStyle, "##password", true);
+    Gui::TextField({w / 4, Px(50), w / 2, Px(300)}, m_PasswordInputEditString, m_InputFieldStyle, "##password",
+                   true);
     CheckPassword();
     if (m_ShowCheatCodeState != ShowCheatCodeState::ShowPasswordInput) return;
-    if (SizedButton({0, 50 + 300 + ButtonSize().y / 2, 0, ButtonSize().y}, "Send", m_ButtonStyle))
+    if (SizedButton({0, Px(50 + 300) + ButtonSize().y / 2, 0, ButtonSize().y}, "Send", m_ButtonStyle))
         SetCheatCodeState(ShowCheatCodeState::Hide);
 }
 
 void CheatCode::DrawCheatCode() {
     const float w = ScreenW(), h = ScreenH(), rowH = ButtonSize().y;
     Gui::Box({0, 0, w, h}, {0.f, 0.f, 0.f, 0.5f});
-    if (SizedButton({20, 20, 0, rowH}, "Close", m_ButtonStyle)) {
+    if (SizedButton({Px(20), Px(20), 0, rowH}, "Close", m_ButtonStyle)) {
         SetCheatCodeState(ShowCheatCodeState::Hide);
         return;
     }
-    Gui::Label({w - 470, 20, 150, rowH}, "Search", m_LabelTextStyle);
-    Gui::TextField({w - 320, 20, 300, rowH}, m_InputSearchString, m_InputFieldStyle, "##search");
+    Gui::Label({w - Px(470), Px(20), Px(150), rowH}, "Search", m_LabelTextStyle);
+    Gui::TextField({w - Px(320), Px(20), Px(300), rowH}, m_InputSearchString, m_InputFieldStyle, "##search");
     const std::vector<CheatCodeList::Entry> shown = ShownEntries();
     const float content = std::max(0.9f * h, 1.2f * rowH * float(shown.size() + 7));
     Gui::BeginScrollView({0, 0.1f * h, w, 0.9f * h}, m_ScrollviewVector2, {w, content}, "##entries");
