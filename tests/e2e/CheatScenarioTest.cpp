@@ -15,11 +15,13 @@ TEST(CheatScenario, TheWipeSurvivesTheQuitAndTheNextLaunchIsANewPlayer) {
     test::TempDir dir;
     test::RunResult r = RunScript(dir, "cheat \"Add Gold\" 700\ncheat \"Set Level\" 9\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    r = RunScript(dir, "expect PlayerSecret.gold == 700\nexpect PlayerSecret.level == 9\n"
-                       "cheat \"RESET Player Data!!!!!\"\n");
+    r = RunScript(dir,
+                  "expect PlayerSecret.gold == 700\nexpect PlayerSecret.level == 9\n"
+                  "cheat \"RESET Player Data!!!!!\"\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    r = RunScript(dir, "expect PlayerSecret.gold == 0\nexpect PlayerSecret.level == 1\n"
-                       "expect ServiceData.isNoAds == false\nexpect-event play_level level == 1\n");
+    r = RunScript(dir,
+                  "expect PlayerSecret.gold == 0\nexpect PlayerSecret.level == 1\n"
+                  "expect ServiceData.isNoAds == false\nexpect-event play_level level == 1\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 

@@ -37,7 +37,8 @@ std::vector<std::string> FlagOverrides::Check() {
     std::vector<std::string> problems;
     Game scratch;
     ForEachOverride([&](const std::string& key, const std::string& value) {
-        if (std::string problem = ApplyOne(scratch, key, value); !problem.empty()) problems.push_back(problem);
+        if (std::string problem = ApplyOne(scratch, key, value); !problem.empty())
+            problems.push_back(problem);
     });
     return problems;
 }

@@ -25,7 +25,8 @@ std::string Joined(const std::vector<std::string>& names) {
 
 }  // namespace
 
-AnalyticsWindow::AnalyticsWindow() : m_Window("Analytics", {"Event", "Value", "Parameters", "Sinks"}, &Rows) {}
+AnalyticsWindow::AnalyticsWindow()
+    : m_Window("Analytics", {"Event", "Value", "Parameters", "Sinks"}, &Rows) {}
 
 AnalyticsWindow::AnalyticsWindow(const AnalyticsWindow& other)
     : engine::Behaviour(other), m_Window("Analytics", {"Event", "Value", "Parameters", "Sinks"}, &Rows) {

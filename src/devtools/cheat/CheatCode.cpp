@@ -45,7 +45,8 @@ CheatCodeParam& CheatCode::AddCheatCodeButtonWithInput(const std::string& button
 }
 
 CheatCodeParam& CheatCode::AddCheatCodeButtonWithDropdown(const std::string& buttonText, Action onClick,
-                                                          std::vector<std::string> options, int defaultValue) {
+                                                          std::vector<std::string> options,
+                                                          int defaultValue) {
     CheatCodeParam& entry = m_List.Add(CheatCodeType::ButtonWithDropdown, buttonText);
     entry.action = std::move(onClick);
     entry.dropdownParam.options = std::move(options);
@@ -128,7 +129,8 @@ void CheatCode::OnDestroy() {
     if (m_ShowCheatCodeState != ShowCheatCodeState::Hide) ToggleEventSystem(true);
 }
 
-std::optional<std::string> CheatCode::Run(const std::string& buttonText, const std::vector<std::string>& args) {
+std::optional<std::string> CheatCode::Run(const std::string& buttonText,
+                                          const std::vector<std::string>& args) {
     const bool wasHidden = m_ShowCheatCodeState == ShowCheatCodeState::Hide;
     if (wasHidden) SetCheatCodeState(ShowCheatCodeState::ShowCheatCode);  // field entries come at opening
     std::optional<std::string> error;
@@ -147,7 +149,8 @@ std::optional<std::string> CheatCode::Run(const std::string& buttonText, const s
             if (!entry->message.empty()) error = buttonText + ": " + entry->message;
         }
     }
-    if (wasHidden && m_ShowCheatCodeState != ShowCheatCodeState::Hide) SetCheatCodeState(ShowCheatCodeState::Hide);
+    if (wasHidden && m_ShowCheatCodeState != ShowCheatCodeState::Hide)
+        SetCheatCodeState(ShowCheatCodeState::Hide);
     return error;
 }
 
@@ -165,7 +168,8 @@ std::optional<std::string> CheatCode::Fill(CheatCodeParam& entry, const std::vec
             return std::nullopt;
         case CheatCodeType::ButtonWithDropdown: {
             DropdownParam& d = entry.dropdownParam;
-            if (args.size() != 1) return name + " is a drop-down: give the option to pick (its text or index)";
+            if (args.size() != 1)
+                return name + " is a drop-down: give the option to pick (its text or index)";
             const auto at = std::find(d.options.begin(), d.options.end(), args[0]);
             if (at != d.options.end()) {
                 d.value = int(at - d.options.begin());

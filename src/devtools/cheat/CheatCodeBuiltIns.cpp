@@ -65,7 +65,8 @@ void CheatCode::RegisterBuiltIns() {
         },
         {InputParam{"", "2"}});
     AddCheatCodeButton(VerboseText(), [](CheatCodeParam& self) {
-        const int flipped = engine::PreferenceStore::Instance().GetInt(APPLOVIN_VERBOSE_LOGGING, 0) == 0 ? 1 : 0;
+        const int flipped =
+            engine::PreferenceStore::Instance().GetInt(APPLOVIN_VERBOSE_LOGGING, 0) == 0 ? 1 : 0;
         StoreInt(APPLOVIN_VERBOSE_LOGGING, flipped);
         self.buttonText = VerboseText();
     });

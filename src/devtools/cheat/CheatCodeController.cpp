@@ -123,20 +123,19 @@ void CheatCodeController::RegisterLevelCommands(CheatCode& menu) {
                 SetProfileLevel(self, PlayerData(), *level);
         },
         {InputParam{"", "10"}});
-    menu.AddCheatCodeButtonWithInput(
-        "Add Level",
-        [](CheatCodeParam& self) {
-            if (std::optional<int> add = ReadInput<int>(self, 0, "the level is"))
-                SetProfileLevel(self, PlayerData(), PlayerData().level + *add);
-        },
-        {InputParam{"", "1"}});
-    menu.AddCheatCodeButtonWithInput(
-        "Add Gold",
-        [](CheatCodeParam& self) {
-            if (std::optional<int> gold = ReadInput<int>(self, 0, "the gold is"))
-                EventController::RaiseEvent(EventList::GamePlay::GAME_ADD_GOLD, EventParam(nullptr, *gold));
-        },
-        {InputParam{"", "500"}});
+    menu.AddCheatCodeButtonWithInput("Add Level",
+                                     [](CheatCodeParam& self) {
+                                         if (std::optional<int> add = ReadInput<int>(self, 0, "the level is"))
+                                             SetProfileLevel(self, PlayerData(), PlayerData().level + *add);
+                                     },
+                                     {InputParam{"", "1"}});
+    menu.AddCheatCodeButtonWithInput("Add Gold",
+                                     [](CheatCodeParam& self) {
+                                         if (std::optional<int> gold = ReadInput<int>(self, 0, "the gold is"))
+                                             EventController::RaiseEvent(EventList::GamePlay::GAME_ADD_GOLD,
+                                                                         EventParam(nullptr, *gold));
+                                     },
+                                     {InputParam{"", "500"}});
     menu.AddCheatCodeButton("Set Game Over", [](CheatCodeParam&) {
         if (GameController* flow = Flow()) flow->GameEnd();
     });

@@ -68,18 +68,20 @@ void CheatCode::AddCheatCodeFromObject(const std::string& className, R& classObj
         if (field.kind == Korvo::FieldKind::Bool) {
             m_List.RemoveStartingWith(prefix + ": ");
             const bool value = field.write(*object, writer).template get<bool>();
-            AddCheatCodeButton(prefix + ": " + BoolText(value), [object, field, prefix](CheatCodeParam& self) {
-                Korvo::JsonWriter w;
-                const bool flipped = !field.write(*object, w).template get<bool>();
-                Korvo::JsonReader reader;
-                field.read(*object, nlohmann::json(flipped), reader);
-                self.buttonText = prefix + ": " + BoolText(flipped);
-            });
+            AddCheatCodeButton(prefix + ": " + BoolText(value),
+                               [object, field, prefix](CheatCodeParam& self) {
+                                   Korvo::JsonWriter w;
+                                   const bool flipped = !field.write(*object, w).template get<bool>();
+                                   Korvo::JsonReader reader;
+                                   field.read(*object, nlohmann::json(flipped), reader);
+                                   self.buttonText = prefix + ": " + BoolText(flipped);
+                               });
         } else if (field.kind == Korvo::FieldKind::Int || field.kind == Korvo::FieldKind::Int64 ||
                    field.kind == Korvo::FieldKind::Float || field.kind == Korvo::FieldKind::Double) {
             const std::string text = detail::NumberText(field.write(*object, writer));
             AddCheatCodeButtonWithInput(
-                prefix, [object, field](CheatCodeParam& self) { detail::SetNumberField(self, *object, field); },
+                prefix,
+                [object, field](CheatCodeParam& self) { detail::SetNumberField(self, *object, field); },
                 {InputParam{"", text}});
         }
     }

@@ -64,8 +64,8 @@ void CheatCode::DrawPasswordInput() {
         SetCheatCodeState(ShowCheatCodeState::Hide);
         return;
     }
-    Gui::TextField({w / 4, Px(50), w / 2, Px(300)}, m_PasswordInputEditString, m_InputFieldStyle, "##password",
-                   true);
+    Gui::TextField({w / 4, Px(50), w / 2, Px(300)}, m_PasswordInputEditString, m_InputFieldStyle,
+                   "##password", true);
     CheckPassword();
     if (m_ShowCheatCodeState != ShowCheatCodeState::ShowPasswordInput) return;
     if (SizedButton({0, Px(50 + 300) + ButtonSize().y / 2, 0, ButtonSize().y}, "Send", m_ButtonStyle))
@@ -122,7 +122,8 @@ void CheatCode::DrawButtonWithInput(CheatCodeParam& entry, float y) {
     std::vector<float> labelWidths;
     float labelsTotal = 0;
     for (const InputParam& input : entry.inputParams) {
-        labelWidths.push_back(input.label.empty() ? 0.f : Gui::TextWidth(input.label + ": ", m_LabelTextStyle));
+        labelWidths.push_back(input.label.empty() ? 0.f
+                                                  : Gui::TextWidth(input.label + ": ", m_LabelTextStyle));
         labelsTotal += labelWidths.back();
     }
     const float f = count ? std::min(w / 4, (c - labelsTotal) / float(count)) : 0.f;
@@ -131,7 +132,8 @@ void CheatCode::DrawButtonWithInput(CheatCodeParam& entry, float y) {
         const std::string id = "##input" + std::to_string(k);
         Gui::TextField({c - f, y, f, rowH}, input.value, m_InputFieldStyle, id.c_str());
         c -= f + labelWidths[k];
-        if (!input.label.empty()) Gui::Label({c, y, labelWidths[k], rowH}, input.label + ": ", m_LabelTextStyle);
+        if (!input.label.empty())
+            Gui::Label({c, y, labelWidths[k], rowH}, input.label + ": ", m_LabelTextStyle);
     }
     const float buttonW = Gui::TextWidth(entry.buttonText, m_ButtonStyle) + 50.f;
     if (SizedButton({buttonX, y, buttonW, rowH}, entry.buttonText, m_ButtonStyle)) {
@@ -153,7 +155,8 @@ void CheatCode::DrawDropdown(CheatCodeParam& entry, int, float y) {
     const float w = ScreenW(), rowH = ButtonSize().y;
     DropdownParam& d = entry.dropdownParam;
     float listW = 0;
-    for (const std::string& option : d.options) listW = std::max(listW, Gui::TextWidth(option, m_ButtonStyle));
+    for (const std::string& option : d.options)
+        listW = std::max(listW, Gui::TextWidth(option, m_ButtonStyle));
     listW = std::clamp(listW, 3 * rowH, std::max(3 * rowH, 0.45f * w));
     const std::string label = entry.buttonText + ": ";
     const float labelW = Gui::TextWidth(label, m_LabelTextStyle);
@@ -168,8 +171,8 @@ void CheatCode::DrawDropdownList(CheatCodeParam& entry, int index) {
     const float o = 0.9f * ButtonSize().y;
     const float height = std::min(10 * o, o * float(d.options.size()));
     // Under the button as it is on screen: the list's rows scroll with the entries.
-    const Rect area{d.dropdownRect.x, 0.1f * ScreenH() + d.dropdownRect.y + d.dropdownRect.height -
-                                          m_ScrollviewVector2.y,
+    const Rect area{d.dropdownRect.x,
+                    0.1f * ScreenH() + d.dropdownRect.y + d.dropdownRect.height - m_ScrollviewVector2.y,
                     d.dropdownRect.width, height};
     Gui::BeginArea(area, index);
     Gui::BeginScrollView({0, 0, area.width, area.height}, d.scrollViewVector,

@@ -3,10 +3,11 @@
 namespace _KorvoModules {
 
 bool CornerGesture::InEnabledCorner(engine::Vector2 p, engine::Vector2 screen) const {
-    const bool left = p.x < 0.2f * screen.x, right = p.x > 0.8f * screen.x;
-    const bool bottom = p.y < 0.2f * screen.y, top = p.y > 0.8f * screen.y;
+    const bool left = p.x<0.2f * screen.x, right = p.x> 0.8f * screen.x;
+    const bool bottom = p.y<0.2f * screen.y, top = p.y> 0.8f * screen.y;
     const auto on = [this](PositionActivate corner) { return (positionActivate & int(corner)) != 0; };
-    return (top && left && on(PositionActivate::TopLeft)) || (top && right && on(PositionActivate::TopRight)) ||
+    return (top && left && on(PositionActivate::TopLeft)) ||
+           (top && right && on(PositionActivate::TopRight)) ||
            (bottom && left && on(PositionActivate::BotLeft)) ||
            (bottom && right && on(PositionActivate::BotRight));
 }

@@ -36,10 +36,12 @@ constexpr const char* NumberKind() {
 template <class T>
 std::optional<T> ReadInput(CheatCodeParam& entry, size_t index, std::string_view unchanged) {
     entry.message.clear();
-    const std::string text = index < entry.inputParams.size() ? entry.inputParams[index].value : std::string();
+    const std::string text =
+        index < entry.inputParams.size() ? entry.inputParams[index].value : std::string();
     std::optional<T> value = ParseNumber<T>(text);
     if (!value)
-        entry.message = "\"" + text + "\" is not " + NumberKind<T>() + "; " + std::string(unchanged) + " unchanged";
+        entry.message =
+            "\"" + text + "\" is not " + NumberKind<T>() + "; " + std::string(unchanged) + " unchanged";
     return value;
 }
 

@@ -52,9 +52,9 @@ void Gui::BeginScreen(const char* id, float scrollbarWidth) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.f);
     ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, scrollbarWidth);
-    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
-                                   ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBringToFrontOnFocus;
+    const ImGuiWindowFlags flags =
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
+        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBringToFrontOnFocus;
     ImGui::Begin(id, nullptr, flags);
 }
 
@@ -66,7 +66,8 @@ void Gui::EndScreen() {
 void Gui::Box(const Rect& r, Color color) {
     const ImGuiWindow* window = ImGui::GetCurrentWindow();
     const ImVec2 min(window->Pos.x - window->Scroll.x + r.x, window->Pos.y - window->Scroll.y + r.y);
-    ImGui::GetWindowDrawList()->AddRectFilled(min, ImVec2(min.x + r.width, min.y + r.height), ToImColor(color));
+    ImGui::GetWindowDrawList()->AddRectFilled(min, ImVec2(min.x + r.width, min.y + r.height),
+                                              ToImColor(color));
 }
 
 bool Gui::Button(const Rect& r, std::string_view text, const GuiStyle& style) {
@@ -118,8 +119,8 @@ void Gui::BeginArea(const Rect& r, int id) {
     ImGui::SetNextWindowSize(ImVec2(r.width, r.height));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     const std::string name = "##area" + std::to_string(id);
-    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                                   ImGuiWindowFlags_NoMove;
+    const ImGuiWindowFlags flags =
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove;
     ImGui::Begin(name.c_str(), nullptr, flags);
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
 }

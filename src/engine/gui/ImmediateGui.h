@@ -16,8 +16,8 @@ struct GuiStyle {
 /// Rect-placed immediate-mode controls over the developer GUI, for screens laid out in
 /// pixels (a developer menu) rather than in ImGui's flowing layout. Rects are in GUI
 /// coordinates: (x, y) is the top-left corner, measured from the top-left of the screen (or
-/// of the enclosing scroll view's content), y down. Call inside a DevGui window, between BeginScreen and EndScreen; ids of controls
-/// with the same text must be told apart with PushId.
+/// of the enclosing scroll view's content), y down. Call inside a DevGui window, between BeginScreen and
+/// EndScreen; ids of controls with the same text must be told apart with PushId.
 class Gui {
   public:
     /// A borderless, transparent window over the whole screen that takes every press while

@@ -34,8 +34,9 @@ void TableWindow::Draw() {
         const Rows rows = m_rows ? m_rows(filter) : Rows{};
         ImGui::SameLine();
         ImGui::Text("%zu", rows.size());
-        const ImGuiTableFlags flags = ImGuiTableFlags_Borders | ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollY |
-                                      ImGuiTableFlags_Resizable | ImGuiTableFlags_SizingStretchProp;
+        const ImGuiTableFlags flags = ImGuiTableFlags_Borders | ImGuiTableFlags_RowBg |
+                                      ImGuiTableFlags_ScrollY | ImGuiTableFlags_Resizable |
+                                      ImGuiTableFlags_SizingStretchProp;
         if (!m_columns.empty() && ImGui::BeginTable("rows", int(m_columns.size()), flags)) {
             ImGui::TableSetupScrollFreeze(0, 1);
             for (const std::string& column : m_columns) ImGui::TableSetupColumn(column.c_str());

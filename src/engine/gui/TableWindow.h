@@ -11,7 +11,8 @@ class TableWindow {
   public:
     using Rows = std::vector<std::vector<std::string>>;
 
-    TableWindow(std::string title, std::vector<std::string> columns, std::function<Rows(const std::string&)> rows);
+    TableWindow(std::string title, std::vector<std::string> columns,
+                std::function<Rows(const std::string&)> rows);
     ~TableWindow();
     TableWindow(const TableWindow&) = delete;
     TableWindow& operator=(const TableWindow&) = delete;

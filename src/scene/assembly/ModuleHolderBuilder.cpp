@@ -16,7 +16,8 @@ void BuildModuleHolder() {
     // The menu's tools are its own children.
     engine::GameObject::Create("Reporter", &menu->transform())->AddComponent<engine::LogViewer>();
     engine::GameObject::Create("FPS", &menu->transform())->AddComponent<engine::FpsDisplay>();
-    engine::GameObject::Create("Analytics", &menu->transform())->AddComponent<_KorvoModules::AnalyticsWindow>();
+    engine::GameObject::Create("Analytics", &menu->transform())
+        ->AddComponent<_KorvoModules::AnalyticsWindow>();
     menu->AddComponent<_KorvoModules::CheatCode>();
     holder->AddComponent<_KorvoModules::ModuleController>();
     holder->SetActive(true);

@@ -57,9 +57,9 @@ TEST_F(CheatMenu, AddGoldRaisesTheGoldWithoutTrackingAndFliesCoinsOnlyWhenTheFla
         bool coins;
     };
     const Case kCases[] = {
-        {"500", false, 500, false},  // the shipped flags: no coin effect
-        {"500", true, 500, true},    // the effect is the flag's
-        {"-100", true, -100, false}, // spending never flies coins
+        {"500", false, 500, false},   // the shipped flags: no coin effect
+        {"500", true, 500, true},     // the effect is the flag's
+        {"-100", true, -100, false},  // spending never flies coins
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.amount) + (c.coinFlag ? " with coins" : ""));
@@ -167,7 +167,8 @@ TEST_F(CheatMenu, OpeningListsTheGameStateAndTheProfileAsFieldEntries) {
     const std::string shop = std::string("Game/isHaveShop: ") + (Game().isHaveShop ? "True" : "False");
     ASSERT_NE(Menu().GetCheatCodeParam(shop), nullptr);
     ASSERT_NE(Menu().GetCheatCodeParam("PlayerSecret/gold"), nullptr);
-    EXPECT_EQ(Menu().GetCheatCodeParam("PlayerSecret/gold")->inputParams.at(0).value, std::to_string(Player().gold));
+    EXPECT_EQ(Menu().GetCheatCodeParam("PlayerSecret/gold")->inputParams.at(0).value,
+              std::to_string(Player().gold));
     Cheat("PlayerSecret/gold", {"321"});
     EXPECT_EQ(Player().gold, 321);
     const bool shopBefore = Game().isHaveShop;

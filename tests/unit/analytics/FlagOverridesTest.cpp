@@ -26,8 +26,8 @@ TEST_F(FlagOverridesTest, FittingSettingsApplyAndTheOthersAreNamedAndLeftOut) {
     engine::Log::SetEcho(false);
     Set("flags.isHaveShop", "true");
     Set("flags.timeDelayFullAds", "45");
-    Set("flags.isHaveUndo", "7");           // a number for a switch
-    Set("flags.isHaveShopp", "true");       // a typo
+    Set("flags.isHaveUndo", "7");            // a number for a switch
+    Set("flags.isHaveShopp", "true");        // a typo
     Set("flagsisHaveBossBallDrop", "true");  // not a flag setting at all
     const std::vector<std::string> problems = FlagOverrides::Check();
     ASSERT_EQ(problems.size(), 2u);

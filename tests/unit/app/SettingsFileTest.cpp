@@ -19,7 +19,8 @@ TEST(SettingsFile, LinesSetWhatTheCommandLineLeftAndAMalformedLineIsNamed) {
     EXPECT_EQ(engine::Settings::Get("flags.isHaveShop"), "true");
     EXPECT_EQ(engine::Settings::Get("flags.isHaveUndo"), "true");
     EXPECT_EQ(engine::Settings::Get("devmenu.password"), "owl 42");
-    for (const char* key : {"flags.isHaveShop", "flags.isHaveUndo", "devmenu.password"}) engine::Settings::Erase(key);
+    for (const char* key : {"flags.isHaveShop", "flags.isHaveUndo", "devmenu.password"})
+        engine::Settings::Erase(key);
 
     std::ofstream(file) << "flags.isHaveShop=true\n= 3\n";
     const std::optional<std::string> error = app::LoadSettingsFile(file);

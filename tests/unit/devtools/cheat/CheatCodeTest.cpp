@@ -77,7 +77,8 @@ struct CheatCodeTest : ::testing::Test {
         host.Step(1);
     }
     void TapCorners(int n) {
-        for (int i = 0; i < n; ++i) Tap(i % 2 ? engine::Vector2{40.f, 40.f} : engine::Vector2{1040.f, 1880.f});
+        for (int i = 0; i < n; ++i)
+            Tap(i % 2 ? engine::Vector2{40.f, 40.f} : engine::Vector2{1040.f, 1880.f});
     }
     std::string Run(const std::string& text, const std::vector<std::string>& args = {}) {
         const std::optional<std::string> error = menu->Run(text, args);
@@ -128,11 +129,9 @@ TEST_F(CheatCodeTest, ThePasswordIsASettingAndNeverLogged) {
         bool opens;
     };
     const Case kCases[] = {
-        {nullptr, "mbt840273", true},
-        {nullptr, "\tMbT840273\n", true},
+        {nullptr, "mbt840273", true},   {nullptr, "\tMbT840273\n", true},
         {nullptr, "mbt84027", false},  // a prefix is no match
-        {nullptr, "mbt 840273", false},
-        {"owl123", "OWL123", true},
+        {nullptr, "mbt 840273", false}, {"owl123", "OWL123", true},
         {"owl123", "mbt840273", false},  // a set password replaces the default
     };
     for (const Case& c : kCases) {
@@ -153,10 +152,12 @@ TEST_F(CheatCodeTest, ThePasswordIsASettingAndNeverLogged) {
 TEST_F(CheatCodeTest, RunFillsInputsPicksOptionsAndNamesWhatDoesNotFit) {
     std::vector<std::string> seen;
     menu->AddCheatCodeButtonWithInput(
-        "Pair", [&](CheatCodeParam& e) { seen.push_back(e.inputParams[0].value + "," + e.inputParams[1].value); },
+        "Pair",
+        [&](CheatCodeParam& e) { seen.push_back(e.inputParams[0].value + "," + e.inputParams[1].value); },
         {{"A", "1"}, {"B", "2"}});
     menu->AddCheatCodeButtonWithDropdown(
-        "Pick", [&](CheatCodeParam& e) { seen.push_back(e.dropdownParam.selected()); }, {"red", "green", "blue"}, 0);
+        "Pick", [&](CheatCodeParam& e) { seen.push_back(e.dropdownParam.selected()); },
+        {"red", "green", "blue"}, 0);
     menu->AddCheatCodeButton("Plain", [&](CheatCodeParam&) { seen.push_back("plain"); });
     struct Case {
         const char* text;
@@ -202,10 +203,13 @@ TEST_F(CheatCodeTest, FieldEntriesEditBooleansAndNumbersThroughTheFieldTable) {
         bool accepted;
     };
     const Case kCases[] = {
-        {"Tuning/count", " 42 ", true},       {"Tuning/count", "4.5", false},
+        {"Tuning/count", " 42 ", true},
+        {"Tuning/count", "4.5", false},
         {"Tuning/count", "99999999999", false},  // beyond a 32-bit integer
-        {"Tuning/big", "-7000000000", true},  {"Tuning/speed", "1.25", true},
-        {"Tuning/speed", "fast", false},      {"Tuning/ratio", "1e-3", true},
+        {"Tuning/big", "-7000000000", true},
+        {"Tuning/speed", "1.25", true},
+        {"Tuning/speed", "fast", false},
+        {"Tuning/ratio", "1e-3", true},
         {"Tuning/ratio", "", false},
     };
     for (const Case& c : kCases) {
@@ -248,7 +252,8 @@ TEST_F(CheatCodeTest, RegisteringAnObjectAgainLeavesOneEntryPerFieldAndKeepsAHid
 }
 
 TEST_F(CheatCodeTest, BuiltInToolsComeFirstAndDoTheirJobs) {
-    const std::vector<std::string> first = {"Show Reporter", "Show FPS", "Toggle Debug Log", "Time Scale",
+    const std::vector<std::string> first = {"Show Reporter",           "Show FPS",
+                                            "Toggle Debug Log",        "Time Scale",
                                             "Applovin Verbose Log: 0", "Applovin MAX Mediation Debugger"};
     ASSERT_GE(menu->list().Entries().size(), first.size());
     for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(menu->list().Entries()[i]->buttonText, first[i]);

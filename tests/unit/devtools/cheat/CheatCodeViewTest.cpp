@@ -95,7 +95,8 @@ TEST_F(CheatCodeViewTest, EveryKindOfEntryDrawsWithAnOpenDropDown) {
 }
 
 TEST_F(CheatCodeViewTest, TheAnalyticsEntryOpensItsWindowInPlaceOfTheMenu) {
-    engine::GameObject::Create("Analytics", &menu->transform())->AddComponent<_KorvoModules::AnalyticsWindow>();
+    engine::GameObject::Create("Analytics", &menu->transform())
+        ->AddComponent<_KorvoModules::AnalyticsWindow>();
     menu->SetCheatCodeState(State::ShowCheatCode);
     EXPECT_FALSE(menu->Run("Analytics", {}));
     auto* window = menu->gameObject().GetComponentInChildren<_KorvoModules::AnalyticsWindow>(true);

@@ -12,7 +12,8 @@ using Result = CornerGesture::Result;
 
 const engine::Vector2 kScreen{1080.f, 1920.f};
 // Release points, measured from the bottom-left corner.
-const engine::Vector2 TR{1000.f, 1850.f}, TL{50.f, 1850.f}, BL{50.f, 50.f}, BR{1000.f, 50.f}, MID{540.f, 960.f};
+const engine::Vector2 TR{1000.f, 1850.f}, TL{50.f, 1850.f}, BL{50.f, 50.f}, BR{1000.f, 50.f},
+    MID{540.f, 960.f};
 
 /// Releases `taps` in order; the result of each.
 std::vector<Result> Play(CornerGesture& g, const std::vector<engine::Vector2>& taps, bool password) {
@@ -55,13 +56,15 @@ TEST(CornerGesture, CountsTapsInTheEnabledCornersInARow) {
         const std::vector<Result> results = Play(g, c.taps, c.password);
         for (size_t i = 0; i < results.size(); ++i)
             EXPECT_EQ(results[i], int(i) == c.opensAt ? c.result : Result::None) << "tap " << i;
-        if (c.opensAt >= 0) EXPECT_EQ(g.count(), int(c.taps.size()) - 1 - c.opensAt) << "counting starts afresh";
+        if (c.opensAt >= 0)
+            EXPECT_EQ(g.count(), int(c.taps.size()) - 1 - c.opensAt) << "counting starts afresh";
     }
 }
 
 TEST(CornerGesture, CornersFollowTheFlagsAndTheFifthsOfTheScreen) {
     CornerGesture g;
-    g.positionActivate = int(_KorvoModules::PositionActivate::TopLeft) | int(_KorvoModules::PositionActivate::BotRight);
+    g.positionActivate =
+        int(_KorvoModules::PositionActivate::TopLeft) | int(_KorvoModules::PositionActivate::BotRight);
     EXPECT_TRUE(g.InEnabledCorner(TL, kScreen));
     EXPECT_TRUE(g.InEnabledCorner(BR, kScreen));
     EXPECT_FALSE(g.InEnabledCorner(TR, kScreen));
