@@ -54,9 +54,12 @@ void CheatCodeController::BehaviourStart() {
         engine::Log::Warning("CheatCodeController: no developer menu in this scene; no cheat commands");
         return;
     }
-    menu->onCheatCodeOpen.push_back([] {
+    // The menu outlives a scene load; a listener of a controller that went with its scene
+    // stays silent, so the reloaded scene's controller is the only one that registers.
+    engine::Ref<CheatCodeController> self = this;
+    menu->onCheatCodeOpen.push_back([self] {
         CheatCode* open = ModuleController::cheatCode();
-        if (!open) return;
+        if (!self || !open) return;
         open->AddCheatCodeFromObject("Game", Game());
         open->AddCheatCodeFromObject("PlayerSecret", PlayerData());
     });

@@ -78,7 +78,11 @@ TEST_F(DevMenuScreenTest, OpenedByTheGestureTheMenuDimsTheGameAndListsWhatTheSea
     for (int i = 0; i < 8; ++i) Tap(i % 2 ? 10.f : WIDTH - 10.f, i % 2 ? HEIGHT - 10.f : 170.f);
     ASSERT_EQ(menu.showCheatCodeState(), State::ShowPasswordInput);
     Tap(WIDTH / 2.f, 100.f);  // into the password field
-    engine::Input::InjectText("MBT840273");
+    engine::Input::InjectText("MBT84027");
+    game.Frames(3);
+    EXPECT_EQ(menu.showCheatCodeState(), State::ShowPasswordInput) << "not yet the password";
+    const engine::TexturePtr prompt = Shoot("visual_devmenu_password.png");
+    engine::Input::InjectText("3");
     game.Frames(3);
     ASSERT_EQ(menu.showCheatCodeState(), State::ShowCheatCode) << "accepted as typed";
     Tap(WIDTH - 100.f, 10.f + CheatCode::ButtonSize().y / 2);  // into the search field
