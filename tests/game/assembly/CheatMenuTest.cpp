@@ -2,6 +2,7 @@
 #include "GameSceneWorld.h"
 
 #include "analytics/abtest/ABTestController.h"
+#include "devtools/cheat/AnalyticsWindow.h"
 #include "devtools/cheat/CheatCode.h"
 #include "devtools/cheat/ModuleController.h"
 #include "devtools/cheat/TestController.h"
@@ -24,6 +25,7 @@ namespace {
 
 using _KorvoModules::CheatCode;
 using _KorvoModules::ModuleController;
+using State = CheatCode::ShowCheatCodeState;
 
 class CheatMenu : public GameSceneWorld {
   protected:
@@ -229,12 +231,6 @@ TEST_F(CheatMenu, TheTestControllerReloadsTheSceneOnSpaceWhenSwitchedOn) {
     engine::Settings::Erase(_KorvoModules::TestController::ACTIVE_SETTING);
 }
 
-}  // namespace
-}  // namespace assemblytest
-
-namespace assemblytest {
-namespace {
-
 TEST_F(CheatMenu, AFlagSettingOverridesTheABResultAndOnlyThatFlag) {
     Launch();
     const nlohmann::json asTested = Korvo::Game::Fields().ToJson(Game());
@@ -256,14 +252,6 @@ TEST_F(CheatMenu, AFlagSettingOverridesTheABResultAndOnlyThatFlag) {
     engine::Settings::Erase("flags.isHaveBossTimeAttack");
 }
 
-}  // namespace
-}  // namespace assemblytest
-
-#include "devtools/cheat/AnalyticsWindow.h"
-
-namespace assemblytest {
-namespace {
-
 TEST_F(CheatMenu, TheAnalyticsWindowListsThisRunsEventsNewestFirstWithTheirSinks) {
     Launch();
     Cheat("Set Game Over");  // a won level pushes its events
@@ -280,6 +268,21 @@ TEST_F(CheatMenu, TheAnalyticsWindowListsThisRunsEventsNewestFirstWithTheirSinks
     ASSERT_FALSE(play.empty());
     for (const auto& row : play) EXPECT_TRUE(row.at(0).starts_with("play_level")) << row.at(0);
     EXPECT_LT(play.size(), all.size());
+}
+
+TEST_F(CheatMenu, TheGamesButtonsTakeNoPressWhileTheMenuOrItsPromptIsOpen) {
+    Launch();
+    for (State state : {State::ShowPasswordInput, State::ShowCheatCode}) {
+        SCOPED_TRACE(int(state));
+        Menu().SetCheatCodeState(state);
+        const int before = Row()->listBtn.at(0)->ballCount;
+        HoldUntilEmpty(0, 0.5);
+        EXPECT_EQ(Row()->listBtn.at(0)->ballCount, before);
+        Menu().SetCheatCodeState(State::Hide);
+    }
+    const int before = Row()->listBtn.at(0)->ballCount;
+    HoldUntilEmpty(0, 0.3);
+    EXPECT_LT(Row()->listBtn.at(0)->ballCount, before) << "closed, the button drops balls again";
 }
 
 }  // namespace
