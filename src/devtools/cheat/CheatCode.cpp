@@ -22,12 +22,17 @@ std::string Trimmed(std::string_view text) {
 
 int CheatCode::FontSize() {
     static int s_FontSize = 0;  // fixed once the screen has a size
-    if (s_FontSize == 0) s_FontSize = engine::Input::screenWidth() / 27;
+    if (s_FontSize == 0) s_FontSize = CheatCodeLayout::FontSizeFor(engine::Input::screenWidth());
     return std::max(1, s_FontSize);
 }
 
+CheatCodeLayout CheatCode::Layout() {
+    return CheatCodeLayout::For(engine::Input::screenWidth(), engine::Input::screenHeight(), FontSize());
+}
+
 engine::Vector2 CheatCode::ButtonSize() {
-    return {10.f * float(FontSize()), 2.f * float(FontSize())};
+    const CheatCodeLayout layout = Layout();
+    return {layout.buttonWidth(), layout.rowHeight()};
 }
 
 CheatCodeParam& CheatCode::AddCheatCodeButton(const std::string& buttonText, Action onClick) {

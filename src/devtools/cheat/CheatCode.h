@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devtools/cheat/CheatCodeLayout.h"
 #include "devtools/cheat/CheatCodeList.h"
 #include "devtools/cheat/CheatCodeParam.h"
 #include "devtools/cheat/CornerGesture.h"
@@ -75,6 +76,7 @@ class CheatCode : public engine::Behaviour {
     /// Screen width / 27 at first use, and the row size (10, 2) x that.
     static int FontSize();
     static engine::Vector2 ButtonSize();
+    static CheatCodeLayout Layout();
 
     void Awake() override;
     void Update() override;

@@ -82,11 +82,12 @@ void CheatCode::DrawCheatCode() {
     Gui::Label({w - Px(470), Px(20), Px(150), rowH}, "Search", m_LabelTextStyle);
     Gui::TextField({w - Px(320), Px(20), Px(300), rowH}, m_InputSearchString, m_InputFieldStyle, "##search");
     const std::vector<CheatCodeList::Entry> shown = ShownEntries();
-    const float content = std::max(0.9f * h, 1.2f * rowH * float(shown.size() + 7));
-    Gui::BeginScrollView({0, 0.1f * h, w, 0.9f * h}, m_ScrollviewVector2, {w, content}, "##entries");
+    const CheatCodeLayout layout = Layout();
+    Gui::BeginScrollView({0, 0.1f * h, w, 0.9f * h}, m_ScrollviewVector2,
+                         {w, layout.contentHeight(int(shown.size()))}, "##entries");
     for (size_t i = 0; i < shown.size(); ++i) {
         Gui::PushId(int(i));
-        DrawEntry(*shown[i], int(i), 0.1f * h + 1.2f * rowH * float(i));
+        DrawEntry(*shown[i], int(i), layout.rowTop(int(i)));
         Gui::PopId();
         if (m_ShowCheatCodeState != ShowCheatCodeState::ShowCheatCode) break;  // an entry closed the menu
     }
@@ -115,9 +116,10 @@ void CheatCode::DrawEntry(CheatCodeParam& entry, int index, float y) {
 }
 
 void CheatCode::DrawButtonWithInput(CheatCodeParam& entry, float y) {
-    const float w = ScreenW(), rowH = ButtonSize().y;
+    const CheatCodeLayout layout = Layout();
+    const float rowH = layout.rowHeight();
     const size_t count = entry.inputParams.size();
-    float c = count >= 2 ? 2.f / 3.f * w : 0.5f * w;
+    float c = layout.inputsEnd(int(count));
     const float buttonX = c + 10;
     std::vector<float> labelWidths;
     float labelsTotal = 0;
@@ -126,7 +128,7 @@ void CheatCode::DrawButtonWithInput(CheatCodeParam& entry, float y) {
                                                   : Gui::TextWidth(input.label + ": ", m_LabelTextStyle));
         labelsTotal += labelWidths.back();
     }
-    const float f = count ? std::min(w / 4, (c - labelsTotal) / float(count)) : 0.f;
+    const float f = layout.fieldWidth(c, labelsTotal, int(count));
     for (size_t k = count; k-- > 0;) {
         InputParam& input = entry.inputParams[k];
         const std::string id = "##input" + std::to_string(k);
