@@ -23,14 +23,28 @@ std::string Joined(const std::vector<std::string>& names) {
     return text.empty() ? "(none)" : text;
 }
 
+const std::vector<std::string> kColumns = {"Event", "Value", "Parameters", "Sinks"};
+
 }  // namespace
 
 AnalyticsWindow::AnalyticsWindow()
-    : m_Window("Analytics", {"Event", "Value", "Parameters", "Sinks"}, &Rows) {}
+    : m_Window("Analytics", kColumns, [this](const std::string& filter) -> const engine::TableWindow::Rows& {
+          return CachedRows(filter);
+      }) {}
 
 AnalyticsWindow::AnalyticsWindow(const AnalyticsWindow& other)
-    : engine::Behaviour(other), m_Window("Analytics", {"Event", "Value", "Parameters", "Sinks"}, &Rows) {
+    : engine::Behaviour(other),
+      m_Window("Analytics", kColumns, [this](const std::string& filter) -> const engine::TableWindow::Rows& {
+          return CachedRows(filter);
+      }) {
     m_Window.filter = other.m_Window.filter;
+}
+
+const engine::TableWindow::Rows& AnalyticsWindow::CachedRows(const std::string& filter) {
+    const size_t count = Korvo::EventHistory::Entries().size(), dropped = Korvo::EventHistory::Dropped();
+    if (filter != m_Cache.filter || count != m_Cache.count || dropped != m_Cache.dropped)
+        m_Cache = {filter, count, dropped, Rows(filter)};
+    return m_Cache.rows;
 }
 
 engine::TableWindow::Rows AnalyticsWindow::Rows(const std::string& filter) {

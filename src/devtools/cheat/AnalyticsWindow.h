@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,15 @@ class AnalyticsWindow : public engine::Behaviour {
     void OnDisable() override { Hide(); }
 
   private:
+    /// The rows for the window, built again only when the filter or the events changed.
+    const engine::TableWindow::Rows& CachedRows(const std::string& filter);
+
     engine::TableWindow m_Window;
+    struct Cache {
+        std::string filter;
+        size_t count = size_t(-1), dropped = 0;
+        engine::TableWindow::Rows rows;
+    } m_Cache;
 };
 
 }  // namespace _KorvoModules

@@ -8,7 +8,7 @@
 namespace engine {
 
 TableWindow::TableWindow(std::string title, std::vector<std::string> columns,
-                         std::function<Rows(const std::string&)> rows)
+                         std::function<const Rows&(const std::string&)> rows)
     : m_title(std::move(title)), m_columns(std::move(columns)), m_rows(std::move(rows)) {}
 
 TableWindow::~TableWindow() {
@@ -31,7 +31,8 @@ void TableWindow::Draw() {
     bool open = true;
     if (ImGui::Begin(m_title.c_str(), &open)) {
         ImGui::InputText("Filter", &filter);
-        const Rows rows = m_rows ? m_rows(filter) : Rows{};
+        static const Rows s_none;
+        const Rows& rows = m_rows ? m_rows(filter) : s_none;
         ImGui::SameLine();
         ImGui::Text("%zu", rows.size());
         const ImGuiTableFlags flags = ImGuiTableFlags_Borders | ImGuiTableFlags_RowBg |
