@@ -153,6 +153,8 @@ TEST_F(CheatMenu, ResetLeavesAnEmptyStoreThatTheQuitDoesNotRefill) {
     Cheat("RESET Player Data!!!!!");
     EXPECT_TRUE(Game().isDebugReset);
     EXPECT_TRUE(engine::Application::QuitRequested());
+    Cheat("Set Game Over");  // the game goes on until it closes: events count, retention ticks
+    Run(3);
     engine::Application::NotifyQuit();  // the services and the profile save as the game closes
     Stop();
     engine::PreferenceStore::OpenInstance(dataDir / engine::PreferenceStore::FILE_NAME);
