@@ -42,6 +42,8 @@ constexpr Known KNOWN[] = {
     {"app.platform", Kind::Text},
     {"app.authoring", Kind::Bool},
     {"autoplay.supportChance", Kind::Chance},
+    {"devmenu.password", Kind::Text},
+    {"devmenu.testController", Kind::Bool},
 };
 
 std::optional<double> Number(const std::string& text) {

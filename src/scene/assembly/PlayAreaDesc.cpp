@@ -145,7 +145,7 @@ ConfettiEmitterDesc ReadEmitter(const nlohmann::json& j, JsonReader& r, const Ar
 void ReadConfetti(const nlohmann::json& j, JsonReader& r, PlayAreaDesc& d) {
     JsonFields f(j, r, {"left", "right", "emitters"});
     for (auto [key, side] : {std::pair{"left", &d.confettiLeft}, std::pair{"right", &d.confettiRight}}) {
-        Member(f, key, [&](const nlohmann::json& o) {
+        Member(f, key, [&, side = side](const nlohmann::json& o) {  // clang 14 cannot capture a binding
             JsonFields s(o, r, {"position", "rotation"});
             s.Required("position", side->position);
             s.Required("rotation", side->rotation);
