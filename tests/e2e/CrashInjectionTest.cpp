@@ -22,8 +22,18 @@ struct Ended {
     bool won = false;
 };
 
-/// One autoplay run killed `after` seconds from its start: its stdout up to the kill.
-std::string RunAndKill(const std::string& data, std::chrono::milliseconds after, std::string& err) {
+std::vector<Ended> LevelEnds(const std::string& out);
+
+/// When to kill: `delay` after the run has printed `ends` level ends (0: after its first
+/// line, once the game is up; -1: from the start, during start-up). Tied to the run's own
+/// progress, so a slow machine moves the moments with it.
+struct Moment {
+    int ends = 0;
+    std::chrono::milliseconds delay{0};
+};
+
+/// One autoplay run killed at `moment`: its stdout up to the kill.
+std::string RunAndKill(const std::string& data, Moment moment, std::string& err) {
     int out[2];
     if (pipe(out) != 0) return {};
     test::TempDir logs;
@@ -44,17 +54,25 @@ std::string RunAndKill(const std::string& data, std::chrono::milliseconds after,
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + after;
+    using Clock = std::chrono::steady_clock;
+    bool armed = moment.ends < 0;
+    // Unarmed, the deadline is for a run that hangs.
+    Clock::time_point deadline = Clock::now() + (armed ? moment.delay : std::chrono::seconds(120));
     char buffer[4096];
     for (bool open = spawned == 0; open;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) break;
         pollfd p{out[0], POLLIN, 0};
         if (poll(&p, 1, int(left.count())) <= 0) continue;
         const ssize_t n = read(out[0], buffer, sizeof buffer);
         open = n > 0;
         if (n > 0) text.append(buffer, size_t(n));
+        const bool reached = moment.ends == 0 ? text.find('\n') != std::string::npos
+                                              : int(LevelEnds(text).size()) >= moment.ends;
+        if (!armed && reached) {
+            armed = true;
+            deadline = Clock::now() + moment.delay;
+        }
     }
     if (spawned == 0) {
         kill(pid, SIGKILL);
@@ -81,13 +99,14 @@ TEST(CrashInjection, NoKillLosesALevelEnd) {
     test::TempDir dir;
     const std::string data = (dir / "data").string();
     std::mt19937 random(2027);
-    std::uniform_int_distribution<int> moment(500, 2600);  // from start-up to a level or two in
-    int owed = 1;                                          // the lowest level the next start may begin at
+    std::uniform_int_distribution<int> after(-1, 1), delay(0, 900);  // from start-up to a level or two in
+    int owed = 1;  // the lowest level the next start may begin at
     int checked = 0, ends = 0;
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k + 1));
         std::string err;
-        const std::string out = RunAndKill(data, std::chrono::milliseconds(moment(random)), err);
+        const Moment moment{after(random), std::chrono::milliseconds(delay(random))};
+        const std::string out = RunAndKill(data, moment, err);
         EXPECT_EQ(err.find("is damaged"), std::string::npos) << err;
         EXPECT_EQ(err.find("cannot be read"), std::string::npos) << err;
         const std::vector<Ended> ended = LevelEnds(out);
