@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
+#include "game/sound/GameSounds.h"
 #include "gameplay/AssetLibrary.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Checker.h"
@@ -137,6 +138,7 @@ void Level::SpawnBall(int index) {
     if (!ball) return;
     ball->SetMainBall(true);
     PlayerLinks::Haptic();
+    GameSounds::Drop(ball->ballSize);
     m_ListBalls.emplace_back(ball);
     isDropFirstBall = true;
     RestartLineDown();
