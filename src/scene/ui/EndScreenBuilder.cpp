@@ -24,8 +24,9 @@ engine::GameObject* Screen(engine::Transform& root, const std::string& name) {
     return screen;
 }
 
-/// Two ribbons, a title and a crown that play their entrance each time the screen shows.
-void Banner(engine::Transform& screen, float y, const std::string& title, engine::Color ribbon) {
+}  // namespace
+
+GroupGameOverWinLose* Banner(engine::Transform& screen, float y, const std::string& title, engine::Color ribbon) {
     engine::GameObject* holder = Place("banner", screen, CENTRE, {0.f, y}, {1080.f, 300.f});
     auto* banner = holder->AddComponent<GroupGameOverWinLose>();
     engine::GameObject* back = Place("ribbonBack", holder->transform(), CENTRE, {0.f, -30.f}, {940.f, 150.f});
@@ -42,7 +43,10 @@ void Banner(engine::Transform& screen, float y, const std::string& title, engine
     banner->rectangle1 = front->GetComponent<engine::RectTransform>();
     banner->rectangle2 = back->GetComponent<engine::RectTransform>();
     holder->AddComponent<BannerOnShow>()->banner = banner;
+    return banner;
 }
+
+namespace {
 
 /// A coin and an amount on one line; returns the amount's label.
 engine::Text* CoinAmount(engine::Transform& parent, const std::string& name, Vector2 at, int fontSize) {

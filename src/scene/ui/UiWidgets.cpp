@@ -121,6 +121,14 @@ void VibrationIcon(engine::Transform& button, float size) {
     }
 }
 
+void SoundIcon(engine::Transform& button, float size) {
+    const engine::Color white = engine::Color::White();
+    Part(button, {-size * 0.17f, 4.f}, {size * 0.12f, size * 0.2f}, size * 0.02f, white);
+    IconPart(button, "play", {-size * 0.06f, 4.f}, size * 0.36f, 180.f);
+    Part(button, {size * 0.16f, 4.f}, {size * 0.05f, size * 0.18f}, size * 0.025f, white);
+    Part(button, {size * 0.26f, 4.f}, {size * 0.05f, size * 0.3f}, size * 0.025f, white);
+}
+
 void ShakeIcon(engine::Transform& button, float size) {
     const engine::Color white = engine::Color::White();
     Part(button, {0.f, 2.f}, {size * 0.26f, size * 0.46f}, size * 0.08f, white, -14.f, size * 0.05f);

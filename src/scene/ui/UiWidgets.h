@@ -31,6 +31,7 @@ engine::Text* GoldPill(engine::GameObject& pill, engine::GameObject** coin);
 // Icons drawn from simple parts over a button (they let the pointer through).
 void SkipIcon(engine::Transform& button, float size);
 void VibrationIcon(engine::Transform& button, float size);
+void SoundIcon(engine::Transform& button, float size);
 void ShakeIcon(engine::Transform& button, float size);
 void ShopIcon(engine::Transform& button, float size);
 void RaiseLineIcon(engine::Transform& button, float size);

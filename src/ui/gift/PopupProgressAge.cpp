@@ -38,6 +38,7 @@ void SetPicture(const engine::Ref<engine::Image>& image, const SpriteRef& ref) {
 
 void PopupProgressAge::Awake() {
     BasePopup::Awake();
+    coinPerLevel = Pool::Get<GameConfig>()->dataAge.coinPerLevel;
     engine::Ref<PopupProgressAge> self = this;
     if (rewardAge) rewardAge->onClick.AddListener([self] {
             if (self) self->OnRewardClick();
@@ -194,8 +195,14 @@ void PopupProgressAge::GiftReward() {
             PopupOpenEffect* window = group ? group->popupOpenEffect() : nullptr;
             if (window) {
                 window->Show();
-                if (EffectReceiveItem* card = window->EffectReceiveItem())
+                if (EffectReceiveItem* card = window->EffectReceiveItem()) {
+                    // Claiming the card closes the window that frames it.
+                    engine::Ref<PopupOpenEffect> frame = window;
+                    card->onClaimCard = [frame] {
+                        if (frame) frame->Hide();
+                    };
                     card->StartEffect(ThemeSprites::Get(themes[size_t(id)].icon), nullptr);
+                }
             }
             return;
         }
