@@ -148,16 +148,16 @@ void Tabs(PopupShop& shop, engine::Transform& root) {
 void CoinPrice(engine::Transform& button, const std::string& name, const std::string& text, float x) {
     GameObject* coin = Place("coin", button, CENTRE, {x, 8.f}, {70.f, 70.f});
     AddImage(*coin, IconOnly("coin", Hex(Palette::YELLOW), 70), false)->raycastTarget = false;
-    GameObject* label = Place(name, button, CENTRE, {x + 110.f, 8.f}, {150.f, 90.f});
+    GameObject* label = Place(name, button, CENTRE, {x + 115.f, 8.f}, {150.f, 90.f});
     AddLabel(*label, text, 56, engine::Color::White(), true, engine::TextAnchor::MiddleLeft)->raycastTarget = false;
 }
 
 void Buttons(PopupShop& shop, engine::Transform& root) {
     engine::Button* unlock = PillButton("btnUnlockRandom", root, CENTRE, {-250.f, -780.f}, {470.f, 170.f},
                                         Hex(Palette::ORANGE), "", 50);
-    GameObject* what = Place("caption", unlock->transform(), CENTRE, {-100.f, 8.f}, {200.f, 90.f});
-    AddLabel(*what, "RANDOM", 44)->raycastTarget = false;
-    CoinPrice(unlock->transform(), "price", std::to_string(PopupShop::PRICE_UNLOCK), 40.f);
+    GameObject* what = Place("caption", unlock->transform(), CENTRE, {-95.f, 8.f}, {200.f, 90.f});
+    AddLabel(*what, "RANDOM", 42)->raycastTarget = false;
+    CoinPrice(unlock->transform(), "price", std::to_string(PopupShop::PRICE_UNLOCK), 60.f);
     shop.btnUnlockRandom = unlock;
 
     engine::Button* reward = PillButton("btnGoldReward", root, CENTRE, {250.f, -780.f}, {470.f, 170.f},
@@ -185,7 +185,7 @@ void Backdrop(engine::Transform& root) {
 }
 
 void PreviewStage(PopupShop& shop, engine::Transform& root) {
-    GameObject* stage = Place("previewStage", root, CENTRE, {0.f, 520.f}, {640.f, 620.f});
+    GameObject* stage = Place("previewStage", root, CENTRE, {0.f, 470.f}, {640.f, 580.f});
     engine::SpriteDesc glow = Panel(engine::Color(1.f, 1.f, 1.f, 0.22f), 80.f, 0.f);
     AddImage(*stage, glow, true)->raycastTarget = false;
     ControlBallShop* preview = BuildShopPreview(stage->transform());

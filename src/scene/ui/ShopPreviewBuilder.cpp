@@ -61,12 +61,12 @@ void Glass(engine::Transform& root, int layer) {
 
 engine::Camera* Camera(engine::Transform& root, int layer) {
     GameObject* go = Child("cameraPreview", root, layer);
-    go->transform().SetLocalPosition({0.f, HEIGHT * 0.55f, -7.2f});
-    go->transform().SetLocalEulerAngles({8.f, 0.f, 0.f});
+    go->transform().SetLocalPosition({0.f, HEIGHT * 0.56f, -6.4f});
+    go->transform().SetLocalEulerAngles({5.f, 0.f, 0.f});
     auto* camera = go->AddComponent<engine::Camera>();
     camera->clearFlags = engine::CameraClearFlags::Depth;
     camera->cullingMask = engine::Layers::Bit(layer);
-    camera->fieldOfView = 34.f;
+    camera->fieldOfView = 38.f;
     camera->SetEnabled(false);  // drawn inside the shop's view
     return camera;
 }

@@ -34,15 +34,15 @@ void Stars(engine::Transform& card, float y) {
 /// A switch: a pill whose two looks (children "on" and "off") show the state.
 engine::Button* Switch(const std::string& name, engine::Transform& row, engine::GameObject** on,
                        engine::GameObject** off) {
-    engine::GameObject* go = Place(name, row, {1.f, 0.5f}, {-20.f, 0.f}, {260.f, 120.f});
+    engine::GameObject* go = Place(name, row, {1.f, 0.5f}, {-20.f, 0.f}, {230.f, 112.f});
     AddImage(*go, Panel(engine::Color(1.f, 1.f, 1.f, 0.01f), 60.f, 0.f), true);  // the pressable area
     const std::pair<const char*, bool> looks[] = {{"on", true}, {"off", false}};
     for (const auto& [lookName, isOn] : looks) {
         engine::GameObject* look = Fill(lookName, go->transform());
         AddImage(*look, Bubbly(isOn ? Hex(Palette::GREEN) : Hex("#B8C0D6"), 56.f), true)->raycastTarget = false;
         engine::GameObject* knob =
-            Place("knob", look->transform(), {isOn ? 1.f : 0.f, 0.5f}, {isOn ? -12.f : 12.f, 4.f}, {96.f, 96.f});
-        engine::SpriteDesc dot = Round(engine::Color::White(), 96.f, "");
+            Place("knob", look->transform(), {isOn ? 1.f : 0.f, 0.5f}, {isOn ? -10.f : 10.f, 4.f}, {88.f, 88.f});
+        engine::SpriteDesc dot = Round(engine::Color::White(), 88.f, "");
         dot.lipHeight = 4;
         AddImage(*knob, dot, false)->raycastTarget = false;
         engine::GameObject* label =
@@ -64,7 +64,7 @@ engine::Transform& SettingRow(engine::Transform& card, const std::string& name, 
     d.lipHeight = 6;
     AddImage(*icon, d, false)->raycastTarget = false;
     engine::GameObject* label = Place("label", row->transform(), {0.f, 0.5f}, {170.f, 4.f}, {320.f, 100.f});
-    AddLabel(*label, text, 58, Hex(Palette::INK), true, engine::TextAnchor::MiddleLeft)->raycastTarget = false;
+    AddLabel(*label, text, 50, Hex(Palette::INK), true, engine::TextAnchor::MiddleLeft)->raycastTarget = false;
     return icon->transform();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/UIGroup.h"
 #include "ui/UiAds.h"
 #include "ui/hud/InGameGroup.h"
+#include "ui/shop/ControlBallShop.h"
 #include "ui/shop/PopupShop.h"
 
 using Events = EventList::GamePlay;
@@ -72,6 +73,8 @@ void PopupShop::OnEnable() {
     }
     ShowGold();
     OnClickTabBall();
+    // The tube shows the skin in use as the shop opens, not only after a change.
+    if (controlBallPreview) controlBallPreview->SpawnBall();
     curentBall = PlayerData().idSelectBall;
     curentTheme = PlayerData().idSelectTheme;
 }
