@@ -214,10 +214,12 @@ void PopupProgressAge::GiftReward() {
 }
 
 void PopupProgressAge::Hide() {
+    // The won level's gold: with no advert due the next level is built at once and sets its own.
+    const int gold = Pool::Get<Korvo::Game>()->goldCollect;
     BasePopup::Hide();
     UiAds::Interstitial([] { EventController::RaiseEvent(Events::GAME_INIT); }, nullptr);
     UiAds::Push(Tracking::ClickBtnNothankEndScreen());
-    EventController::RaiseEvent(Events::GAME_ADD_GOLD, EventParam(this, Pool::Get<Korvo::Game>()->goldCollect));
+    EventController::RaiseEvent(Events::GAME_ADD_GOLD, EventParam(this, gold));
     // As after the level-won screen it stands in for: back to the menu when there is one.
     if (auto* controller = Controllers::Get<UIController>()) controller->ShowUiMainMenu();
 }
