@@ -1,7 +1,9 @@
 // The rating prompt and the settings window over the real game flow and the authored
 // interface.
 #include "UiGameWorld.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/UrlOpener.h"
+#include "game/sound/GameSounds.h"
 #include "framework/EventList.h"
 #include "engine/time/Application.h"
 #include "engine/time/Settings.h"
@@ -117,6 +119,28 @@ TEST_F(PopupFlowTest, TheSettingsSwitchesFlipTheirFlagAndTheirLookAtOnce) {
     EXPECT_EQ(Looks(), (std::vector<bool>{true, false, false, true}));
     Click("btnClose");
     EXPECT_FALSE(Shown("PopupSetting"));
+}
+
+TEST_F(PopupFlowTest, TheSoundSwitchTurnsTheGamesSoundsOnAndOff) {
+    GameSounds::Install();
+    engine::Audio::ResetCounts();
+    Player().isSoundOn = false;  // a new player's default
+    Start();
+    Press(0);
+    Release(0);
+    Click("btnSetting");
+    EXPECT_EQ(engine::Audio::PlayCount(GameSounds::DROP), 0);
+    EXPECT_EQ(engine::Audio::PlayCount(GameSounds::CLICK), 0);
+    Click("btnSound");
+    EXPECT_EQ(engine::Audio::PlayCount(GameSounds::CLICK), 0) << "the switch's own press was still silent";
+    Click("btnClose");
+    EXPECT_EQ(engine::Audio::PlayCount(GameSounds::CLICK), 1);
+    Press(0);
+    Release(0);
+    EXPECT_EQ(engine::Audio::PlayCount(GameSounds::DROP), 1);
+    Player().level = 1;
+    flow->GameEnd();
+    EXPECT_EQ(engine::Audio::PlayCount(GameSounds::WIN), 1);
 }
 
 }  // namespace
