@@ -39,8 +39,8 @@ GameObject* TemplateFill(const std::string& name, GameObject& parent, float marg
 
 Item* Slot(GameObject& page) {
     GameObject* slot = TemplateUi("item", &page);
-    engine::SpriteDesc body = Panel(engine::Color::White(), 40.f, 10.f);
-    body.gradientTop = Hex("#F4F7FF");
+    engine::SpriteDesc body = Panel(Hex("#E4EAF8"), 40.f, 10.f);  // pale theme cards stand out on it
+    body.gradientTop = Hex("#F7F9FF");
     AddImage(*slot, body, true);
     auto* item = slot->AddComponent<Item>();
     item->btnItem = slot->AddComponent<engine::Button>();

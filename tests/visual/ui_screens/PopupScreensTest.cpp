@@ -1,6 +1,7 @@
 // The popups of the assembled game, opened as a player opens them, rendered offscreen and
 // checked by pixel statistics at their widgets' rects.
 #include "UiScreensFixture.h"
+#include "engine/input/Input.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "ui/popups/GroupPopup.h"
@@ -59,6 +60,8 @@ class PopupScreensTest : public UiScreensTest {
         return all ? float(warm) / float(all) : 0.f;
     }
     /// The pale blue-grey of a tab that is not selected.
+    /// A patch of the backdrop left of the tube, clear of the HUD.
+    engine::Vector3 Sky() const { return test::MeanRgb(*shot, 130, 690, 190, 740); }
     static bool Greyish(const engine::Vector3& c) {
         return std::abs(c.x - c.y) < 40 && c.z > c.x && c.z - c.x < 80 && c.x > 100;
     }
@@ -136,6 +139,33 @@ TEST_F(PopupScreensTest, TheSettingsWindowShowsEachSwitchInItsState) {
     Run(0.1);
     Shoot("visual_popups_settings_sound_on.png");
     EXPECT_TRUE(Greenish(Colour("btnSound", 0.3f))) << "the switch flips as it is pressed";
+}
+
+TEST_F(PopupScreensTest, TheSkinAndThemeChosenInTheShopDressThePlayingLevel) {
+    Launch();
+    Pool::Get<Korvo::Game>()->isHaveShop = true;
+    PlayerSecret& player = *Pool::Get<PlayerSecret>();
+    Shoot("visual_popups_default_level.png");
+    const engine::Vector3 before = Sky();
+    player.idBallUnlock[7] = true;
+    player.idThemeUnlock[6] = true;
+    player.idSelectBall = 7;
+    player.idSelectTheme = 6;
+    EventController::RaiseEvent(EventList::GamePlay::RESET_MODEL, EventParam(nullptr, TypeItemShop::Ball));
+    EventController::RaiseEvent(EventList::GamePlay::RESET_MODEL, EventParam(nullptr, TypeItemShop::Theme));
+    BottomButtonGroup* row = Pool::Find<GamePlayGroup>()->ButtonRow();
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Rect button =
+        row->listBtn.at(0)->btn->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Vector2 at{button.x + button.width / 2, button.y + button.height / 2};
+    engine::Input::InjectPointer(engine::PointerPhase::Down, at);
+    Run(1.5);
+    engine::Input::InjectPointer(engine::PointerPhase::Up, at);
+    Run(2.0);
+    Shoot("visual_popups_dressed_level.png");
+    // The night theme darkens the sky behind the tube.
+    const engine::Vector3 after = Sky();
+    EXPECT_LT(after.x + after.y + after.z, before.x + before.y + before.z - 150);
 }
 
 }  // namespace
