@@ -13,8 +13,9 @@ using engine::Color;
 namespace ArtReaders {
 
 engine::TexturePtr ReadTexture(const nlohmann::json& j, Korvo::JsonReader& r) {
-    JsonFields f(j, r,
-                 {"name", "kind", "colors", "scale", "angle", "size", "softness", "width", "height", "seed", "shape"});
+    JsonFields f(
+        j, r,
+        {"name", "kind", "colors", "scale", "angle", "size", "softness", "width", "height", "seed", "shape"});
     engine::TextureDesc desc;
     f.Required("kind", desc.kind);
     f.Optional("colors", desc.colors);

@@ -12,8 +12,8 @@ class PopupScenario : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PopupScenario, RunsToItsLastLine) {
     test::TempDir dir;
-    const std::filesystem::path script =
-        std::filesystem::path(PLUMBIX_SOURCE_DIR) / "tests/e2e/scenarios" / (std::string(GetParam()) + ".txt");
+    const std::filesystem::path script = std::filesystem::path(PLUMBIX_SOURCE_DIR) / "tests/e2e/scenarios" /
+                                         (std::string(GetParam()) + ".txt");
     const test::RunResult r =
         test::RunPlumbix({"--headless", "--script", script.string(), "--data-dir", (dir / "data").string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;

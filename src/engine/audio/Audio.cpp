@@ -53,12 +53,14 @@ bool Audio::Open() {
     SDL_AudioSpec have{};
     s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!s.device) {
-        Log::Warning(std::string("audio: no output device opened, playing silently (") + SDL_GetError() + ")");
+        Log::Warning(std::string("audio: no output device opened, playing silently (") + SDL_GetError() +
+                     ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     SDL_PauseAudioDevice(s.device, 0);
-    Log::Info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + ", " + std::to_string(have.freq) + " Hz");
+    Log::Info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + ", " + std::to_string(have.freq) +
+              " Hz");
     return true;
 }
 
@@ -74,7 +76,9 @@ void Audio::Close() {
     s.retired.clear();
 }
 
-bool Audio::IsOpen() { return S().device != 0; }
+bool Audio::IsOpen() {
+    return S().device != 0;
+}
 
 void Audio::Register(const std::string& name, const SoundDesc& desc) {
     AudioState& s = S();
@@ -88,7 +92,9 @@ void Audio::Register(const std::string& name, const SoundDesc& desc) {
     }
 }
 
-bool Audio::Has(const std::string& name) { return S().sounds.count(name) > 0; }
+bool Audio::Has(const std::string& name) {
+    return S().sounds.count(name) > 0;
+}
 
 void Audio::Play(const std::string& name, float pitch, float volume) {
     AudioState& s = S();
@@ -112,15 +118,21 @@ void Audio::SetMuted(bool muted) {
     if (muted) StopAll();
 }
 
-bool Audio::IsMuted() { return S().muted; }
+bool Audio::IsMuted() {
+    return S().muted;
+}
 
 int Audio::PlayCount(const std::string& name) {
     auto it = S().counts.find(name);
     return it == S().counts.end() ? 0 : it->second;
 }
 
-void Audio::ResetCounts() { S().counts.clear(); }
+void Audio::ResetCounts() {
+    S().counts.clear();
+}
 
-int Audio::ActiveVoices() { return int(S().mixer.ActiveVoices()); }
+int Audio::ActiveVoices() {
+    return int(S().mixer.ActiveVoices());
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 /// (headless runs, no sound card, `audio.enabled` off) everything is accepted and nothing is
 /// heard. Playing never waits for the audio thread.
 class Audio {
-public:
+  public:
     static constexpr int SAMPLE_RATE = 44100;
 
     /// Opens the output device; false, logged, when none opens (the game stays silent).

@@ -10,7 +10,9 @@ bool Mixer::Play(const std::vector<float>* samples, float pitch, float volume) {
     return Post({samples, std::max(0.05f, pitch), std::max(0.f, volume)});
 }
 
-void Mixer::StopAll() { Post({}); }
+void Mixer::StopAll() {
+    Post({});
+}
 
 bool Mixer::Post(const Command& command) {
     const std::size_t head = m_head.load(std::memory_order_relaxed);

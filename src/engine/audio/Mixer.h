@@ -10,7 +10,7 @@ namespace engine {
 /// posts commands into a fixed ring (no lock, no allocation); the audio thread picks them up
 /// at its next buffer, so neither ever waits for the other. A full ring drops the new sound.
 class Mixer {
-public:
+  public:
     static constexpr std::size_t MAX_VOICES = 24;
     static constexpr std::size_t QUEUE_SIZE = 64;
 
@@ -23,7 +23,7 @@ public:
     /// Voices sounding after the last Mix (for tests and the developer menu).
     std::size_t ActiveVoices() const { return m_active.load(std::memory_order_relaxed); }
 
-private:
+  private:
     struct Command {
         const std::vector<float>* samples = nullptr;  ///< null: stop everything
         float pitch = 1.f;

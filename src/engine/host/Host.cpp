@@ -6,14 +6,14 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/DebugLines.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/render/DebugLines.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Application.h"
 #include "engine/time/Settings.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 

@@ -130,7 +130,8 @@ bool Fail(std::string* error, const std::string& text) {
 bool Check(const TextureDesc& d, std::string* error) {
     if (!Shades().count(d.kind)) return Fail(error, "texture kind: unknown value \"" + d.kind + "\"");
     if (d.shape != "rect" && d.shape != "ball" && d.shape != "rounded")
-        return Fail(error, "texture shape: unknown value \"" + d.shape + "\" (expected rect, ball or rounded)");
+        return Fail(error,
+                    "texture shape: unknown value \"" + d.shape + "\" (expected rect, ball or rounded)");
     if (d.colors.empty()) return Fail(error, "texture colors: at least one colour is needed");
     if (d.width < 1 || d.height < 1 || d.width > 4096 || d.height > 4096)
         return Fail(error, "texture size: " + std::to_string(d.width) + "x" + std::to_string(d.height) +

@@ -8,7 +8,9 @@ std::function<void()>& ClickFeedback() {
 }
 }  // namespace
 
-void Button::SetClickFeedback(std::function<void()> feedback) { ClickFeedback() = std::move(feedback); }
+void Button::SetClickFeedback(std::function<void()> feedback) {
+    ClickFeedback() = std::move(feedback);
+}
 
 void Button::OnPointerClick(PointerEventData& data) {
     (void)data;

@@ -25,7 +25,8 @@ engine::SoundDesc WinSound() {
     const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
     engine::SoundDesc desc;
     for (int i = 0; i < 4; ++i)
-        desc.tones.push_back(Tone{Wave::Triangle, notes[i], notes[i], 0.11f * float(i), 0.22f, 0.45f, 0.004f, 3.f});
+        desc.tones.push_back(
+            Tone{Wave::Triangle, notes[i], notes[i], 0.11f * float(i), 0.22f, 0.45f, 0.004f, 3.f});
     desc.tones.push_back(Tone{Wave::Sine, 1046.5f, 1046.5f, 0.44f, 0.6f, 0.35f, 0.01f, 4.f});
     desc.tones.push_back(Tone{Wave::Sine, 1567.98f, 1567.98f, 0.44f, 0.6f, 0.2f, 0.01f, 5.f});
     return desc;
@@ -45,7 +46,9 @@ engine::SoundDesc ShakeSound() {
              Tone{Wave::Sine, 90.f, 60.f, 0.f, 0.45f, 0.4f, 0.02f, 3.f}}};
 }
 
-bool SoundOn() { return Pool::Get<PlayerSecret>()->isSoundOn; }
+bool SoundOn() {
+    return Pool::Get<PlayerSecret>()->isSoundOn;
+}
 
 void Play(const char* name, float pitch = 1.f, float volume = 1.f) {
     Install();
@@ -74,10 +77,20 @@ void Drop(BallSize size) {
     Play(DROP, index >= 0 && index < 4 ? PITCH[index] : 1.f);
 }
 
-void LineTouch() { Play(LINE_TOUCH, 1.f, 0.6f); }
-void Win() { Play(WIN); }
-void Coin() { Play(COIN, 1.f, 0.7f); }
-void Click() { Play(CLICK, 1.f, 0.6f); }
-void Shake() { Play(SHAKE); }
+void LineTouch() {
+    Play(LINE_TOUCH, 1.f, 0.6f);
+}
+void Win() {
+    Play(WIN);
+}
+void Coin() {
+    Play(COIN, 1.f, 0.7f);
+}
+void Click() {
+    Play(CLICK, 1.f, 0.6f);
+}
+void Shake() {
+    Play(SHAKE);
+}
 
 }  // namespace GameSounds

@@ -20,6 +20,7 @@ GameEndGroup* BuildGameEnd(engine::Transform& root, const std::string& name, Typ
 GameOverGroup* BuildGameOver(engine::Transform& root);
 /// Two ribbons, a title and a crown at height `y` of `screen`, playing their entrance each
 /// time the screen shows.
-GroupGameOverWinLose* Banner(engine::Transform& screen, float y, const std::string& title, engine::Color ribbon);
+GroupGameOverWinLose* Banner(engine::Transform& screen, float y, const std::string& title,
+                             engine::Color ribbon);
 
 }  // namespace scene::ui

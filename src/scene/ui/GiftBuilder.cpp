@@ -32,30 +32,16 @@ GameObject* BirthdayBanner(engine::Transform& root) {
 }
 
 engine::Slider* Bar(PopupProgressAge& gift, engine::Transform& card) {
-    GameObject* bar = Place("progressAge", card, CENTRE, {0.f, -170.f}, {720.f, 76.f});
-    AddImage(*bar, Panel(Hex("#E3E9F6"), 38.f, 0.f), true)->raycastTarget = false;
-    GameObject* area = Fill("FillArea", bar->transform(), 7.f);
-    GameObject* fill = Fill("Fill", area->transform());
-    engine::SpriteDesc pink = Bubbly(Hex(Palette::PINK), 31.f);
-    pink.shadowBlur = 0;
-    pink.lipHeight = 6;
-    AddImage(*fill, pink, true)->raycastTarget = false;
-    auto* slider = bar->AddComponent<engine::Slider>();
-    slider->fillRect = fill->GetComponent<engine::RectTransform>();
-    slider->SetInteractable(false);
-    GameObject* text = Fill("txtRatioProgress", bar->transform());
+    engine::Slider* slider =
+        ProgressBar("progressAge", card, {0.f, -170.f}, {720.f, 76.f}, Hex(Palette::PINK), 7.f);
+    GameObject* text = Fill("txtRatioProgress", slider->transform());
     gift.txtRatioProgress = AddLabel(*text, "0%", 46);
     return slider;
 }
 
 void Pictures(PopupProgressAge& gift, engine::Transform& card) {
     GameObject* glow = Place("glowBg", card, CENTRE, {0.f, 140.f}, {560.f, 560.f});
-    engine::SpriteDesc soft = Round(engine::Color(1.f, 0.86f, 0.4f, 0.6f), 560.f, "");
-    soft.lipHeight = 0;
-    soft.shadowBlur = 50;
-    soft.shadowOffset = {0, 0};
-    soft.shadowColor = {1.f, 0.8f, 0.3f, 0.6f};
-    AddImage(*glow, soft, false)->raycastTarget = false;
+    AddImage(*glow, Halo(engine::Color(1.f, 0.86f, 0.4f, 0.6f), 560.f), false)->raycastTarget = false;
     glow->AddComponent<Pulse>();
     glow->SetActive(false);
     gift.glowBg = glow;
@@ -72,10 +58,10 @@ void CoinLine(PopupProgressAge& gift, engine::Transform& card) {
     GameObject* coin = Place("coin", row->transform(), CENTRE, {-150.f, 0.f}, {76.f, 76.f});
     AddImage(*coin, IconOnly("coin", Hex(Palette::GOLD), 76), false)->raycastTarget = false;
     GameObject* amount = Place("txtCoinLevel", row->transform(), CENTRE, {-60.f, 0.f}, {120.f, 80.f});
-    gift.txtCoinLevel =
-        AddLabel(*amount, "0", 56, Hex(Palette::INK), true, engine::TextAnchor::MiddleCenter);
+    gift.txtCoinLevel = AddLabel(*amount, "0", 56, Hex(Palette::INK), true, engine::TextAnchor::MiddleCenter);
     GameObject* per = Place("perLevel", row->transform(), CENTRE, {120.f, 0.f}, {260.f, 80.f});
-    AddLabel(*per, "PER LEVEL", 40, Hex("#8A96B8"), true, engine::TextAnchor::MiddleLeft)->raycastTarget = false;
+    AddLabel(*per, "PER LEVEL", 40, Hex("#8A96B8"), true, engine::TextAnchor::MiddleLeft)->raycastTarget =
+        false;
 }
 
 }  // namespace
@@ -97,14 +83,14 @@ PopupProgressAge* BuildGift(engine::Transform& group) {
     Pictures(*gift, card->transform());
     gift->progressAge = Bar(*gift, card->transform());
     CoinLine(*gift, card->transform());
-    engine::Button* reward =
-        PillButton("rewardAge", t, CENTRE, {0.f, -470.f}, {600.f, 170.f}, Hex(Palette::PURPLE), "   GET GIFT", 64);
+    engine::Button* reward = PillButton("rewardAge", t, CENTRE, {0.f, -470.f}, {600.f, 170.f},
+                                        Hex(Palette::PURPLE), "   GET GIFT", 64);
     VideoMarker("rewardVideo", reward->transform(), {-200.f, 8.f}, 90.f);
     reward->gameObject().AddComponent<Pulse>();
     reward->gameObject().SetActive(false);
     gift->rewardAge = reward;
-    gift->buttonClose =
-        PillButton("btnCloseAge", t, CENTRE, {0.f, -680.f}, {460.f, 150.f}, Hex(Palette::GREEN), "CONTINUE", 60);
+    gift->buttonClose = PillButton("btnCloseAge", t, CENTRE, {0.f, -680.f}, {460.f, 150.f},
+                                   Hex(Palette::GREEN), "CONTINUE", 60);
     root->SetActive(false);
     return gift;
 }

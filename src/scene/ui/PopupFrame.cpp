@@ -27,10 +27,11 @@ PopupFrame BuildPopupFrame(engine::Transform& parent, const std::string& name, c
     engine::GameObject* band =
         Place("ribbon", *out.card, {0.5f, 1.f}, {0.f, 70.f}, {cardSize.x * 0.86f, 150.f});
     AddImage(*band, Bubbly(ribbon, 50.f), true)->raycastTarget = false;
-    engine::GameObject* text = Place("title", band->transform(), CENTRE, {0.f, 6.f}, {cardSize.x * 0.8f, 130.f});
+    engine::GameObject* text =
+        Place("title", band->transform(), CENTRE, {0.f, 6.f}, {cardSize.x * 0.8f, 130.f});
     AddLabel(*text, title, 76)->raycastTarget = false;
-    out.close = RoundButton("btnClose", *out.card, {1.f, 1.f}, {30.f, 30.f}, CLOSE_SIZE, Hex(Palette::RED),
-                            "close");
+    out.close =
+        RoundButton("btnClose", *out.card, {1.f, 1.f}, {30.f, 30.f}, CLOSE_SIZE, Hex(Palette::RED), "close");
     out.root->SetActive(false);
     return out;
 }

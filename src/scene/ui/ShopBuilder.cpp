@@ -26,7 +26,8 @@ const Vector2 CELL{296.f, 300.f};
 constexpr const char* PAGE_TEMPLATE = "Shop Page";
 
 GameObject* TemplateUi(const std::string& name, GameObject* parent) {
-    GameObject* go = engine::SceneManager::Templates().CreateObject(name, parent ? &parent->transform() : nullptr);
+    GameObject* go =
+        engine::SceneManager::Templates().CreateObject(name, parent ? &parent->transform() : nullptr);
     engine::EnsureRectTransform(*go);
     return go;
 }
@@ -55,7 +56,8 @@ Item* Slot(GameObject& page) {
     item->iconItem->preserveAspect = true;
 
     GameObject* locked = TemplateFill("Opacity", *slot, 0.f);
-    AddImage(*locked, Panel(engine::Color(0.12f, 0.16f, 0.35f, 0.62f), 40.f, 0.f), true)->raycastTarget = false;
+    AddImage(*locked, Panel(engine::Color(0.12f, 0.16f, 0.35f, 0.62f), 40.f, 0.f), true)->raycastTarget =
+        false;
     GameObject* lock = TemplateUi("lock", locked);
     auto* lockRect = lock->GetComponent<engine::RectTransform>();
     lockRect->SetAnchors(CENTRE, CENTRE);
@@ -127,8 +129,8 @@ void Header(PopupShop& shop, engine::Transform& root) {
     GameObject* band = Place("header", root, TOP, {0.f, -40.f}, {1040.f, 170.f});
     engine::GameObject* title = Place("title", band->transform(), CENTRE, {0.f, 0.f}, {500.f, 140.f});
     AddLabel(*title, "SHOP", 96)->raycastTarget = false;
-    shop.buttonClose =
-        RoundButton("btnClose", band->transform(), {0.f, 0.5f}, {10.f, 0.f}, 140.f, Hex(Palette::RED), "close");
+    shop.buttonClose = RoundButton("btnClose", band->transform(), {0.f, 0.5f}, {10.f, 0.f}, 140.f,
+                                   Hex(Palette::RED), "close");
     GameObject* gold = Place("goldShop", band->transform(), {1.f, 0.5f}, {-10.f, 0.f}, {300.f, 96.f});
     shop.txtNumberGold = GoldPill(*gold, nullptr);
     shop.txtNumberGold->gameObject().name = "txtNumberGold";
@@ -137,10 +139,10 @@ void Header(PopupShop& shop, engine::Transform& root) {
 void Tabs(PopupShop& shop, engine::Transform& root) {
     shop.spTabSelect = TabSprite(Palette::ORANGE);
     shop.spTabDisable = TabSprite("#8E9CC4");
-    shop.tabBall =
-        PillButton("tabBall", root, CENTRE, {-235.f, 90.f}, {440.f, 140.f}, Hex(Palette::ORANGE), "BALLS", 60);
-    shop.tabTheme =
-        PillButton("tabTheme", root, CENTRE, {235.f, 90.f}, {440.f, 140.f}, Hex(Palette::ORANGE), "THEMES", 60);
+    shop.tabBall = PillButton("tabBall", root, CENTRE, {-235.f, 90.f}, {440.f, 140.f}, Hex(Palette::ORANGE),
+                              "BALLS", 60);
+    shop.tabTheme = PillButton("tabTheme", root, CENTRE, {235.f, 90.f}, {440.f, 140.f}, Hex(Palette::ORANGE),
+                               "THEMES", 60);
     for (engine::Button* tab : {shop.tabBall.Get(), shop.tabTheme.Get()})
         tab->gameObject().GetComponent<engine::Image>()->color = engine::Color::White();
 }
@@ -149,7 +151,8 @@ void CoinPrice(engine::Transform& button, const std::string& name, const std::st
     GameObject* coin = Place("coin", button, CENTRE, {x, 8.f}, {70.f, 70.f});
     AddImage(*coin, IconOnly("coin", Hex(Palette::YELLOW), 70), false)->raycastTarget = false;
     GameObject* label = Place(name, button, CENTRE, {x + 115.f, 8.f}, {150.f, 90.f});
-    AddLabel(*label, text, 56, engine::Color::White(), true, engine::TextAnchor::MiddleLeft)->raycastTarget = false;
+    AddLabel(*label, text, 56, engine::Color::White(), true, engine::TextAnchor::MiddleLeft)->raycastTarget =
+        false;
 }
 
 void Buttons(PopupShop& shop, engine::Transform& root) {

@@ -21,8 +21,8 @@ void Stars(engine::Transform& card, float y) {
     engine::GameObject* row = Place("stars", card, CENTRE, {0.f, y}, {760.f, 150.f});
     for (int i = 0; i < 5; ++i) {
         const float size = i == 2 ? 150.f : 120.f;
-        engine::GameObject* star =
-            Place("star", row->transform(), CENTRE, {float(i - 2) * 150.f, i == 2 ? 12.f : 0.f}, {size, size});
+        engine::GameObject* star = Place("star", row->transform(), CENTRE,
+                                         {float(i - 2) * 150.f, i == 2 ? 12.f : 0.f}, {size, size});
         engine::SpriteDesc d = IconOnly("star", Hex(Palette::YELLOW), int(size));
         d.shadowBlur = 10;
         d.shadowOffset = {0, -5};
@@ -39,14 +39,15 @@ engine::Button* Switch(const std::string& name, engine::Transform& row, engine::
     const std::pair<const char*, bool> looks[] = {{"on", true}, {"off", false}};
     for (const auto& [lookName, isOn] : looks) {
         engine::GameObject* look = Fill(lookName, go->transform());
-        AddImage(*look, Bubbly(isOn ? Hex(Palette::GREEN) : Hex("#B8C0D6"), 56.f), true)->raycastTarget = false;
-        engine::GameObject* knob =
-            Place("knob", look->transform(), {isOn ? 1.f : 0.f, 0.5f}, {isOn ? -10.f : 10.f, 4.f}, {88.f, 88.f});
+        AddImage(*look, Bubbly(isOn ? Hex(Palette::GREEN) : Hex("#B8C0D6"), 56.f), true)->raycastTarget =
+            false;
+        engine::GameObject* knob = Place("knob", look->transform(), {isOn ? 1.f : 0.f, 0.5f},
+                                         {isOn ? -10.f : 10.f, 4.f}, {88.f, 88.f});
         engine::SpriteDesc dot = Round(engine::Color::White(), 88.f, "");
         dot.lipHeight = 4;
         AddImage(*knob, dot, false)->raycastTarget = false;
-        engine::GameObject* label =
-            Place("label", look->transform(), {isOn ? 0.f : 1.f, 0.5f}, {isOn ? 24.f : -24.f, 6.f}, {120.f, 90.f});
+        engine::GameObject* label = Place("label", look->transform(), {isOn ? 0.f : 1.f, 0.5f},
+                                          {isOn ? 24.f : -24.f, 6.f}, {120.f, 90.f});
         AddLabel(*label, isOn ? "ON" : "OFF", 46, engine::Color::White(), true,
                  isOn ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight)
             ->raycastTarget = false;
@@ -64,7 +65,8 @@ engine::Transform& SettingRow(engine::Transform& card, const std::string& name, 
     d.lipHeight = 6;
     AddImage(*icon, d, false)->raycastTarget = false;
     engine::GameObject* label = Place("label", row->transform(), {0.f, 0.5f}, {170.f, 4.f}, {320.f, 100.f});
-    AddLabel(*label, text, 50, Hex(Palette::INK), true, engine::TextAnchor::MiddleLeft)->raycastTarget = false;
+    AddLabel(*label, text, 50, Hex(Palette::INK), true, engine::TextAnchor::MiddleLeft)->raycastTarget =
+        false;
     return icon->transform();
 }
 
@@ -78,10 +80,11 @@ void BuildRatingPopup(engine::Transform& group) {
     engine::Transform& card = *frame.card;
     Stars(card, 220.f);
     engine::GameObject* ask = Place("question", card, CENTRE, {0.f, 40.f}, {780.f, 170.f});
-    engine::Text* text = AddLabel(*ask, "Enjoying Plumbix?\nTell us with a few stars!", 54, Hex(Palette::INK));
+    engine::Text* text =
+        AddLabel(*ask, "Enjoying Plumbix?\nTell us with a few stars!", 54, Hex(Palette::INK));
     text->raycastTarget = false;
-    popup->buttonRate =
-        PillButton("buttonRate", card, CENTRE, {0.f, -170.f}, {600.f, 170.f}, Hex(Palette::GREEN), "LOVE IT!", 66);
+    popup->buttonRate = PillButton("buttonRate", card, CENTRE, {0.f, -170.f}, {600.f, 170.f},
+                                   Hex(Palette::GREEN), "LOVE IT!", 66);
     popup->buttonNoThank = PillButton("buttonNoThank", card, CENTRE, {0.f, -340.f}, {420.f, 110.f},
                                       Hex("#8A96B8"), "NOT NOW", 44);
 }
@@ -104,7 +107,8 @@ PopupSetting* BuildSettingPopup(engine::Transform& group) {
     popup->vibrateOnObj = on;
     popup->vibrateOffObj = off;
     engine::GameObject* hint = Place("version", card, {0.5f, 0.f}, {0.f, 60.f}, {760.f, 60.f});
-    AddLabel(*hint, "Sound and vibration are kept with your progress", 34, Hex("#8A96B8"))->raycastTarget = false;
+    AddLabel(*hint, "Sound and vibration are kept with your progress", 34, Hex("#8A96B8"))->raycastTarget =
+        false;
     return popup;
 }
 

@@ -18,12 +18,7 @@ constexpr int RAY_COUNT = 8;
 engine::GameObject* Glow(engine::Transform& parent) {
     engine::GameObject* glow = Place("glowEffect", parent, CENTRE, {0.f, 60.f}, {1000.f, 1000.f});
     engine::GameObject* halo = Fill("halo", glow->transform(), 240.f);
-    engine::SpriteDesc soft = Round(engine::Color(1.f, 0.86f, 0.4f, 0.55f), 520.f, "");
-    soft.lipHeight = 0;
-    soft.shadowBlur = 60;
-    soft.shadowOffset = {0, 0};
-    soft.shadowColor = {1.f, 0.8f, 0.3f, 0.6f};
-    AddImage(*halo, soft, false)->raycastTarget = false;
+    AddImage(*halo, Halo(engine::Color(1.f, 0.86f, 0.4f, 0.55f), 520.f), false)->raycastTarget = false;
     engine::GameObject* rays = Fill("rays", glow->transform());
     for (int i = 0; i < RAY_COUNT; ++i) {
         engine::GameObject* ray = Place("ray", rays->transform(), CENTRE, {0.f, 0.f}, {90.f, 980.f});
@@ -85,12 +80,12 @@ EffectReceiveItem* Reveal(engine::Transform& screen, const std::string& name, co
 
 }  // namespace
 
-EffectReceiveItem* BuildClaimCard(engine::Transform& screen, const std::string& name, const std::string& title,
-                                  const std::string& caption) {
+EffectReceiveItem* BuildClaimCard(engine::Transform& screen, const std::string& name,
+                                  const std::string& title, const std::string& caption) {
     EffectReceiveItem* effect = Reveal(screen, name, title, caption);
     engine::Transform& root = effect->transform();
-    effect->buttonClaim =
-        PillButton("buttonClaim", root, CENTRE, {0.f, -500.f}, {520.f, 170.f}, Hex(Palette::GREEN), "CLAIM", 68);
+    effect->buttonClaim = PillButton("buttonClaim", root, CENTRE, {0.f, -500.f}, {520.f, 170.f},
+                                     Hex(Palette::GREEN), "CLAIM", 68);
     root.gameObject().SetActive(false);
     return effect;
 }

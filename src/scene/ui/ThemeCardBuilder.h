@@ -22,7 +22,7 @@ ThemeCard BuildThemeCard(engine::Transform& screen);
 
 /// The same reveal named `name`, with `title` over the card and `caption` on its face, and
 /// one claim button instead of the two.
-EffectReceiveItem* BuildClaimCard(engine::Transform& screen, const std::string& name, const std::string& title,
-                                  const std::string& caption);
+EffectReceiveItem* BuildClaimCard(engine::Transform& screen, const std::string& name,
+                                  const std::string& title, const std::string& caption);
 
 }  // namespace scene::ui

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "scene/ui/UiStyle.h"
 
@@ -91,6 +92,22 @@ engine::Text* CountBadge(const std::string& name, const std::string& labelName, 
     engine::GameObject* label = Fill(labelName, go->transform());
     label->GetComponent<engine::RectTransform>()->Stretch({0, 4}, {0, 0});
     return AddLabel(*label, "", int(size * 0.55f));
+}
+
+engine::Slider* ProgressBar(const std::string& name, engine::Transform& parent, engine::Vector2 at,
+                            engine::Vector2 size, engine::Color fill, float inset) {
+    engine::GameObject* bar = Place(name, parent, CENTRE, at, size);
+    AddImage(*bar, Panel(Hex("#E3E9F6"), size.y * 0.5f, 0.f), true)->raycastTarget = false;
+    engine::GameObject* area = Fill("FillArea", bar->transform(), inset);
+    engine::GameObject* part = Fill("Fill", area->transform());
+    engine::SpriteDesc face = Bubbly(fill, size.y * 0.5f - inset);
+    face.shadowBlur = 0;
+    face.lipHeight = 6;
+    AddImage(*part, face, true)->raycastTarget = false;
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->fillRect = part->GetComponent<engine::RectTransform>();
+    slider->SetInteractable(false);
+    return slider;
 }
 
 engine::Text* GoldPill(engine::GameObject& pill, engine::GameObject** coin) {

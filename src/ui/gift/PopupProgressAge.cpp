@@ -27,7 +27,9 @@ using Events = EventList::GamePlay;
 namespace Tracking = Korvo::TrackingEvent;
 
 namespace {
-const std::vector<InfoAge>& Stages() { return Pool::Get<GameConfig>()->dataAge.stageAge; }
+const std::vector<InfoAge>& Stages() {
+    return Pool::Get<GameConfig>()->dataAge.stageAge;
+}
 
 void SetPicture(const engine::Ref<engine::Image>& image, const SpriteRef& ref) {
     if (!image) return;
@@ -40,11 +42,13 @@ void PopupProgressAge::Awake() {
     BasePopup::Awake();
     coinPerLevel = Pool::Get<GameConfig>()->dataAge.coinPerLevel;
     engine::Ref<PopupProgressAge> self = this;
-    if (rewardAge) rewardAge->onClick.AddListener([self] {
+    if (rewardAge)
+        rewardAge->onClick.AddListener([self] {
             if (self) self->OnRewardClick();
         });
     // The percent follows the bar as it fills.
-    if (progressAge) progressAge->onValueChanged.AddListener([self](float value) {
+    if (progressAge)
+        progressAge->onValueChanged.AddListener([self](float value) {
             if (self) self->ValueProgress(value);
         });
 }
@@ -127,7 +131,8 @@ void PopupProgressAge::ShowContent(int valueProgress, bool isEvolve, int indexSt
 
 void PopupProgressAge::PopClose() {
     if (engine::Button* close = buttonClose.Get())
-        m_CloseTween = engine::Tween::DOScale(close->transform(), 1.f, CLOSE_POP_TIME).SetLink(&close->gameObject());
+        m_CloseTween =
+            engine::Tween::DOScale(close->transform(), 1.f, CLOSE_POP_TIME).SetLink(&close->gameObject());
 }
 
 int PopupProgressAge::NextPicturesStage(int index, int count) {
@@ -151,7 +156,8 @@ void PopupProgressAge::Evolve(int indexStage) {
                           if (!popup) return;
                           const std::vector<InfoAge>& stages = Stages();
                           const int next = NextPicturesStage(indexStage, int(stages.size()));
-                          if (next >= 0 && next < int(stages.size())) popup->SetPictures(stages[size_t(next)]);
+                          if (next >= 0 && next < int(stages.size()))
+                              popup->SetPictures(stages[size_t(next)]);
                           engine::Image* icon = popup->iconAge.Get();
                           if (!icon) return;
                           popup->m_IconTween = engine::Tween::DOScaleX(icon->transform(), 1.f, FLIP_TIME)
@@ -209,7 +215,8 @@ void PopupProgressAge::GiftReward() {
         typeReward = ShopItemType::GoldPack;  // every theme is owned: the gold pack instead
     }
     if (typeReward == ShopItemType::GoldPack) {
-        EventController::RaiseEvent(Events::GAME_ADD_GOLD, EventParam(nullptr, GOLD_PACK_LEVELS * coinPerLevel));
+        EventController::RaiseEvent(Events::GAME_ADD_GOLD,
+                                    EventParam(nullptr, GOLD_PACK_LEVELS * coinPerLevel));
     }
 }
 
@@ -226,6 +233,6 @@ void PopupProgressAge::Hide() {
 
 void PopupProgressAge::VisitRefs(engine::RefVisitor& visitor) {
     BasePopup::VisitRefs(visitor);
-    visitor(banerDefault)(banerBirthDay)(glowBg)(iconAge)(iconToy)(progressAge)(rewardAge)(txtRatioProgress)(
-        txtCoinLevel);
+    visitor(banerDefault)(banerBirthDay)(
+        glowBg)(iconAge)(iconToy)(progressAge)(rewardAge)(txtRatioProgress)(txtCoinLevel);
 }

@@ -16,10 +16,12 @@ namespace Tracking = Korvo::TrackingEvent;
 void PopupRating::Awake() {
     BasePopup::Awake();
     engine::Ref<PopupRating> self = this;
-    if (buttonRate) buttonRate->onClick.AddListener([self] {
+    if (buttonRate)
+        buttonRate->onClick.AddListener([self] {
             if (self) self->OnClickRate();
         });
-    if (buttonNoThank) buttonNoThank->onClick.AddListener([self] {
+    if (buttonNoThank)
+        buttonNoThank->onClick.AddListener([self] {
             if (self) self->OnClickNoThank();
         });
 }

@@ -9,10 +9,12 @@
 void PopupSetting::Awake() {
     BasePopup::Awake();
     engine::Ref<PopupSetting> self = this;
-    if (btnSound) btnSound->onClick.AddListener([self] {
+    if (btnSound)
+        btnSound->onClick.AddListener([self] {
             if (self) self->OnClickSound();
         });
-    if (btnVibrate) btnVibrate->onClick.AddListener([self] {
+    if (btnVibrate)
+        btnVibrate->onClick.AddListener([self] {
             if (self) self->OnClickVibrate();
         });
 }
@@ -40,7 +42,8 @@ void PopupSetting::OnClickVibrate() {
     OnUpdteUI();
     // The HUD's own vibration switch shows the same flag.
     UIGroup* ui = Pool::Find<UIGroup>();
-    if (InGameGroup* hud = ui ? ui->inGameGroup.Get() : nullptr) SetShown(hud->vibrationOff, !player.isVibrateOn);
+    if (InGameGroup* hud = ui ? ui->inGameGroup.Get() : nullptr)
+        SetShown(hud->vibrationOff, !player.isVibrateOn);
 }
 
 void PopupSetting::VisitRefs(engine::RefVisitor& visitor) {

@@ -20,8 +20,9 @@ void Item::SetInfoItem(int id, TypeItemShop type) {
     const bool unlocked = page.unlocked.count(id) > 0;
     if (iconItem) {
         iconItem->SetEnabled(true);
-        iconItem->sprite = id >= 0 && size_t(id) < page.items.size() ? ThemeSprites::Get(page.items[size_t(id)].icon)
-                                                                     : nullptr;
+        iconItem->sprite = id >= 0 && size_t(id) < page.items.size()
+                               ? ThemeSprites::Get(page.items[size_t(id)].icon)
+                               : nullptr;
         if (iconItem->sprite) iconItem->SetNativeSize();
     }
     SetShown(select, id == page.selected);

@@ -69,7 +69,8 @@ void PopupShop::Awake() {
     currentPage = TypeItemShop::Theme;
     const DataShop& shop = Pool::Get<GameConfig>()->dataShop;
     PlayerSecret& player = PlayerData();
-    CreatDataThemeandBall(ShopPages::Of(TypeItemShop::Theme, shop, player), contentTheme.Get(), listItemTheme);
+    CreatDataThemeandBall(ShopPages::Of(TypeItemShop::Theme, shop, player), contentTheme.Get(),
+                          listItemTheme);
     CreatDataThemeandBall(ShopPages::Of(TypeItemShop::Ball, shop, player), contentBall.Get(), listItemBall);
     SetShown(pageBall, true);
     SetShown(pageTheme, false);
@@ -152,7 +153,9 @@ void PopupShop::ShowPage(TypeItemShop page) {
     ReloadData();
 }
 
-void PopupShop::OnClickTabTheme() { ShowPage(TypeItemShop::Theme); }
+void PopupShop::OnClickTabTheme() {
+    ShowPage(TypeItemShop::Theme);
+}
 
 void PopupShop::OnClickTabBall() {
     ShowPage(TypeItemShop::Ball);
@@ -167,7 +170,8 @@ void PopupShop::CheckUiWithGold() {
     const std::function<void()> tooDear = [button] {
         if (button) button->SetInteractable(false);
     };
-    EventController::RaiseEvent(Events::CHECK_USE_MONEY, EventParam(this, PRICE_UNLOCK, affordable, tooDear, true));
+    EventController::RaiseEvent(Events::CHECK_USE_MONEY,
+                                EventParam(this, PRICE_UNLOCK, affordable, tooDear, true));
 }
 
 void PopupShop::OnClickUnlockRandom() {
@@ -190,7 +194,8 @@ void PopupShop::OnClickUnlockRandom() {
 
 int PopupShop::BuyRandomItem() {
     const ShopPage page = CurrentPage();
-    const int id = ShopPages::PickLocked(page, [](int lo, int hi) { return Korvo::RandomHelper::Range(lo, hi + 1); });
+    const int id =
+        ShopPages::PickLocked(page, [](int lo, int hi) { return Korvo::RandomHelper::Range(lo, hi + 1); });
     if (id < 0) return currentPage == TypeItemShop::Ball ? -1 : 0;
     page.unlocked[id] = true;
     if (currentPage == TypeItemShop::Ball) {
@@ -204,8 +209,8 @@ int PopupShop::BuyRandomItem() {
 
 void PopupShop::VisitRefs(engine::RefVisitor& visitor) {
     BasePopup::VisitRefs(visitor);
-    visitor(pageBall)(pageTheme)(contentTheme)(contentBall)(pageItemPrefab)(tabTheme)(tabBall)(btnUnlockRandom)(
-        btnGoldReward)(txtNumberGold)(txtDowntimeReward)(groupButtonReward)(effectUnlockBall)(controlBallPreview);
+    visitor(pageBall)(pageTheme)(
+        contentTheme)(contentBall)(pageItemPrefab)(tabTheme)(tabBall)(btnUnlockRandom)(btnGoldReward)(txtNumberGold)(txtDowntimeReward)(groupButtonReward)(effectUnlockBall)(controlBallPreview);
     for (auto& slot : listItemTheme) visitor(slot);
     for (auto& slot : listItemBall) visitor(slot);
 }

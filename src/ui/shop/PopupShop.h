@@ -86,7 +86,8 @@ class PopupShop : public BasePopup, public IPopupShop {
     void VisitRefs(engine::RefVisitor& visitor) override;
 
   private:
-    void CreatDataThemeandBall(const ShopPage& page, engine::Transform* content, std::vector<engine::Ref<Item>>& list);
+    void CreatDataThemeandBall(const ShopPage& page, engine::Transform* content,
+                               std::vector<engine::Ref<Item>>& list);
     void ShowPage(TypeItemShop page);
     ShopPage CurrentPage();
     void PayRewardGold();

@@ -1,7 +1,6 @@
 // The popups of the assembled game, opened as a player opens them, rendered offscreen and
 // checked by pixel statistics at their widgets' rects.
 #include "UiScreensFixture.h"
-#include "engine/input/Input.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "ui/popups/GroupPopup.h"
@@ -153,14 +152,7 @@ TEST_F(PopupScreensTest, TheSkinAndThemeChosenInTheShopDressThePlayingLevel) {
     player.idSelectTheme = 6;
     EventController::RaiseEvent(EventList::GamePlay::RESET_MODEL, EventParam(nullptr, TypeItemShop::Ball));
     EventController::RaiseEvent(EventList::GamePlay::RESET_MODEL, EventParam(nullptr, TypeItemShop::Theme));
-    BottomButtonGroup* row = Pool::Find<GamePlayGroup>()->ButtonRow();
-    engine::Canvas::ForceUpdateCanvases();
-    const engine::Rect button =
-        row->listBtn.at(0)->btn->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
-    const engine::Vector2 at{button.x + button.width / 2, button.y + button.height / 2};
-    engine::Input::InjectPointer(engine::PointerPhase::Down, at);
-    Run(1.5);
-    engine::Input::InjectPointer(engine::PointerPhase::Up, at);
+    HoldFirstSpawnButton(1.5);
     Run(2.0);
     Shoot("visual_popups_dressed_level.png");
     // The night theme darkens the sky behind the tube.

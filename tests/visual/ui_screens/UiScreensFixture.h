@@ -24,9 +24,9 @@
 #include "gameplay/buttons/BottomButtonGroup.h"
 #include "gameplay/flow/GameController.h"
 #include "gameplay/flow/GamePlayGroup.h"
+#include "support/GameProcess.h"
 #include "ui/UIController.h"
 #include "ui/UIGroup.h"
-#include "support/GameProcess.h"
 #include "unit/engine/platform/TempDir.h"
 #include "visual/PixelStats.h"
 
@@ -72,6 +72,18 @@ class UiScreensTest : public ::testing::Test {
         EXPECT_GT(test::LumaSpread(*shot), 20.f) << "close to blank";
     }
 
+    /// Presses the first spawn button where it is on screen, holds it, and lets go.
+    void HoldFirstSpawnButton(double seconds) {
+        BottomButtonGroup* row = Pool::Find<GamePlayGroup>()->ButtonRow();
+        ASSERT_NE(row, nullptr);
+        engine::Canvas::ForceUpdateCanvases();
+        const engine::Rect button =
+            row->listBtn.at(0)->btn->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::Vector2 at{button.x + button.width / 2, button.y + button.height / 2};
+        engine::Input::InjectPointer(engine::PointerPhase::Down, at);
+        Run(seconds);
+        engine::Input::InjectPointer(engine::PointerPhase::Up, at);
+    }
     static UIGroup* Ui() { return Pool::Find<UIGroup>(); }
     static engine::GameObject* Find(const std::string& name) {
         std::vector<engine::Transform*> all{&Ui()->gameObject().transform()};

@@ -32,15 +32,7 @@ TEST_F(UiScreensTest, ALevelInPlayShowsTheHudOverTheTube) {
     game.isHaveVibration = true;
     Ui()->UpdateUIAbtest();
     Ui()->UpdateUIShakeTube();
-    BottomButtonGroup* row = Pool::Find<GamePlayGroup>()->ButtonRow();
-    ASSERT_NE(row, nullptr);
-    engine::Canvas::ForceUpdateCanvases();
-    const engine::Rect button =
-        row->listBtn.at(0)->btn->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
-    const engine::Vector2 at{button.x + button.width / 2, button.y + button.height / 2};
-    engine::Input::InjectPointer(engine::PointerPhase::Down, at);
-    Run(1.5);
-    engine::Input::InjectPointer(engine::PointerPhase::Up, at);
+    HoldFirstSpawnButton(1.5);
     Run(2.5);
     Shoot("visual_ui_screens_play.png");
     EXPECT_TRUE(Orangeish(Colour("btnRestart")));

@@ -34,7 +34,8 @@ float Crossings(const std::vector<float>& s, int rate) {
 
 TEST(Synth, ATonesLengthPitchAndEnvelopeFollowItsDescription) {
     const int rate = 8000;
-    const std::vector<float> s = engine::Synthesise({{Tone{Wave::Sine, 440.f, 440.f, 0.f, 0.5f, 0.5f, 0.005f, 0.f}}}, rate);
+    const std::vector<float> s =
+        engine::Synthesise({{Tone{Wave::Sine, 440.f, 440.f, 0.f, 0.5f, 0.5f, 0.005f, 0.f}}}, rate);
     EXPECT_NEAR(double(s.size()), 0.5 * rate, 2.0);
     EXPECT_NEAR(Crossings(s, rate), 880.f, 20.f);
     EXPECT_NEAR(Peak(s), 0.5f, 0.02f);

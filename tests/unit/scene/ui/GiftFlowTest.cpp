@@ -21,8 +21,9 @@ class GiftFlowTest : public UiGameWorld {
     GiftFlowTest() {
         Game().isHaveProgressAge = true;
         Config().dataAge.coinPerLevel = 7;
-        Config().dataAge.stageAge = {Stage(0, 1, 10, ShopItemType::GoldPack), Stage(1, 11, 15, ShopItemType::Theme),
-                                     Stage(2, 16, 20, ShopItemType::GoldPack), Stage(3, 21, 30, ShopItemType::Theme)};
+        Config().dataAge.stageAge = {
+            Stage(0, 1, 10, ShopItemType::GoldPack), Stage(1, 11, 15, ShopItemType::Theme),
+            Stage(2, 16, 20, ShopItemType::GoldPack), Stage(3, 21, 30, ShopItemType::Theme)};
     }
     float Bar() const { return Find("progressAge")->GetComponent<engine::Slider>()->value(); }
     float BarMax() const { return Find("progressAge")->GetComponent<engine::Slider>()->maxValue(); }

@@ -3,10 +3,10 @@
 #include "UiGameWorld.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/UrlOpener.h"
-#include "game/sound/GameSounds.h"
-#include "framework/EventList.h"
 #include "engine/time/Application.h"
 #include "engine/time/Settings.h"
+#include "framework/EventList.h"
+#include "game/sound/GameSounds.h"
 #include "ui/popups/PopupRating.h"
 
 namespace uigame {
@@ -42,7 +42,7 @@ TEST_F(PopupFlowTest, ThePromptComesAtEveryThirtiethLevelOnceUntilAnswered) {
     };
     // One player's road: closed at 30, restarted at 30, closed again at 60, answered at 90.
     const Step road[] = {
-        {29, "", false}, {30, "btnClose", true},     {30, "", false},  {31, "", false},
+        {29, "", false},        {30, "btnClose", true},      {30, "", false},  {31, "", false},
         {60, "btnClose", true}, {90, "buttonNoThank", true}, {120, "", false},
     };
     Start();
