@@ -54,6 +54,28 @@ Color Gradient(const TextureDesc& d, float u, float v) {
     return Lerp(d.colors[i], d.colors[i + 1], s - float(i));
 }
 
+/// A friendly face looking out of the front of a ball (u 0.5, v 0.5 with shape "ball"):
+/// skin colors[0], eyes and smile colors[1], cheeks colors[2], hair colors[3] from
+/// `size` (0 bald .. 1 down to the eyes) of the head's height.
+Color Face(const TextureDesc& d, float u, float v) {
+    auto disc = [&](float cu, float cv, float r) {
+        return 1.f - Smooth(r, r * 0.25f, glm::length(Vector2(u - cu, v - cv)));
+    };
+    Color c = Pick(d, 0);
+    if (d.colors.size() > 3 && d.size > 0.f && v > 1.f - 0.42f * d.size) {
+        const float wave = 0.015f * std::sin(u * 80.f);
+        if (v > 1.f - 0.42f * d.size + wave) c = d.colors[3];
+    }
+    if (d.colors.size() > 2) {
+        c = Lerp(c, d.colors[2], 0.7f * std::max(disc(0.39f, 0.44f, 0.035f), disc(0.61f, 0.44f, 0.035f)));
+    }
+    const Color ink = Pick(d, 1);
+    c = Lerp(c, ink, std::max(disc(0.44f, 0.55f, 0.022f), disc(0.56f, 0.55f, 0.022f)));
+    const float r = glm::length(Vector2((u - 0.5f) * 1.3f, v - 0.5f));
+    const float smile = v < 0.48f ? 1.f - Smooth(0.009f, 0.006f, std::abs(r - 0.075f)) : 0.f;
+    return Lerp(c, ink, smile * (std::abs(u - 0.5f) < 0.065f ? 1.f : 0.f));
+}
+
 float Hash(int x, int y, uint32_t seed) {
     uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
@@ -86,9 +108,9 @@ Color NoiseShade(const TextureDesc& d, float u, float v) {
 }
 
 const std::map<std::string, Shade>& Shades() {
-    static const std::map<std::string, Shade> s = {{"solid", Solid},       {"stripes", Stripes},
-                                                   {"dots", Dots},         {"checks", Checks},
-                                                   {"gradient", Gradient}, {"noise", NoiseShade}};
+    static const std::map<std::string, Shade> s = {
+        {"solid", Solid},       {"stripes", Stripes},  {"dots", Dots}, {"checks", Checks},
+        {"gradient", Gradient}, {"noise", NoiseShade}, {"face", Face}};
     return s;
 }
 
