@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <vector>
 
@@ -15,7 +16,10 @@ namespace engine {
 namespace {
 constexpr Uint16 BUFFER_FRAMES = 512;  // ~12 ms at 44.1 kHz: a drop is heard with its frame
 
+// Worker contexts (the level generator) run game code too: every call takes the lock; the
+// audio thread never does, it only reads the mixer's queue.
 struct AudioState {
+    std::recursive_mutex lock;
     std::map<std::string, std::shared_ptr<const std::vector<float>>> sounds;
     /// Replaced sounds stay alive while a device may still be reading them.
     std::vector<std::shared_ptr<const std::vector<float>>> retired;
@@ -38,6 +42,7 @@ void Callback(void* userdata, Uint8* stream, int len) {
 
 bool Audio::Open() {
     AudioState& s = S();
+    std::lock_guard guard(s.lock);
     if (s.device) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("audio: no sound (") + SDL_GetError() + ")");
@@ -66,6 +71,7 @@ bool Audio::Open() {
 
 void Audio::Close() {
     AudioState& s = S();
+    std::lock_guard guard(s.lock);
     if (!s.device) return;
     SDL_CloseAudioDevice(s.device);  // waits for a callback under way
     s.device = 0;
@@ -77,11 +83,13 @@ void Audio::Close() {
 }
 
 bool Audio::IsOpen() {
+    std::lock_guard guard(S().lock);
     return S().device != 0;
 }
 
 void Audio::Register(const std::string& name, const SoundDesc& desc) {
     AudioState& s = S();
+    std::lock_guard guard(s.lock);
     auto samples = std::make_shared<const std::vector<float>>(Synthesise(desc, SAMPLE_RATE));
     auto it = s.sounds.find(name);
     if (it != s.sounds.end()) {
@@ -93,11 +101,13 @@ void Audio::Register(const std::string& name, const SoundDesc& desc) {
 }
 
 bool Audio::Has(const std::string& name) {
+    std::lock_guard guard(S().lock);
     return S().sounds.count(name) > 0;
 }
 
 void Audio::Play(const std::string& name, float pitch, float volume) {
     AudioState& s = S();
+    std::lock_guard guard(s.lock);
     if (s.muted) return;
     auto it = s.sounds.find(name);
     if (it == s.sounds.end()) {
@@ -110,24 +120,29 @@ void Audio::Play(const std::string& name, float pitch, float volume) {
 
 void Audio::StopAll() {
     AudioState& s = S();
+    std::lock_guard guard(s.lock);
     if (s.device) s.mixer.StopAll();
 }
 
 void Audio::SetMuted(bool muted) {
+    std::lock_guard guard(S().lock);
     S().muted = muted;
     if (muted) StopAll();
 }
 
 bool Audio::IsMuted() {
+    std::lock_guard guard(S().lock);
     return S().muted;
 }
 
 int Audio::PlayCount(const std::string& name) {
+    std::lock_guard guard(S().lock);
     auto it = S().counts.find(name);
     return it == S().counts.end() ? 0 : it->second;
 }
 
 void Audio::ResetCounts() {
+    std::lock_guard guard(S().lock);
     S().counts.clear();
 }
 

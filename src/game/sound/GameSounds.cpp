@@ -51,8 +51,9 @@ bool SoundOn() {
 }
 
 void Play(const char* name, float pitch = 1.f, float volume = 1.f) {
+    if (!SoundOn()) return;
     Install();
-    if (SoundOn()) engine::Audio::Play(name, pitch, volume);
+    engine::Audio::Play(name, pitch, volume);
 }
 }  // namespace
 
