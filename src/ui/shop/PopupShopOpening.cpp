@@ -32,7 +32,9 @@ void PopupShop::Hide() {
     UIGroup* ui = Pool::Find<UIGroup>();
     if (InGameGroup* hud = ui ? ui->inGameGroup.Get() : nullptr) {
         SetShown(hud->groupTop, true);
-        SetShown(hud->groupUiMainMenu, true);
+        // Opened over play (the developer menu can) it gives play back, not the menu over it.
+        const bool inPlay = hud->groupUiGamePlay && hud->groupUiGamePlay->activeSelf();
+        SetShown(hud->groupUiMainMenu, !inPlay);
         if (hud->goldTxt) hud->goldTxt->text = std::to_string(PlayerData().gold);
     }
 }

@@ -1,9 +1,11 @@
 // The shop over the real game flow and the authored interface: its grids, the random unlock,
 // the rewarded gold and its cooldown, selections and the way back to the menu.
 #include "UiGameWorld.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/EventList.h"
 #include "gameplay/Ball.h"
 #include "ui/shop/ControlBallShop.h"
+#include "ui/shop/GroupItem.h"
 #include "ui/shop/PopupShop.h"
 
 namespace uigame {
@@ -50,6 +52,11 @@ TEST_F(ShopFlowTest, AFreshProfileSeesItsDefaultAndThePlaceholderUnlockedInTwoGr
     PopupShop& shop = Shop();
     ASSERT_EQ(shop.listItemBall.size(), 12u) << "7 items need two pages of six";
     ASSERT_EQ(shop.listItemTheme.size(), 6u);
+    engine::Canvas::ForceUpdateCanvases();
+    const float oneGrid =
+        shop.pageItemPrefab->gameObject().GetComponent<engine::RectTransform>()->sizeDelta().x;
+    EXPECT_GT(shop.contentBall->gameObject().GetComponent<engine::RectTransform>()->rect().width, 2 * oneGrid)
+        << "the second grid page can be scrolled to";
     for (size_t k = 0; k < shop.listItemBall.size(); ++k) {
         SCOPED_TRACE("slot " + std::to_string(k));
         const Item& slot = *shop.listItemBall[k];
@@ -184,6 +191,17 @@ TEST_F(ShopFlowTest, ClosingTheShopComesBackToTheMenuAndItsGold) {
     Open();  // and again: the menu is never left behind
     Close();
     EXPECT_TRUE(Shown("groupUiMainMenu"));
+}
+
+TEST_F(ShopFlowTest, OpenedOverPlayTheShopClosesBackToPlay) {
+    Start();
+    Click("btnTapPlay");
+    Shop().InitData();  // as the developer menu opens it
+    host.Step(2);
+    Close();
+    EXPECT_TRUE(Shown("groupUiGamePlay"));
+    EXPECT_FALSE(Shown("groupUiMainMenu"));
+    EXPECT_TRUE(Shown("groupTop"));
 }
 
 TEST_F(ShopFlowTest, WithoutAShopTheShopButtonLeavesTheMenuAsItWas) {
