@@ -46,8 +46,10 @@ engine::SoundDesc ShakeSound() {
              Tone{Wave::Sine, 90.f, 60.f, 0.f, 0.45f, 0.4f, 0.02f, 3.f}}};
 }
 
+// Asked, not made: a click before any profile exists (tools, tests) stays silent.
 bool SoundOn() {
-    return Pool::Get<PlayerSecret>()->isSoundOn;
+    const PlayerSecret* player = Pool::Find<PlayerSecret>();
+    return player && player->isSoundOn;
 }
 
 void Play(const char* name, float pitch = 1.f, float volume = 1.f) {
