@@ -59,6 +59,14 @@ class PopupScreensTest : public UiScreensTest {
         return all ? float(warm) / float(all) : 0.f;
     }
     /// The pale blue-grey of a tab that is not selected.
+    /// The mean colour of a thin band at `along` (0..1) across a shown widget's rect.
+    engine::Vector3 ColourAt(const std::string& name, float along) const {
+        engine::GameObject* go = Find(name);
+        if (!go) return {};
+        const engine::Rect r = go->GetComponent<engine::RectTransform>()->ScreenRect();
+        const int x = int(r.x + r.width * along);
+        return test::MeanRgb(*shot, x - 2, int(r.y + r.height * 0.35f), x + 2, int(r.y + r.height * 0.65f));
+    }
     /// A patch of the backdrop left of the tube, clear of the HUD.
     engine::Vector3 Sky() const { return test::MeanRgb(*shot, 130, 690, 190, 740); }
     static bool Greyish(const engine::Vector3& c) {
@@ -111,6 +119,21 @@ TEST_F(PopupScreensTest, TheGiftAtAStagesLastLevelCelebratesAndOffersTheReward) 
     EXPECT_TRUE(Greenish(Colour("btnCloseAge", 0.2f)));
     EXPECT_GT(Spread("iconAge"), 8.f) << "the next stage's age picture";
     EXPECT_EQ(Find("banner"), nullptr) << "the ordinary banner gives way";
+}
+
+TEST_F(PopupScreensTest, InsideAStageTheGiftShowsTheAgeItsToyAndTheBarFilling) {
+    Launch();
+    Pool::Get<PlayerSecret>()->level = 13;  // 60 % into the stage 11..15
+    Pool::Find<UIGroup>()->GroupPopup()->PopupAge()->Show();
+    Run(2.5);
+    Shoot("visual_popups_gift_progress.png");
+    EXPECT_NE(Find("banner"), nullptr) << "the ordinary banner";
+    EXPECT_GT(Spread("iconToy"), 8.f) << "the toy's picture";
+    EXPECT_GT(Spread("iconAge"), 8.f);
+    // The pink fill covers the bar's left part, not its right end.
+    const engine::Vector3 left = ColourAt("progressAge", 0.15f), right = ColourAt("progressAge", 0.9f);
+    EXPECT_GT(left.x, left.y + 60);
+    EXPECT_LT(right.x, right.y + 30);
 }
 
 TEST_F(PopupScreensTest, TheRatingPromptShowsAtLevelThirty) {
