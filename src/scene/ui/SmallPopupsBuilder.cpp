@@ -107,8 +107,7 @@ PopupSetting* BuildSettingPopup(engine::Transform& group) {
     popup->vibrateOnObj = on;
     popup->vibrateOffObj = off;
     engine::GameObject* hint = Place("version", card, {0.5f, 0.f}, {0.f, 60.f}, {760.f, 60.f});
-    AddLabel(*hint, "Sound and vibration are kept with your progress", 34, Hex("#8A96B8"))->raycastTarget =
-        false;
+    AddLabel(*hint, "Kept with your progress", 36, Hex("#8A96B8"))->raycastTarget = false;
     return popup;
 }
 
