@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "scene/ui/CoachBuilder.h"
 #include "scene/ui/EndScreenBuilder.h"
 #include "scene/ui/HudBuilder.h"
 #include "scene/ui/UiStyle.h"
@@ -83,6 +84,7 @@ GameUi BuildGameUi() {
     engine::GameObject* row = Fill("spawnRowArea", t);
     row->AddComponent<engine::SafeArea>();
     out.spawnRowParent = &row->transform();
+    BuildCoach(t, group->inGameGroup.Get());
 
     group->gameEndGroupOld = BuildGameEnd(t, "gameEndGroupOld", TypeGameOver::V1);
     group->gameEndGroupV1 = BuildGameEnd(t, "gameEndGroupV1", TypeGameOver::V2);
