@@ -118,6 +118,9 @@ int RunScript(const AppOptions& o, const std::filesystem::path& assets) {
 }
 
 int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
+    // A scenario, when given, sets the scene up instead of the bot; a malformed one fails first.
+    std::optional<std::vector<ScriptLine>> lines;
+    if (!o.script.empty() && !(lines = LoadScenario(o.script, std::cerr))) return EXIT_USAGE;
     // Only looking: the game runs on a copy of the data dir, so the profile stays as it was.
     ScratchDataDir scratch(engine::DataDir());
     if (!scratch.error().empty()) {
@@ -130,7 +133,11 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
     GameHost host(options);
     std::unique_ptr<GameSession> session = Start(host, o, assets);
     if (!session) return EXIT_NO_GAME;
-    AutoplayBot(*session).PlayFor(o.after);
+    if (lines) {
+        if (RunScenario(*session, *lines, o.script, std::cout, std::cerr) != 0) return EXIT_FAILED;
+    } else {
+        AutoplayBot(*session).PlayFor(o.after);
+    }
     std::string error;
     if (!host.StartDrawing(&error)) {
         std::cerr << "plumbix: cannot render: " << error << '\n';

@@ -14,9 +14,9 @@ const engine::Vector2 TOP{0.5f, 1.f}, CENTRE{0.5f, 0.5f};
 constexpr float HAND_SIZE = 190.f;
 
 /// A dark rounded strip with a white line of text, letting the pointer through.
-engine::Text* Strip(engine::GameObject& strip, const std::string& text, int size) {
+engine::Text* Strip(engine::GameObject& strip, const std::string& labelName, const std::string& text, int size) {
     AddImage(strip, Panel(engine::Color(0.12f, 0.16f, 0.3f, 0.82f), 40.f, 18.f), true)->raycastTarget = false;
-    engine::GameObject* label = Fill("Label", strip.transform(), 26.f);
+    engine::GameObject* label = Fill(labelName, strip.transform(), 18.f);
     engine::Text* t = AddLabel(*label, text, size);
     t->horizontalOverflow = engine::Text::HorizontalOverflow::Wrap;
     t->raycastTarget = false;
@@ -27,8 +27,8 @@ void BuildHint(engine::Transform& coach) {
     engine::GameObject* holder = Fill("firstDropHint", coach);
     auto* hint = holder->AddComponent<FirstDropHint>();
     engine::GameObject* content = Fill("hintContent", holder->transform());
-    engine::GameObject* text = Place("hintText", content->transform(), TOP, {0.f, -330.f}, {900.f, 190.f});
-    Strip(*text, "Hold to drop \u2014 keep every ball under the line", 52);
+    engine::GameObject* text = Place("hintText", content->transform(), TOP, {0.f, -196.f}, {720.f, 170.f});
+    Strip(*text, "hintLabel", "Hold to drop \u2014 keep every ball under the line", 44);
     engine::GameObject* hand =
         Place("hintHand", content->transform(), CENTRE, {0.f, 0.f}, {HAND_SIZE, HAND_SIZE});
     engine::SpriteDesc icon = IconOnly("hand", engine::Color::White(), int(HAND_SIZE));
@@ -47,8 +47,8 @@ void BuildHint(engine::Transform& coach) {
 void BuildOverfull(engine::Transform& coach, InGameGroup* hud) {
     engine::GameObject* holder = Fill("overfull", coach);
     auto* overfull = holder->AddComponent<OverfullBanner>();
-    engine::GameObject* banner = Place("overfullBanner", holder->transform(), TOP, {0.f, -330.f}, {900.f, 210.f});
-    overfull->bannerTxt = Strip(*banner, "The tube is too full!", 50);
+    engine::GameObject* banner = Place("overfullBanner", holder->transform(), TOP, {0.f, -196.f}, {720.f, 170.f});
+    overfull->bannerTxt = Strip(*banner, "overfullText", "Too full!", 40);
     banner->SetActive(false);
     overfull->banner = banner;
     overfull->hud = hud;

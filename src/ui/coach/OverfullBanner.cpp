@@ -17,7 +17,7 @@ std::string OverfullBanner::HelpText(const std::vector<std::string>& ways) {
         help += ways[i];
     }
     if (!help.empty()) help[0] = char(std::toupper(static_cast<unsigned char>(help[0])));
-    return help.empty() ? "The tube is too full!" : "The tube is too full!\n" + help;
+    return help.empty() ? "Too full!" : "Too full! " + help;
 }
 
 void OverfullBanner::Update() {

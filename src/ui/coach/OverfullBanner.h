@@ -23,7 +23,7 @@ class OverfullBanner : public _BaseBehaviour {
     engine::Ref<engine::Text> bannerTxt;
     engine::Ref<InGameGroup> hud;
 
-    /// "The tube is too full!" and the help on offer, e.g. "Undo a ball, shake or restart".
+    /// "Too full!" and the help on offer, e.g. "Too full! Undo a ball, shake or restart".
     static std::string HelpText(const std::vector<std::string>& ways);
 
     void Update() override;
