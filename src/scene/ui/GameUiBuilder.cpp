@@ -14,6 +14,7 @@
 #include "ui/end/GameEndGroup.h"
 #include "ui/end/GameOverGroup.h"
 #include "ui/hud/InGameGroup.h"
+#include "ui/keys/KeyboardPlay.h"
 #include "ui/popups/GroupPopup.h"
 
 namespace scene {
@@ -101,6 +102,7 @@ GameUi BuildGameUi() {
     CoinEffect(t, goldIcon);
     group->bottomAds = BottomAds(t);
     group->textHello = TextHello(t);
+    root->AddComponent<KeyboardPlay>()->ui = group;
     root->SetActive(true);
     out.root = root;
     out.group = group;
