@@ -2,36 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "CrowdedAssets.h"
-#include "Plumbix.h"
-#include "engine/render/Texture.h"
-#include "visual/PixelStats.h"
+#include "ScenarioShot.h"
 
 namespace {
 
-constexpr int W = 540, H = 960;
-
-/// The picture after `script` has run, at 540x960; null (with a failure) when it did not come.
-std::shared_ptr<engine::Texture> Shot(const test::TempDir& dir, const std::string& name, const std::string& script,
-                                      std::vector<std::string> extra = {}) {
-    const std::string png = (dir / (name + ".png")).string();
-    test::WriteText(dir / (name + ".txt"), script);
-    std::vector<std::string> args{"--screenshot", png, "--script", (dir / (name + ".txt")).string(),
-                                  "--size", "540x960", "--data-dir", (dir / name).string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    const test::RunResult r = test::RunPlumbix(args, {"DISPLAY", "WAYLAND_DISPLAY"});
-    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-    std::string error;
-    auto shot = engine::Texture::Load(png, &error);
-    EXPECT_TRUE(shot) << error;
-    if (shot) {
-        EXPECT_EQ(shot->width(), W);
-    }
-    return shot;
-}
-
-float Luma(engine::Vector3 rgb) {
-    return 0.3f * rgb.x + 0.59f * rgb.y + 0.11f * rgb.z;
-}
+using test::H;
+using test::Luma;
+using test::Shot;
 
 /// The band between the title and the tube's rim, where the hints' strip sits.
 float StripLuma(const engine::Texture& t) {
