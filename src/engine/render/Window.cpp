@@ -95,6 +95,7 @@ bool Window::Open(const WindowOptions& o, std::string* error) {
     m_vsync = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
     m_fullscreen = o.fullscreen;
+    m_contentAspect = o.contentAspect;
     RefreshSize();
     Log::Info(std::string("window: ") + m_driver + ", " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
@@ -126,7 +127,8 @@ void Window::RefreshSize() {
     if (w <= 0 || h <= 0) SDL_GetWindowSize(static_cast<SDL_Window*>(m_window), &w, &h);
     m_width = std::max(w, 1);
     m_height = std::max(h, 1);
-    Input::SetScreenSize(m_width, m_height);
+    m_content = ContentRect::Fit(m_width, m_height, m_contentAspect);
+    Input::SetScreenSize(m_content.width, m_content.height);
 }
 
 int Window::AddEventListener(std::function<bool(const void*)> listener) {
@@ -154,7 +156,11 @@ void Window::HandleEvent(const void* ev) {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(static_cast<SDL_Window*>(m_window), &ww, &wh);
     const float sx = float(m_width) / float(std::max(ww, 1)), sy = float(m_height) / float(std::max(wh, 1));
-    auto pixel = [&](float x, float y) { return Vector2(x * sx, float(m_height) - y * sy); };
+    // Window points (top-left origin) to the picture's pixels (bottom-left origin); a point
+    // on a bar lands outside the picture, where nothing takes it.
+    auto pixel = [&](float x, float y) {
+        return Vector2(x * sx - float(m_content.x), float(m_height) - y * sy - float(m_content.y));
+    };
     switch (e.type) {
         case SDL_QUIT:
             Application::NotifyQuit();
@@ -198,8 +204,7 @@ void Window::HandleEvent(const void* ev) {
             const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                                        : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                                 : PointerPhase::Move;
-            Input::InjectPointer(
-                phase, Vector2(e.tfinger.x * float(m_width), (1.f - e.tfinger.y) * float(m_height)));
+            Input::InjectPointer(phase, pixel(e.tfinger.x * float(ww), e.tfinger.y * float(wh)));
             if (e.type == SDL_FINGERUP) m_activeFinger = -1;
             break;
         }
