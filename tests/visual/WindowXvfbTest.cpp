@@ -5,6 +5,7 @@
 #include "PixelStats.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowSystemSize.h"
 #include "engine/render/demo/RenderDemo.h"
 #include "support/TestHost.h"
 #include "support/Xvfb.h"
@@ -36,6 +37,37 @@ TEST(WindowXvfbTest, ARealWindowShowsTheSameScene) {
     ASSERT_TRUE(shot) << error;
     EXPECT_GT(test::LumaSpread(*shot), 10.f);
     EXPECT_GT(test::CountNear(*shot, o.lineColor, 14.f), 400);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a window manager a full-screen request leaves the X window as it was; the picture
+// must keep following the window's real size, not the size SDL asked for.
+TEST(WindowXvfbTest, FullScreenFollowsTheWindowsRealSize) {
+    if (!test::HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+    test::Xvfb server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not report a display";
+    setenv("DISPLAY", server.display().c_str(), 1);
+    test::TestHost host;
+    RendererOptions ro;
+    ro.videoDriver = "x11";
+    ro.contentAspect = 9.f / 16.f;
+    std::string error;
+    ASSERT_TRUE(Renderer::Init(Backend::GL, ro, &error)) << error;
+    Window& window = *Renderer::window();
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "full screen" : "windowed");
+        window.SetFullscreen(on);
+        for (int i = 0; i < 5; ++i) Renderer::RenderFrame();
+        int realWidth = 0, realHeight = 0;
+        ASSERT_TRUE(WindowSystemSize(window.nativeWindow(), realWidth, realHeight));
+        EXPECT_EQ(window.drawableWidth(), realWidth);
+        EXPECT_EQ(window.drawableHeight(), realHeight);
+        EXPECT_EQ(Renderer::screenHeight(), std::min(realHeight, realWidth * 16 / 9));
+    }
+    Renderer::Shutdown();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/input/Input.h"
+#include "engine/render/WindowSystemSize.h"
 #include "engine/render/gl/GlContextCheck.h"
 #include "engine/time/Application.h"
 #include "engine/time/Log.h"
@@ -125,6 +126,8 @@ void Window::RefreshSize() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &w, &h);
     if (w <= 0 || h <= 0) SDL_GetWindowSize(static_cast<SDL_Window*>(m_window), &w, &h);
+    // The window system's answer wins: SDL may already believe in a full screen it never got.
+    WindowSystemSize(m_window, w, h);
     m_width = std::max(w, 1);
     m_height = std::max(h, 1);
     m_content = ContentRect::Fit(m_width, m_height, m_contentAspect);
@@ -149,6 +152,9 @@ void Window::PollEvents() {
         for (auto& l : m_listeners) taken = l.fn(&e) || taken;
         if (!taken) HandleEvent(&e);
     }
+    // A resize SDL does not report (full screen granted or refused without an event).
+    int w = 0, h = 0;
+    if (WindowSystemSize(m_window, w, h) && (w != m_width || h != m_height)) RefreshSize();
 }
 
 void Window::HandleEvent(const void* ev) {
