@@ -85,6 +85,7 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     AutoplayBot bot(*session);
+    std::printf("%s\n", AutoplayBot::Header().c_str());
     Totals totals;
     for (int i = 0; i < o.autoplay && !engine::Application::QuitRequested(); ++i) {
         const LevelOutcome outcome = bot.PlayLevel();
