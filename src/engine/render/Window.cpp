@@ -97,6 +97,7 @@ bool Window::Open(const WindowOptions& o, std::string* error) {
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
     m_fullscreen = o.fullscreen;
     m_contentAspect = o.contentAspect;
+    m_rumble = std::make_unique<ControllerRumble>();
     RefreshSize();
     Log::Info(std::string("window: ") + m_driver + ", " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
@@ -105,6 +106,7 @@ bool Window::Open(const WindowOptions& o, std::string* error) {
 }
 
 Window::~Window() {
+    m_rumble.reset();  // while SDL's events still run
     if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
     if (m_window) SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -222,6 +224,10 @@ void Window::HandleEvent(const void* ev) {
             if (e.type == SDL_KEYDOWN && name == "f11") SetFullscreen(!m_fullscreen);
             break;
         }
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (m_rumble) m_rumble->HandleEvent(ev);
+            break;
         case SDL_TEXTINPUT:
             Input::InjectText(e.text.text);
             break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/ContentRect.h"
+#include "engine/render/ControllerRumble.h"
 
 namespace engine {
 
@@ -80,6 +81,7 @@ class Window {
     bool m_pointerDown = false;
     long long m_activeFinger = -1;
     std::vector<Listener> m_listeners;
+    std::unique_ptr<ControllerRumble> m_rumble;
     int m_nextListener = 1;
     std::chrono::steady_clock::time_point m_nextFrame{};
 };
