@@ -41,31 +41,31 @@ TEST(Coach, TheFirstDropHintShowsOnTheTutorialUntilABallIsDropped) {
 TEST(Coach, AnOverfullTubeNamesItsWaysOutAndPulsesThemUntilTheLevelStartsAgain) {
     test::TempDir dir;
     const std::string assets = test::CrowdedAssets(dir).string();
-    const test::RunResult r =
-        RunScript(dir,
-                  "hold 0 6\n"
-                  "# balls still to drop: a full line is no dead end yet\n"
-                  "expect buttons.0.ballCount > 0\n"
-                  "expect ui.overfullBanner.active == false\n"
-                  "hold 0 7\n"
-                  "expect buttons.0.ballCount == 0\n"
-                  "wait 8\n"
-                  "expect level.stateGame == Play\n"
-                  "expect level.touching.0 >= 0\n"
-                  "expect ui.overfullBanner.active == true\n"
-                  "expect ui.overfullText.text == \"Too full! Undo a ball, shake, raise the line or restart\"\n"
-                  "expect ui.btnShakeTube.scale > 1.0\n"
-                  "expect ui.btnRestart.scale > 1.0\n"
-                  "expect ui.btnUndo.scale > 1.0\n"
-                  "# a fresh start leaves nothing of it\n"
-                  "click btnRestart\n"
-                  "wait 0.5\n"
-                  "expect level.allBalls == 0\n"
-                  "expect ui.overfullBanner.active == false\n"
-                  "expect ui.btnShakeTube.scale == 1\n"
-                  "expect ui.btnRestart.scale == 1\n"
-                  "expect ui.btnUndo.scale == 1\n",
-                  assets);
+    const test::RunResult r = RunScript(
+        dir,
+        "hold 0 6\n"
+        "# balls still to drop: a full line is no dead end yet\n"
+        "expect buttons.0.ballCount > 0\n"
+        "expect ui.overfullBanner.active == false\n"
+        "hold 0 7\n"
+        "expect buttons.0.ballCount == 0\n"
+        "wait 8\n"
+        "expect level.stateGame == Play\n"
+        "expect level.touching.0 >= 0\n"
+        "expect ui.overfullBanner.active == true\n"
+        "expect ui.overfullText.text == \"Too full! Undo a ball, shake, raise the line or restart\"\n"
+        "expect ui.btnShakeTube.scale > 1.0\n"
+        "expect ui.btnRestart.scale > 1.0\n"
+        "expect ui.btnUndo.scale > 1.0\n"
+        "# a fresh start leaves nothing of it\n"
+        "click btnRestart\n"
+        "wait 0.5\n"
+        "expect level.allBalls == 0\n"
+        "expect ui.overfullBanner.active == false\n"
+        "expect ui.btnShakeTube.scale == 1\n"
+        "expect ui.btnRestart.scale == 1\n"
+        "expect ui.btnUndo.scale == 1\n",
+        assets);
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 

@@ -13,11 +13,11 @@ struct Shape {
     bool barsAtSides, barsAboveBelow;
 };
 const Shape kShapes[] = {
-    {400, 900, false, true},    // taller than the game: letterbox
-    {540, 960, false, false},   // the game's own shape
-    {1080, 1920, false, false}, // the same, larger
-    {960, 540, true, false},    // landscape: pillarbox
-    {1920, 1080, true, false},  // a full-HD desktop
+    {400, 900, false, true},     // taller than the game: letterbox
+    {540, 960, false, false},    // the game's own shape
+    {1080, 1920, false, false},  // the same, larger
+    {960, 540, true, false},     // landscape: pillarbox
+    {1920, 1080, true, false},   // a full-HD desktop
 };
 
 /// The colour at (u, v) of the picture inside the bars (fractions from the bottom-left).

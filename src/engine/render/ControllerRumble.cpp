@@ -50,7 +50,9 @@ bool ControllerRumble::Rumble(float strength, int milliseconds) {
     bool any = false;
     for (void* c : m_controllers) {
         // Low and high frequency motors alike: a light tap either way.
-        any = SDL_GameControllerRumble(AsController(c), level, level, Uint32(std::max(milliseconds, 0))) == 0 || any;
+        any =
+            SDL_GameControllerRumble(AsController(c), level, level, Uint32(std::max(milliseconds, 0))) == 0 ||
+            any;
     }
     return any;
 }
@@ -59,7 +61,8 @@ void ControllerRumble::Open(int deviceIndex) {
     if (!m_ready || !SDL_IsGameController(deviceIndex)) return;
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     for (void* c : m_controllers) {
-        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(AsController(c))) == id) return;  // already open
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(AsController(c))) == id)
+            return;  // already open
     }
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (!controller) return;

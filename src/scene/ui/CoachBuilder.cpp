@@ -14,7 +14,8 @@ const engine::Vector2 TOP{0.5f, 1.f}, CENTRE{0.5f, 0.5f};
 constexpr float HAND_SIZE = 190.f;
 
 /// A dark rounded strip with a white line of text, letting the pointer through.
-engine::Text* Strip(engine::GameObject& strip, const std::string& labelName, const std::string& text, int size) {
+engine::Text* Strip(engine::GameObject& strip, const std::string& labelName, const std::string& text,
+                    int size) {
     AddImage(strip, Panel(engine::Color(0.12f, 0.16f, 0.3f, 0.82f), 40.f, 18.f), true)->raycastTarget = false;
     engine::GameObject* label = Fill(labelName, strip.transform(), 18.f);
     engine::Text* t = AddLabel(*label, text, size);
@@ -47,7 +48,8 @@ void BuildHint(engine::Transform& coach) {
 void BuildOverfull(engine::Transform& coach, InGameGroup* hud) {
     engine::GameObject* holder = Fill("overfull", coach);
     auto* overfull = holder->AddComponent<OverfullBanner>();
-    engine::GameObject* banner = Place("overfullBanner", holder->transform(), TOP, {0.f, -196.f}, {720.f, 170.f});
+    engine::GameObject* banner =
+        Place("overfullBanner", holder->transform(), TOP, {0.f, -196.f}, {720.f, 170.f});
     overfull->bannerTxt = Strip(*banner, "overfullText", "Too full!", 40);
     banner->SetActive(false);
     overfull->banner = banner;

@@ -105,7 +105,8 @@ void BuildShake(InGameGroup& g, engine::Transform& play) {
     ShakeIcon(t, SIDE_BUTTON);
     // Inside the button's lower right, ringed so it reads over the button and the scene alike.
     engine::GameObject* times = Place("txtShakeTimes", t, BOTTOM_RIGHT, {-6.f, 4.f}, {84.f, 56.f});
-    engine::Text* label = AddLabel(*times, "x1", 44, engine::Color::White(), true, engine::TextAnchor::MiddleRight);
+    engine::Text* label =
+        AddLabel(*times, "x1", 44, engine::Color::White(), true, engine::TextAnchor::MiddleRight);
     label->outlineColor = {0.45f, 0.05f, 0.2f, 1.f};
     label->outlineWidth = 4.f;
     label->shadowColor = {0.3f, 0.02f, 0.12f, 0.6f};

@@ -7,10 +7,10 @@
 /// is played. It shows on the tutorial levels until the player has dropped a ball there.
 class FirstDropHint : public _BaseBehaviour {
   public:
-    static constexpr float BOB_PERIOD = 1.1f;   ///< seconds of one press of the hand
-    static constexpr float BOB_DEPTH = 0.18f;   ///< of the button's height
+    static constexpr float BOB_PERIOD = 1.1f;  ///< seconds of one press of the hand
+    static constexpr float BOB_DEPTH = 0.18f;  ///< of the button's height
 
-    engine::Ref<engine::GameObject> content;   ///< the hand and the text, shown together
+    engine::Ref<engine::GameObject> content;  ///< the hand and the text, shown together
     engine::Ref<engine::RectTransform> hand;
 
     void Update() override;

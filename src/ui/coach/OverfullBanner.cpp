@@ -34,8 +34,8 @@ void OverfullBanner::OnDisable() {
 
 bool OverfullBanner::IsOverfull(float dt) {
     Level* level = CoachQueries::LevelInPlay();
-    const bool stuck = level && level->IsFull() && CoachQueries::EveryBallDropped() &&
-                       CoachQueries::BallsAtRest(*level);
+    const bool stuck =
+        level && level->IsFull() && CoachQueries::EveryBallDropped() && CoachQueries::BallsAtRest(*level);
     if (!stuck) {
         m_AtRest = 0.f;
         return false;

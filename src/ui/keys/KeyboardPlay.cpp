@@ -23,13 +23,15 @@ bool Live(const engine::Button* button) {
 }
 
 bool AnyKeyDown(std::initializer_list<const char*> names) {
-    return std::any_of(names.begin(), names.end(), [](const char* n) { return engine::Input::GetKeyDown(n); });
+    return std::any_of(names.begin(), names.end(),
+                       [](const char* n) { return engine::Input::GetKeyDown(n); });
 }
 
 /// A settings popup is any popup named for its settings ("popupSettings", "PopupSetting").
 bool IsSettings(const BasePopup& popup) {
     std::string name = popup.gameObject().name;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return name.find("setting") != std::string::npos;
 }
 }  // namespace
@@ -104,7 +106,8 @@ engine::Button* KeyboardPlay::MainButton() {
         if (Live(end->btnNext.Get())) return end->btnNext.Get();
         if (Live(end->btnNothank.Get())) return end->btnNothank.Get();
     }
-    if (GameOverGroup* over = ui->gameOver.Get(); over && Live(over->btnRetry.Get())) return over->btnRetry.Get();
+    if (GameOverGroup* over = ui->gameOver.Get(); over && Live(over->btnRetry.Get()))
+        return over->btnRetry.Get();
     InGameGroup* hud = ui->inGameGroup.Get();
     return hud ? hud->btnTapPlay.Get() : nullptr;
 }

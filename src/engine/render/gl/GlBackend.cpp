@@ -217,8 +217,8 @@ void GlBackend::EndFrame() {
 
 namespace {
 // `picture` (rows top first, RGBA) placed at `at` (bottom-left origin) in a black window.
-std::vector<unsigned char> WithBars(const std::vector<unsigned char>& picture, const ContentRect& at, int width,
-                                    int height) {
+std::vector<unsigned char> WithBars(const std::vector<unsigned char>& picture, const ContentRect& at,
+                                    int width, int height) {
     std::vector<unsigned char> out(size_t(width) * size_t(height) * 4, 0);
     for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
     const int top = height - at.y - at.height;  // rows from the top above the picture
