@@ -112,3 +112,38 @@ TEST(TubeGeometryTest, ALedgeReachesInFromTheWallAtItsHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lip sits on the top edge of the glass all the way round, whatever the section.
+TEST(TubeGeometryTest, TheRimBeadFollowsTheTopEdgeOfEverySection) {
+    struct Case {
+        const char* what;
+        TubeDesc tube;
+    };
+    TubeDesc rect = Round(2.f, 4.f);
+    rect.section.shape = TubeSectionDesc::Shape::Rect;
+    rect.section.depth = 1.5f;
+    rect.section.corner = 0.2f;
+    TubeDesc hexagon = Round(2.4f, 5.f, 6);
+    hexagon.section.shape = TubeSectionDesc::Shape::Polygon;
+    const Case kCases[] = {{"round", Round(2.f, 5.f)}, {"rect", rect}, {"hexagon", hexagon}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const TubeGeometry geo(c.tube);
+        const engine::MeshPtr rim = geo.RimMesh();
+        ASSERT_TRUE(rim->IsValid());
+        const float bead = std::max(0.8f * c.tube.glassThickness, 0.035f);
+        EXPECT_NEAR(rim->bounds().min.y, geo.rimY() - bead, 1e-4f);
+        EXPECT_NEAR(rim->bounds().max.y, geo.rimY() + bead, 1e-4f);
+        // Every corner of the top outline has the bead over it.
+        for (const Vector2& p : geo.OutlineAt(geo.rimY())) {
+            float nearest = 1e9f;
+            for (const Vector3& v : rim->positions)
+                nearest = std::min(nearest, glm::distance(Vector2(v.x, v.z), p));
+            EXPECT_LT(nearest, bead + 0.5f * c.tube.glassThickness + 1e-3f);
+        }
+    }
+}
+
+}  // namespace
