@@ -54,3 +54,42 @@ TEST(HudScreenshot, TheWonLevelKeepsItsStackInViewAboveNext) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Pixels of a rectangle (top-left origin rows, as the picture is looked at) that read as a
+/// bear's brown fur, and their mean colour.
+struct Fur {
+    int count = 0;
+    engine::Vector3 mean{0.f};
+};
+Fur BrownIn(const engine::Texture& t, int x0, int top, int x1, int bottom) {
+    Fur f;
+    for (int y = test::H - bottom; y < test::H - top; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const engine::Color c = t.GetPixel(x, y);
+            if (c.r > 0.3f && c.r < 0.8f && c.g < c.r * 0.8f && c.b < c.r * 0.6f) {
+                ++f.count;
+                f.mean += engine::Vector3(c.r, c.g, c.b);
+            }
+        }
+    }
+    if (f.count) f.mean /= float(f.count);
+    return f;
+}
+
+TEST(HudScreenshot, ASettledAnimalLevelShowsItsBearsInTheBrownOfTheirIcon) {
+    test::TempDir dir;
+    auto shot = Shot(dir, "animals", "key 1 3\nkey 2 2\nwait 3\n",
+                     {"--level", "5", "--config", "flags.isHaveBonusLevelAnimals=true"});
+    ASSERT_TRUE(shot);
+    const Fur tube = BrownIn(*shot, 170, 520, 370, 740);
+    const Fur icon = BrownIn(*shot, 160, 800, 250, 870);
+    ASSERT_GT(icon.count, 300) << "the bear button";
+    EXPECT_GT(tube.count, 3000) << "brown bears in the tube, not pale peach ones";
+    EXPECT_LT(glm::distance(tube.mean, icon.mean), 0.15f)
+        << "tube (" << tube.mean.x << ", " << tube.mean.y << ", " << tube.mean.z << ") icon (" << icon.mean.x
+        << ", " << icon.mean.y << ", " << icon.mean.z << ")";
+}
+
+}  // namespace
