@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "scene/TubeGeometry.h"
 
@@ -27,19 +28,23 @@ float InnerFaceDistance(const engine::CompoundCollider::Box& b, const Vector3& a
     return glm::dot(inner - axisPoint, n);
 }
 
-TEST(TubeGeometryTest, WallsStandOnTheOutlineAndReachOutward) {
-    struct Case {
-        const char* what;
-        TubeDesc tube;
-    };
+struct SectionCase {
+    const char* what;
+    TubeDesc tube;
+};
+/// A round, a rectangular (with corners of `corner`) and a hexagonal tube.
+std::vector<SectionCase> Sections(float corner) {
     TubeDesc rect = Round(2.f, 4.f);
     rect.section.shape = TubeSectionDesc::Shape::Rect;
     rect.section.depth = 1.5f;
-    rect.section.corner = 0.f;
+    rect.section.corner = corner;
     TubeDesc hexagon = Round(2.4f, 5.f, 6);
     hexagon.section.shape = TubeSectionDesc::Shape::Polygon;
-    const Case kCases[] = {{"round", Round(2.f, 5.f)}, {"rect", rect}, {"hexagon", hexagon}};
-    for (const Case& c : kCases) {
+    return {{"round", Round(2.f, 5.f)}, {"rect", rect}, {"hexagon", hexagon}};
+}
+
+TEST(TubeGeometryTest, WallsStandOnTheOutlineAndReachOutward) {
+    for (const SectionCase& c : Sections(0.f)) {
         SCOPED_TRACE(c.what);
         const TubeGeometry geo(c.tube);
         const auto boxes = geo.ColliderBoxes();
@@ -117,18 +122,7 @@ namespace {
 
 // The lip sits on the top edge of the glass all the way round, whatever the section.
 TEST(TubeGeometryTest, TheRimBeadFollowsTheTopEdgeOfEverySection) {
-    struct Case {
-        const char* what;
-        TubeDesc tube;
-    };
-    TubeDesc rect = Round(2.f, 4.f);
-    rect.section.shape = TubeSectionDesc::Shape::Rect;
-    rect.section.depth = 1.5f;
-    rect.section.corner = 0.2f;
-    TubeDesc hexagon = Round(2.4f, 5.f, 6);
-    hexagon.section.shape = TubeSectionDesc::Shape::Polygon;
-    const Case kCases[] = {{"round", Round(2.f, 5.f)}, {"rect", rect}, {"hexagon", hexagon}};
-    for (const Case& c : kCases) {
+    for (const SectionCase& c : Sections(0.2f)) {
         SCOPED_TRACE(c.what);
         const TubeGeometry geo(c.tube);
         const engine::MeshPtr rim = geo.RimMesh();
