@@ -2,6 +2,8 @@
 // feeds them, acting through the HUD's own buttons.
 #include "GameSceneWorld.h"
 
+#include "devtools/cheat/CheatCode.h"
+#include "devtools/cheat/ModuleController.h"
 #include "engine/input/KeyboardCapture.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/UIGroup.h"
@@ -114,6 +116,24 @@ TEST_F(Keyboard, KeysAreIgnoredWhileSomethingElseHoldsTheKeyboard) {
     Frames(1);
     Tap("1");
     EXPECT_EQ(Dropped(), 2) << "free again";
+}
+
+// The menu's password holds digits: typing it drops no ball and restarts nothing.
+TEST_F(Keyboard, TheDeveloperMenusPromptKeepsTheGameKeys) {
+    using _KorvoModules::CheatCode;
+    CheatCode* menu = _KorvoModules::ModuleController::cheatCode();
+    ASSERT_NE(menu, nullptr);
+    using State = CheatCode::ShowCheatCodeState;
+    for (State state : {State::ShowPasswordInput, State::ShowCheatCode}) {
+        SCOPED_TRACE(int(state));
+        menu->SetCheatCodeState(state);
+        for (const char* key : {"8", "4", "1", "r", "s", "z"}) Tap(key);
+        EXPECT_EQ(Dropped(), 0);
+        EXPECT_FALSE(Player().isUsedFreeShakeTube);
+        menu->SetCheatCodeState(State::Hide);
+    }
+    Tap("1");
+    EXPECT_EQ(Dropped(), 1) << "closed, the keys play again";
 }
 
 }  // namespace
