@@ -12,6 +12,8 @@
 #include "app/SessionFactory.h"
 #include "engine/platform/DataDir.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/time/Time.h"
 #include "engine/time/Application.h"
 
 namespace app {
@@ -149,9 +151,11 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
         std::cerr << "plumbix: screenshot " << o.screenshot << ": " << error << '\n';
         return EXIT_FAILED;
     }
-    std::printf("screenshot: %s (%dx%d, %.1f s of game time)\n",
-                std::filesystem::absolute(o.screenshot).c_str(), engine::Renderer::screenWidth(),
-                engine::Renderer::screenHeight(), o.after);
+    // The picture is the window's, bars included.
+    const engine::Window* window = engine::Renderer::window();
+    std::printf("screenshot: %s (%dx%d, %.1f s of game time)\n", std::filesystem::absolute(o.screenshot).c_str(),
+                window ? window->drawableWidth() : engine::Renderer::screenWidth(),
+                window ? window->drawableHeight() : engine::Renderer::screenHeight(), engine::Time::time());
     return EXIT_OK;
 }
 
