@@ -9,7 +9,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-constexpr int BEAD_SIDES = 12;  // a multiple of four: the bead reaches its full height
+constexpr int BEAD_SIDES = 12;      // a multiple of four: the bead reaches its full height
 constexpr float BEAD_SCALE = 0.8f;  ///< the bead's radius over the glass's thickness
 constexpr float MIN_BEAD = 0.035f;
 }  // namespace

@@ -128,8 +128,9 @@ bool GlTargets::BlitToWindow(const ContentRect& to, int windowWidth, int windowH
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_resolveFbo);
+    const bool sameSize = to.width == m_width && to.height == m_height;
     glBlitFramebuffer(0, 0, m_width, m_height, to.x, to.y, to.x + to.width, to.y + to.height,
-                      GL_COLOR_BUFFER_BIT, to.width == m_width && to.height == m_height ? GL_NEAREST : GL_LINEAR);
+                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     return true;
 }
 
