@@ -154,7 +154,8 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
     // The picture is the window's, bars included.
     const engine::Window* window = engine::Renderer::window();
     std::printf("screenshot: %s (%dx%d, %.1f s of game time)\n",
-                std::filesystem::absolute(o.screenshot).c_str(), window ? window->drawableWidth() : engine::Renderer::screenWidth(),
+                std::filesystem::absolute(o.screenshot).c_str(),
+                window ? window->drawableWidth() : engine::Renderer::screenWidth(),
                 window ? window->drawableHeight() : engine::Renderer::screenHeight(), engine::Time::time());
     return EXIT_OK;
 }
