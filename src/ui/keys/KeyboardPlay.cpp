@@ -16,7 +16,18 @@
 #include "ui/popups/GroupPopup.h"
 
 namespace {
-const char* const SPAWN_KEY_NAMES[KeyboardPlay::SPAWN_KEYS] = {"1", "2", "3", "4"};
+// The digits of the main row and of the keypad.
+const char* const SPAWN_KEY_NAMES[KeyboardPlay::SPAWN_KEYS][2] = {
+    {"1", "keypad 1"}, {"2", "keypad 2"}, {"3", "keypad 3"}, {"4", "keypad 4"}};
+
+bool SpawnKeyHeld(int i) {
+    return engine::Input::GetKey(SPAWN_KEY_NAMES[i][0]) || engine::Input::GetKey(SPAWN_KEY_NAMES[i][1]);
+}
+
+bool SpawnKeyDown(int i) {
+    return engine::Input::GetKeyDown(SPAWN_KEY_NAMES[i][0]) ||
+           engine::Input::GetKeyDown(SPAWN_KEY_NAMES[i][1]);
+}
 
 bool Live(const engine::Button* button) {
     return button && button->gameObject().activeInHierarchy() && button->interactable();
@@ -56,12 +67,12 @@ void KeyboardPlay::OnDisable() {
 void KeyboardPlay::UpdateSpawnKeys() {
     for (int i = 0; i < SPAWN_KEYS; ++i) {
         engine::Ref<ButtonSpawnBall>& held = m_Held[size_t(i)];
-        if (held && !engine::Input::GetKey(SPAWN_KEY_NAMES[i])) {
+        if (held && !SpawnKeyHeld(i)) {
             ButtonSpawnBall* button = held.Get();
             held = {};
             button->Release();
         }
-        if (!held && engine::Input::GetKeyDown(SPAWN_KEY_NAMES[i])) {
+        if (!held && SpawnKeyDown(i)) {
             if (ButtonSpawnBall* button = ShownButton(i)) {
                 held = engine::AsRef(button);
                 button->Press();

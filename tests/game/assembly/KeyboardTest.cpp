@@ -45,8 +45,8 @@ TEST_F(Keyboard, DigitsHoldTheSpawnButtonsFromTheLeftWhilePressed) {
     EXPECT_GT(dropped, 1) << "more than one ball in half a second held";
     Run(1.0);
     EXPECT_EQ(first - Count(0), dropped) << "nothing more once released";
-    Tap("2");
-    EXPECT_EQ(Count(1), second - 1);
+    Tap("keypad 2");
+    EXPECT_EQ(Count(1), second - 1) << "the keypad's digits too";
     Tap("4");  // the first level shows two buttons: a key past them does nothing
     EXPECT_EQ(Dropped(), dropped + 1);
 }
