@@ -128,8 +128,8 @@ Color BallPixel(const TextureDesc& d, const Shade& shade, float u, float v) {
     const float diffuse = std::max(0.f, x * lx + y * ly + z * lz);
     const float light = 0.42f + 0.68f * diffuse;
     const float hz = z + 1.f, hn = std::sqrt(lx * lx + ly * ly + hz * hz);
-    const float spec = std::pow(std::max(0.f, (x * lx + y * ly + z * (lz + 1.f)) / hn), 40.f) * 0.6f;
-    for (float* ch : {&c.r, &c.g, &c.b}) *ch = std::min(1.f, *ch * light + spec);
+    const float specular = std::pow(std::max(0.f, (x * lx + y * ly + z * (lz + 1.f)) / hn), 40.f) * 0.6f;
+    for (float* ch : {&c.r, &c.g, &c.b}) *ch = std::min(1.f, *ch * light + specular);
     c.a *= edge;
     return c;
 }
