@@ -35,6 +35,10 @@ struct BossLevelConfig {
     RangeValue lineDownSpeed;
     RangeValue lineDownResetTime;
 
+    /// The time-attack countdown at `level`: a second less every boss level, never below
+    /// `minTime`.
+    float BossTimeAttackTime(int level) const;
+
     PX_RECORD_FIELDS(BossLevelConfig,
                      PX_FIELD(goldCollectPercent) PX_FIELD(baseTime) PX_FIELD(minTime) PX_FIELD(deltaTime)
                          PX_FIELD(baseBallRate) PX_FIELD(dropBallTime) PX_FIELD(listDropBallConfig)

@@ -15,7 +15,7 @@ struct GameAssets;
 ///     services and assigns the A/B variants), DataController (publishes the configuration,
 ///     loads the profile)
 ///   EventController: ABTestController (sets the feature flags from both), StartLevel,
-///     GameController (its start step raises the first "GamePlay.GAME_INIT"), GameplayTracking,
+///     BossLevelController (chooses the boss kind the level is built from), GameController (its start step raises the first "GamePlay.GAME_INIT"), GameplayTracking,
 ///     UIController (after the game flow: the HUD reads the level "GamePlay.GAME_INIT" built)
 ///
 /// The bus object comes back inactive: activate it once the rest of the scene exists, since
