@@ -14,3 +14,7 @@ void RangeValue::Validate(Korvo::JsonReader& reader) const {
 float BossLevelConfig::BossTimeAttackTime(int level) const {
     return std::max(minTime, baseTime - float(level / 5 - 1));
 }
+
+float BossLevelConfig::FitTimeAttackToBalls(float time, int totalBall) const {
+    return std::max(time, minTimePerBall * float(std::max(totalBall, 0)));
+}

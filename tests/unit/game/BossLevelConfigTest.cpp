@@ -19,4 +19,13 @@ TEST(BossLevelConfigTest, TimeAttackLosesASecondEveryBossLevelDownToItsFloor) {
     }
 }
 
+TEST(BossLevelConfigTest, AFullTubeGetsItsTimePerBall) {
+    BossLevelConfig config;
+    config.minTimePerBall = 0.8f;
+    EXPECT_FLOAT_EQ(config.FitTimeAttackToBalls(59, 40), 59) << "32 s for the balls: the level's time holds";
+    EXPECT_FLOAT_EQ(config.FitTimeAttackToBalls(59, 90), 72);
+    config.minTimePerBall = 0;
+    EXPECT_FLOAT_EQ(config.FitTimeAttackToBalls(59, 90), 59) << "off";
+}
+
 }  // namespace

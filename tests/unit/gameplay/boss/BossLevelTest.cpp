@@ -101,6 +101,16 @@ TEST_F(BossLevelTest, TimeAttackStartsWithTheFirstBallAndIsLostWhenItRunsOut) {
     Release(0);
 }
 
+TEST_F(BossLevelTest, ATimeAttackGivesAFullTubeItsTimePerBall) {
+    SetBossFlags(true, false, false);
+    Config().bossLevelConfig.minTimePerBall = 10;
+    Player().level = 10;
+    Start();
+    EXPECT_FLOAT_EQ(group->bossTimeAtkCountdown, 90.f) << "9 balls";
+    InitLevel(10);  // built again, the same
+    EXPECT_FLOAT_EQ(group->bossTimeAtkCountdown, 90.f);
+}
+
 TEST_F(BossLevelTest, ATimeAttackLossIsNeverWonLater) {
     SetBossFlags(true, false, false);
     Config().bossLevelConfig.baseTime = Config().bossLevelConfig.minTime = 1;
