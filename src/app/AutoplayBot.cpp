@@ -102,11 +102,17 @@ void AutoplayBot::Follow(const LevelView& level, LevelOutcome& outcome) {
     m_serial = level.serial;
     outcome.level = level.number;
     outcome.boss = level.boss.type;
+    m_isWaitingForEnd = false;
     const nlohmann::json game = m_session.Records()["Game"];
     m_isAgainstClock = level.boss.type == "TimeAttack" || game.value("isHaveLevelBossCheckLineDown", false);
 }
 
 AutoplayBot::Progress AutoplayBot::OnStuckOverLine(LevelOutcome& outcome) {
+    // The clock ends the level: stop feeding the tube (spilled balls would restart the line).
+    if (m_isAgainstClock) {
+        m_isWaitingForEnd = true;
+        return Progress::Playing;
+    }
     // Automatic drops keep landing on the line: a player starts the level again.
     if (outcome.boss == "BallDrop" && ClickIfReady(RESTART_BUTTON)) {
         outcome.result = "lost";
@@ -126,6 +132,10 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
     if (level->stateGame != "Play") {
         if (outcome.result == "unfinished") m_idle = 0;  // the end sequence starts now
         return OnEndScreen(*level, outcome);
+    }
+    if (m_isWaitingForEnd) {
+        Frames(30);
+        return Progress::Playing;
     }
     // Dropping promptly, balls still falling cross the line: only resting ones are over it.
     const bool overLine = !level->touching.empty() && (!m_isAgainstClock || AllAtRest(*level));

@@ -24,8 +24,9 @@ struct LevelOutcome {
 /// (engine::Input), waits for each ball to settle, undoes a ball that rests on the check
 /// line while the game offers undo, and clicks through the level-won or level-lost screen.
 /// Against a clock (a time-attack boss, or a line that sinks when no ball comes) it drops
-/// the next ball as soon as the last one is clear of the spawn point; a ball-drop boss whose
-/// tube stays over the line is given up and restarted, as a lost level.
+/// the next ball as soon as the last one is clear of the spawn point, and when the tube stays
+/// over the line it stops and lets the clock end the level; a ball-drop boss whose tube stays
+/// over the line is given up and restarted, as a lost level.
 class AutoplayBot {
   public:
     struct Options {
@@ -97,6 +98,7 @@ class AutoplayBot {
     double m_overLineSince = -1;  ///< when balls at rest last began to touch the line
     int m_serial = -1;            ///< the level followed, -1 before it exists
     bool m_isAgainstClock = false;  ///< drop promptly: the level is lost to waiting
+    bool m_isWaitingForEnd = false;  ///< stuck against a clock: it ends the level
 };
 
 }  // namespace app
