@@ -1,7 +1,5 @@
 // Boss levels over the real game flow: the kind chosen for a level, the time-attack and
 // ball-drop countdowns, and the losses.
-#include "engine/core/Transform.h"
-#include "gameplay/boss/BossLevelController.h"
 #include "../flow/FlowWorld.h"
 #include "util/RandomHelper.h"
 
@@ -13,10 +11,7 @@ using Events = EventList::GamePlay;
 class BossLevelTest : public FlowWorld {
   protected:
     BossLevelTest() {
-        // First under the bus: it must hear "GamePlay.GAME_INIT" before the game flow does.
-        engine::GameObject* boss = engine::GameObject::Create("BossLevelController", &bus->transform());
-        boss->transform().SetAsFirstSibling();
-        boss->AddComponent<BossLevelController>();
+        AddBossController();
         BossLevelConfig& tuning = Config().bossLevelConfig;
         tuning.baseTime = 60;
         tuning.minTime = 30;

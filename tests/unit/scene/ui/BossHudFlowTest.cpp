@@ -1,8 +1,6 @@
 // The boss panel of the HUD over the real game flow and boss controller: the time-attack
 // label as the countdown runs, and the level-lost screen when it runs out.
 #include "UiGameWorld.h"
-#include "engine/core/Transform.h"
-#include "gameplay/boss/BossLevelController.h"
 
 namespace uigame {
 namespace {
@@ -10,9 +8,7 @@ namespace {
 class BossHudFlowTest : public UiGameWorld {
   protected:
     BossHudFlowTest() {
-        engine::GameObject* boss = engine::GameObject::Create("BossLevelController", &bus->transform());
-        boss->transform().SetAsFirstSibling();
-        boss->AddComponent<BossLevelController>();
+        AddBossController();
         Config().bossLevelConfig.baseTime = 76;
         Config().bossLevelConfig.minTime = 30;
         Config().bossLevelConfig.goldCollectPercent = 0.5f;
