@@ -107,16 +107,11 @@ void AutoplayBot::Follow(const LevelView& level, LevelOutcome& outcome) {
     m_isAgainstClock = level.boss.type == "TimeAttack" || game.value("isHaveLevelBossCheckLineDown", false);
 }
 
-AutoplayBot::Progress AutoplayBot::OnStuckOverLine(LevelOutcome& outcome) {
+AutoplayBot::Progress AutoplayBot::OnStuckOverLine() {
     // The clock ends the level: stop feeding the tube (spilled balls would restart the line).
     if (m_isAgainstClock) {
         m_isWaitingForEnd = true;
         return Progress::Playing;
-    }
-    // Automatic drops keep landing on the line: a player starts the level again.
-    if (outcome.boss == "BallDrop" && ClickIfReady(RESTART_BUTTON)) {
-        outcome.result = "lost";
-        return Progress::NextLevel;
     }
     return Progress::Stuck;
 }
@@ -153,7 +148,7 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
     } else if (m_overLineSince < 0) {
         m_overLineSince = m_elapsed;
     } else if (m_elapsed - m_overLineSince >= m_options.stuckAfter) {
-        return OnStuckOverLine(outcome);
+        return OnStuckOverLine();
     }
     const std::vector<SpawnButtonView> buttons = m_session.Buttons();
     const int button = FirstButtonWithBalls(buttons);

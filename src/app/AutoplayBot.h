@@ -25,8 +25,7 @@ struct LevelOutcome {
 /// line while the game offers undo, and clicks through the level-won or level-lost screen.
 /// Against a clock (a time-attack boss, or a line that sinks when no ball comes) it drops
 /// the next ball as soon as the last one is clear of the spawn point, and when the tube stays
-/// over the line it stops and lets the clock end the level; a ball-drop boss whose tube stays
-/// over the line is given up and restarted, as a lost level.
+/// over the line it stops and lets the clock end the level.
 class AutoplayBot {
   public:
     struct Options {
@@ -53,7 +52,6 @@ class AutoplayBot {
     /// The main-menu layer hides the spawn buttons until tap-to-play.
     static constexpr const char* START_BUTTONS[] = {"btnTapPlay"};
     static constexpr const char* UNDO_BUTTON = "btnUndo";
-    static constexpr const char* RESTART_BUTTON = "btnRestart";
 
     explicit AutoplayBot(GameSession& session) : AutoplayBot(session, Options{}) {}
     AutoplayBot(GameSession& session, const Options& options)
@@ -85,7 +83,7 @@ class AutoplayBot {
     /// Notes the new level's boss and whether a clock runs against the player.
     void Follow(const LevelView& level, LevelOutcome& outcome);
     /// Balls stay on the line with no undo left.
-    Progress OnStuckOverLine(LevelOutcome& outcome);
+    Progress OnStuckOverLine();
     bool ClickIfReady(const char* name);
     void Frames(int count);
 
