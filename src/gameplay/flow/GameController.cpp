@@ -29,7 +29,7 @@ void GameController::PrepareEffectPools() {
     const BallEffectConfig& effects = Config().ballEffectConfig;
     for (const TemplateRef* ref : {&effects.bubbleEffect, &effects.explodeEffect}) {
         if (engine::GameObject* templ = AssetLibrary::Template(*ref)) {
-            engine::ObjectPool::Prepare(*templ, 0);
+            engine::ObjectPool::Prepare(*templ, EFFECT_POOL_SIZE);
         } else {
             engine::Log::Warning("prefab is null");
         }
