@@ -44,6 +44,8 @@ constexpr Known KNOWN[] = {
     {"autoplay.supportChance", Kind::Chance},
     {"devmenu.password", Kind::Text},
     {"devmenu.testController", Kind::Bool},
+    {"rating.storeUrl", Kind::Text},
+    {"audio.enabled", Kind::Bool},
 };
 
 std::optional<double> Number(const std::string& text) {
