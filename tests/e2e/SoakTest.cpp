@@ -95,8 +95,9 @@ TEST(Soak, ARestlessPlayerQuitsAndRelaunchesAndNothingLeaksOrIsLost) {
              ++it) {
             const int level = std::stoi((*it)[1]);
             const std::string how = (*it)[2];
-            if (ends++ == 0)
+            if (ends++ == 0) {
                 EXPECT_GE(level, owed) << "a level end was lost from the saved profile\n" << l.out;
+            }
             owed = how == "won" || how == "skipped" ? level + 1 : level;
         }
         played += std::max(ends, 1);  // a launch that ended nothing still counts, or this never ends

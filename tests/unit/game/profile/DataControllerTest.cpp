@@ -220,7 +220,9 @@ TEST_F(DataControllerTest, AForgedProfileIsPutBackInRangeWithAWarning) {
         Relaunch();
         EXPECT_TRUE(c.fixed(Profile()));
         EXPECT_TRUE(log.Contains(std::string("stored profile: ") + c.field)) << "the warning names the field";
-        if (std::string(c.field) != "gold") EXPECT_EQ(Profile().gold, 8) << "the rest is kept";
+        if (std::string(c.field) != "gold") {
+            EXPECT_EQ(Profile().gold, 8) << "the rest is kept";
+        }
         TearDownScene();
     }
 }
