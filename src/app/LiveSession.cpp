@@ -1,5 +1,6 @@
 #include "app/LiveSession.h"
 
+#include "app/AdsReadout.h"
 #include "app/GameHost.h"
 #include "app/GameReadout.h"
 
@@ -44,14 +45,14 @@ std::map<std::string, bool> LiveSession::Popups() const {
     return GameReadout::Popups();
 }
 
-// The advert adapter and the developer menu are not part of this build yet: their entries
-// stay empty and their commands say so.
 AdsView LiveSession::Ads() const {
-    return {};
+    return AdsReadout::Ads();
 }
-std::optional<std::string> LiveSession::SteerAds(const std::string&, const std::string&) {
-    return "the advert stand-in is not part of this build";
+std::optional<std::string> LiveSession::SteerAds(const std::string& field, const std::string& value) {
+    return AdsReadout::Steer(field, value);
 }
+
+// The developer menu is not part of this build yet: its command says so.
 std::optional<std::string> LiveSession::Cheat(const std::string&, const std::vector<std::string>&) {
     return "the developer menu is not part of this build";
 }

@@ -11,6 +11,7 @@
 #include "scene/assembly/GameAssets.h"
 #include "scene/assembly/GameplayTracking.h"
 #include "scene/assembly/StartLevelController.h"
+#include "services/ads/AdsController.h"
 #include "services/controller/ServicesController.h"
 #include "ui/UIController.h"
 
@@ -45,6 +46,7 @@ engine::GameObject* BuildBus(const GameAssets& assets, int startLevel) {
     AddController<GameplayTracking>(*bus, "GameplayTracking");
     // After the game flow: the HUD reads the new level on "GamePlay.GAME_INIT".
     AddController<UIController>(*bus, "UIController");
+    AddController<Korvo::AdsController>(*bus, "AdsController");
     return bus;
 }
 

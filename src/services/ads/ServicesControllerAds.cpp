@@ -1,6 +1,7 @@
 // The services controller's advert operations: thin forwarders to the advert policy.
 #include <memory>
 
+#include "engine/sdk/AdNetwork.h"
 #include "services/ads/AdvertPolicy.h"
 #include "services/ads/ServicesAdvertHost.h"
 #include "services/controller/ServicesController.h"
@@ -55,7 +56,14 @@ float ServicesController::GetBannerHeight(const engine::CanvasScaler& canvasScal
     return AdsPolicy().GetBannerHeight(canvasScaler);
 }
 
+std::vector<engine::AdNetwork*> ServicesController::AdNetworks() const {
+    std::vector<engine::AdNetwork*> out;
+    for (const auto& network : m_AdNetworks) out.push_back(network.get());
+    return out;
+}
+
 void ServicesController::BindAds(std::unique_ptr<IAdsService> ads) {
+    m_Applovin = nullptr;
     m_Ads = std::move(ads);
 }
 

@@ -1,13 +1,16 @@
 #include "services/controller/ServicesController.h"
 
+#include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/FacebookSdk.h"
 #include "engine/sdk/FirebaseAnalytics.h"
 #include "engine/time/Log.h"
+#include "engine/ui/AdOverlay.h"
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Pool.h"
 #include "game/Game.h"
+#include "services/ads/ApplovinModule.h"
 #include "services/time/TimeServerModule.h"
 
 namespace Korvo {
@@ -19,7 +22,9 @@ constexpr float TIME_REQUEST_INTERVAL = 60;
 ServicesController::ServicesController() : m_Dispatcher(std::make_shared<MainThreadDispatcher>()) {}
 
 // Out of line: the SDK types are complete only here.
-ServicesController::~ServicesController() = default;
+ServicesController::~ServicesController() {
+    for (const auto& network : m_AdNetworks) engine::AdOverlay::Detach(network.get());
+}
 
 void ServicesController::LocateController() {
     Controllers::Add<ServicesController>(this);
@@ -78,6 +83,7 @@ void ServicesController::BehaviourStart() {
 
 void ServicesController::BehaviourUpdate(float) {
     m_Dispatcher->RunQueued();
+    if (m_Applovin) m_Applovin->Update();
 }
 
 void ServicesController::BehaviourPauseApp(bool isPaused) {

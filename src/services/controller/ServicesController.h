@@ -29,6 +29,7 @@
 #include "services/time/IUserLocation.h"
 
 namespace engine {
+class AdNetwork;
 class CanvasScaler;
 class FacebookSdk;
 class FirebaseAnalytics;
@@ -37,6 +38,7 @@ class FirebaseAnalytics;
 namespace Korvo {
 
 class AdvertPolicy;
+class ApplovinModule;
 
 /// The one hub through which the game reaches every outside service: binds the data stores,
 /// clocks and counters, starts the SDKs, adverts and A/B tests, pushes every analytics event
@@ -120,6 +122,11 @@ class ServicesController : public BaseBehaviour,
     ILoginService* Login();
     engine::FacebookSdk* FacebookSdk() { return m_FacebookSdk.get(); }
     engine::FirebaseAnalytics* FirebaseSdk() { return m_FirebaseSdk.get(); }
+    /// The advert network stand-in behind the bound advert service; null in the authoring
+    /// environment and before InitServices.
+    engine::AdNetwork* AdNetwork() { return m_AdNetworks.empty() ? nullptr : m_AdNetworks.front().get(); }
+    /// Every advert network of the run (several when alternative sources are configured).
+    std::vector<engine::AdNetwork*> AdNetworks() const;
     ISetUpSdkService* SetUpFacebook() { return m_SetUpFacebook.get(); }
     ISetUpSdkService* SetUpFirebase() { return m_SetUpFirebase.get(); }
     const std::vector<std::shared_ptr<IAnalyticEvent>>& Analytics() const { return m_ListAnalytics; }
@@ -173,6 +180,8 @@ class ServicesController : public BaseBehaviour,
     void BuildAnalytics();
     void InitAdsAfterGDPR(bool isAcceptConsent, bool isAlowAppTracking);
     void RequestUserIdfa();
+    /// The advert SDK is up: the first loads, then "Service.INIT_AD_DONE".
+    void OnAdsInitialised();
     void OnTimeServer(bool ok);
     engine::Routine IE_CountOneSec();
     engine::Routine IE_SendATTAnalytic(std::string url, engine::FormFields form);
@@ -200,7 +209,9 @@ class ServicesController : public BaseBehaviour,
     std::unique_ptr<engine::FirebaseAnalytics> m_FirebaseSdk;
     std::unique_ptr<ISetUpSdkService> m_SetUpFacebook;
     std::unique_ptr<ISetUpSdkService> m_SetUpFirebase;
+    std::vector<std::unique_ptr<engine::AdNetwork>> m_AdNetworks;
     std::unique_ptr<IAdsService> m_Ads;
+    ApplovinModule* m_Applovin = nullptr;  // inside m_Ads while it is bound
     std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
     std::unique_ptr<IScoreService> m_Score;
     std::unique_ptr<ILoginService> m_Login;
