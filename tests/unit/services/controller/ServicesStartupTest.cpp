@@ -2,6 +2,7 @@
 
 #include "engine/sdk/FacebookSdk.h"
 #include "framework/EventList.h"
+#include "services/ads/ApplovinModule.h"
 #include "services/controller/AdsMock.h"
 #include "services/controller/AnalyticABTestUnbound.h"
 #include "services/controller/AnalyticEventMock.h"
@@ -71,20 +72,17 @@ TEST_F(ServicesStartupTest, AwakeBindsEveryModuleAndPublishesTheServiceData) {
               TimeServerModule::REQUEST_URL());
     EXPECT_EQ(services->GetServicesConfig(), &services->config);
 
-    // Until an advert network is bound: nothing to show, rewards paid at once.
+    // The advert adapter is bound at once; until its SDK reports initialised nothing is
+    // loaded and a rewarded advert fails instead of paying.
     IAdsService* ads = services->Ads();
-    ASSERT_NE(dynamic_cast<AdsMock*>(ads), nullptr);
+    ASSERT_NE(dynamic_cast<ApplovinModule*>(ads), nullptr);
+    EXPECT_NE(services->AdNetwork(), nullptr);
     EXPECT_FALSE(ads->IsLoaded(AdsEnum::INTERSTITIAL));
-    EXPECT_TRUE(ads->IsLoaded(AdsEnum::REWARD));
+    EXPECT_FALSE(ads->IsLoaded(AdsEnum::REWARD));
     std::vector<bool> rewarded;
     ads->Show(AdsEnum::REWARD,
               [&](const AdsEventArgs& a) { rewarded.push_back(a.isSuccess() && !a.isSkip()); });
-    EXPECT_EQ(rewarded, std::vector<bool>{true});
-
-    // The banner click action of the start-up pushes its event.
-    ASSERT_TRUE(dynamic_cast<AdsMock*>(ads)->Click(AdsEnum::BANNER_BOTTOM));
-    ASSERT_NE(EventHistory::Last("click_banner_ads"), nullptr);
-    EXPECT_EQ(EventHistory::Last("click_banner_ads")->params["count"], 1);
+    EXPECT_EQ(rewarded, std::vector<bool>{false});
 }
 
 TEST_F(ServicesStartupTest, AStoredServerUrlReplacesTheTimeServiceAddress) {
