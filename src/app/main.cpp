@@ -5,20 +5,6 @@
 #include "app/AssetsDir.h"
 #include "engine/time/Settings.h"
 
-namespace {
-
-/// The advert stand-in runs on real time; a run on the virtual clock has nobody watching,
-/// so its adverts load and end in a blink unless a --config says otherwise.
-void SetHeadlessAdvertTimes() {
-    const std::pair<const char*, const char*> kTimes[] = {
-        {"ads.duration", "0.1"}, {"ads.latency", "0.05"}, {"ads.initDelay", "0.05"}};
-    for (const auto& [key, value] : kTimes) {
-        if (!engine::Settings::Has(key)) engine::Settings::Set(key, value);
-    }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (int code = app::ParseOptions(argc, argv, options); code >= 0) return code;
@@ -26,7 +12,6 @@ int main(int argc, char** argv) {
     if (options.headless) engine::Settings::Set("app.headless", "true");
     for (const std::string& kv : options.config) engine::Settings::ParseAssignment(kv);
     if (!options.dataDir.empty()) engine::Settings::Set("app.dataDir", options.dataDir);
-    if (options.headless || !options.screenshot.empty()) SetHeadlessAdvertTimes();
 
     std::string error;
     const std::filesystem::path assets = app::FindAssets(options.assets, &error);

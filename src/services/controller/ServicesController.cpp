@@ -2,6 +2,7 @@
 
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/FacebookSdk.h"
+#include "engine/sdk/SdkWorker.h"
 #include "engine/sdk/FirebaseAnalytics.h"
 #include "engine/time/Log.h"
 #include "engine/ui/AdOverlay.h"
@@ -92,6 +93,11 @@ void ServicesController::BehaviourPauseApp(bool isPaused) {
 }
 
 void ServicesController::BehaviourQuitApp() {
+    // A run shorter than the SDKs' start-up would lose every event they cached: let them
+    // finish starting, take their reports, and hand them what is still cached.
+    engine::SdkWorker::FinishAll();
+    m_Dispatcher->RunQueued();
+    PushCachedEvents();
     SaveData();
     EventController::RaiseEvent(EventList::GamePlay::STOP_COROUTINE);
 }
