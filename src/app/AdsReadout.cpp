@@ -1,7 +1,9 @@
 #include "app/AdsReadout.h"
 
 #include "engine/sdk/AdNetwork.h"
+#include "engine/core/Scene.h"
 #include "framework/Controllers.h"
+#include "services/consent/ConsentController.h"
 #include "services/controller/ServicesController.h"
 
 namespace app::AdsReadout {
@@ -10,6 +12,15 @@ namespace {
 std::vector<engine::AdNetwork*> Networks() {
     Korvo::ServicesController* services = Controllers::Get<Korvo::ServicesController>();
     return services ? services->AdNetworks() : std::vector<engine::AdNetwork*>{};
+}
+
+// Steering reaches the consent step's SDK too: `ads consent` before it has answered.
+std::vector<engine::AdNetwork*> SteeredNetworks() {
+    std::vector<engine::AdNetwork*> out = Networks();
+    for (Korvo::ConsentController* consent : engine::FindObjectsOfType<Korvo::ConsentController>(true)) {
+        if (engine::AdNetwork* network = consent->Network()) out.push_back(network);
+    }
+    return out;
 }
 }  // namespace
 
@@ -32,7 +43,7 @@ AdsView Ads() {
 }
 
 std::optional<std::string> Steer(const std::string& field, const std::string& value) {
-    const std::vector<engine::AdNetwork*> networks = Networks();
+    const std::vector<engine::AdNetwork*> networks = SteeredNetworks();
     if (networks.empty()) return "no advert network is running (adverts are off in this configuration)";
     for (engine::AdNetwork* network : networks) {
         if (auto error = network->Steer(field, value)) return error;

@@ -19,6 +19,7 @@
 #include "scene/assembly/PlayAreaBuilder.h"
 #include "scene/assembly/ScenePress.h"
 #include "scene/assembly/SpawnRowBuilder.h"
+#include "scene/ui/ConsentScreenBuilder.h"
 #include "scene/ui/GameUiBuilder.h"
 #include "services/controller/EventHistory.h"
 #include "services/controller/ServiceBindings.h"
@@ -36,6 +37,7 @@ void Build(const GameAssets& assets, int startLevel) {
     // The interface, with the spawn-button row along the bottom of its play area.
     const GameUi ui = BuildGameUi();
     BuildSpawnRow(*ui.spawnRowParent, assets.playArea.spawnRow, *group);
+    BuildConsentScreen();
     bus->SetActive(true);
 }
 

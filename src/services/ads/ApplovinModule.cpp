@@ -19,18 +19,18 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-AdsPlatformConfig TrimmedPlatform(AdsConfig& adsConfig) {
-    AdsPlatformConfig& platform = RuntimePlatform::IsAndroid() ? adsConfig.android : adsConfig.ios;
+}  // namespace
+
+AdsPlatformConfig ApplovinModule::PlatformConfig(const AdsConfig& adsConfig) {
+    AdsPlatformConfig platform = RuntimePlatform::IsAndroid() ? adsConfig.android : adsConfig.ios;
     platform.appID = Trim(platform.appID);
     platform.bannerID = Trim(platform.bannerID);
     platform.interstitialID = Trim(platform.interstitialID);
     platform.rewardID = Trim(platform.rewardID);
     // The key is a setting over the authored one (an empty setting: no key, adverts off).
-    if (auto key = engine::Settings::Get(ApplovinModule::SDK_KEY_SETTING)) platform.appID = Trim(*key);
+    if (auto key = engine::Settings::Get(SDK_KEY_SETTING)) platform.appID = Trim(*key);
     return platform;
 }
-
-}  // namespace
 
 ApplovinModule::ApplovinModule(engine::AdNetwork& sdk, std::shared_ptr<MainThreadDispatcher> dispatcher)
     : m_Sdk(sdk), m_Dispatcher(std::move(dispatcher)), m_Alive(std::make_shared<ApplovinModule*>(this)) {}
@@ -52,9 +52,9 @@ void ApplovinModule::On(Event& event, const std::string& adUnitId, Handler handl
     m_Unsubscribe.push_back([&event, id] { event.Unsubscribe(id); });
 }
 
-void ApplovinModule::Init(AdsConfig adsConfig, bool isAcceptConsent, bool isAutoReload,
+void ApplovinModule::Init(const AdsConfig& adsConfig, bool isAcceptConsent, bool isAutoReload,
                           std::function<void(bool)> afterInitCallback) {
-    m_Config = TrimmedPlatform(adsConfig);
+    m_Config = PlatformConfig(adsConfig);
     m_IsAutoReload = isAutoReload;
     m_IsAcceptConsent = isAcceptConsent;
     if (m_Config.appID.empty()) {

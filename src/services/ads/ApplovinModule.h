@@ -40,8 +40,10 @@ class ApplovinModule final : public IAdsService {
 
     /// Starts the SDK with the running platform's ids (trimmed). Without an SDK key nothing
     /// starts and `afterInitCallback` is never called. The callback runs on the main thread.
-    void Init(AdsConfig adsConfig, bool isAcceptConsent, bool isAutoReload,
+    void Init(const AdsConfig& adsConfig, bool isAcceptConsent, bool isAutoReload,
               std::function<void(bool)> afterInitCallback);
+    /// The running platform's ids, trimmed, with the SDK key of the setting when one is set.
+    static AdsPlatformConfig PlatformConfig(const AdsConfig& adsConfig);
 
     std::string GetInfo(AdsEnum type) override;
     bool IsAcceptGDPR() override { return m_IsAcceptConsent; }

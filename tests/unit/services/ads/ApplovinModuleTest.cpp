@@ -56,6 +56,7 @@ class ApplovinModuleTest : public ::testing::Test {
     /// an advert runs 5 s with nobody watching.
     void Start(const std::function<void(engine::AdBehaviour&)>& edit = {}, std::string sdkKey = "key") {
         engine::AdBehaviour b;
+        b.fill = 1.0;
         b.headless = true;
         if (edit) edit(b);
         ads.reset();
