@@ -13,6 +13,7 @@
 #include "engine/platform/DataDir.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Application.h"
+#include "engine/time/Time.h"
 
 namespace app {
 namespace {
@@ -125,12 +126,19 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
         return EXIT_FAILED;
     }
     // The seconds before the picture play headless (software GL would draw every frame).
+    // With a scenario, the picture shows where it ends (an advert up, a popup open) instead.
+    std::optional<std::vector<ScriptLine>> lines;
+    if (!o.script.empty() && !(lines = LoadScenario(o.script, std::cerr))) return EXIT_USAGE;
     GameHost::Options options = HostFor(o, true, engine::Backend::Null);
     options.devGui = false;
     GameHost host(options);
     std::unique_ptr<GameSession> session = Start(host, o, assets);
     if (!session) return EXIT_NO_GAME;
-    AutoplayBot(*session).PlayFor(o.after);
+    if (lines) {
+        if (int code = RunScenario(*session, *lines, o.script, std::cout, std::cerr); code != EXIT_OK) return code;
+    } else {
+        AutoplayBot(*session).PlayFor(o.after);
+    }
     std::string error;
     if (!host.StartDrawing(&error)) {
         std::cerr << "plumbix: cannot render: " << error << '\n';
@@ -143,7 +151,7 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
     }
     std::printf("screenshot: %s (%dx%d, %.1f s of game time)\n",
                 std::filesystem::absolute(o.screenshot).c_str(), engine::Renderer::screenWidth(),
-                engine::Renderer::screenHeight(), o.after);
+                engine::Renderer::screenHeight(), lines ? engine::Time::time() : o.after);
     return EXIT_OK;
 }
 

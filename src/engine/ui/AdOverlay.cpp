@@ -112,7 +112,7 @@ void BuildFullscreen(UIDrawList& out, const AdOverlay::Layout& l, const ShownAd&
     Quad(out, l.cta, MARK);
     Label(out, t[3], l.cta, 30 * u, INK, TextAnchor::MiddleCenter, true);
     Quad(out, l.close, ad.canClose ? PAPER : DIM);
-    Label(out, t[4], l.close, 22 * u, INK, TextAnchor::MiddleCenter, true);
+    Label(out, t[4], l.close, 20 * u, INK, TextAnchor::MiddleCenter, true);
 }
 
 void BuildBanner(UIDrawList& out, const AdOverlay::Layout& l, const BannerView& banner) {
@@ -142,7 +142,7 @@ AdOverlay::Layout AdOverlay::LayoutFor(int width, int height, float bannerHeight
     l.unit = std::min(w, h) / 540.f;
     const float u = l.unit;
     l.screen = {0, 0, w, h};
-    l.close = {w - 20 * u - 190 * u, h - 64 * u, 190 * u, 44 * u};
+    l.close = {w - 20 * u - 230 * u, h - 64 * u, 230 * u, 44 * u};
     l.card = {30 * u, h * 0.25f, w - 60 * u, h * 0.55f};
     l.cta = {w * 0.5f - 140 * u, h * 0.1f, 280 * u, 70 * u};
     l.banner = {0, 0, w, bannerHeight};
