@@ -1,6 +1,7 @@
 #include "app/AdsReadout.h"
 
 #include "engine/sdk/AdNetwork.h"
+#include "engine/time/Settings.h"
 #include "engine/core/Scene.h"
 #include "framework/Controllers.h"
 #include "services/consent/ConsentController.h"
@@ -43,11 +44,13 @@ AdsView Ads() {
 }
 
 std::optional<std::string> Steer(const std::string& field, const std::string& value) {
-    const std::vector<engine::AdNetwork*> networks = SteeredNetworks();
-    if (networks.empty()) return "no advert network is running (adverts are off in this configuration)";
-    for (engine::AdNetwork* network : networks) {
+    engine::AdBehaviour check;
+    if (auto error = check.Set(field, value)) return error;
+    for (engine::AdNetwork* network : SteeredNetworks()) {
         if (auto error = network->Steer(field, value)) return error;
     }
+    // Networks that start later (the services' once consent is settled) read the settings.
+    engine::Settings::Set("ads." + field, value);
     return std::nullopt;
 }
 

@@ -104,7 +104,8 @@ TEST(AdvertScenario, TheSameScenarioTwiceWritesTheSameAnalyticsLogsAndDump) {
 
 TEST(AdvertScenario, EventsCachedBeforeTheSdksStartedAreWrittenAtAnEarlyQuit) {
     test::TempDir dir;
-    const test::RunResult r = RunScript(dir, "quit\n");
+    // Just after the level is built: the SDKs are still starting.
+    const test::RunResult r = RunScript(dir, "wait 0.6\nexpect level.number == 1\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     for (const char* sdk : {"facebook", "firebase"}) {
         SCOPED_TRACE(sdk);

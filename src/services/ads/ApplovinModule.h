@@ -54,6 +54,8 @@ class ApplovinModule final : public IAdsService {
     bool IsLoaded(AdsEnum type) override;
     void Hide(AdsEnum type) override;
     double GetEcpm(AdsEnum) override { return m_Ecpm; }
+    /// An alternative source's expected eCPM (the configured one); the default answers 0.
+    void SetEcpm(double ecpm) { m_Ecpm = ecpm; }
     float GetBannerHeight() override;
     void ResetLoadCount();
     /// Gives up a show that got no closing report within the time-out; call every frame.

@@ -63,7 +63,6 @@ std::vector<engine::AdNetwork*> ServicesController::AdNetworks() const {
 }
 
 void ServicesController::BindAds(std::unique_ptr<IAdsService> ads) {
-    m_Applovin = nullptr;
     m_Ads = std::move(ads);
 }
 

@@ -84,7 +84,7 @@ void ServicesController::BehaviourStart() {
 
 void ServicesController::BehaviourUpdate(float) {
     m_Dispatcher->RunQueued();
-    if (m_Applovin) m_Applovin->Update();
+    for (const auto& source : m_AdSources) source->Update();
 }
 
 void ServicesController::BehaviourPauseApp(bool isPaused) {

@@ -30,6 +30,7 @@
 
 namespace engine {
 class AdNetwork;
+struct AdBehaviour;
 class CanvasScaler;
 class FacebookSdk;
 class FirebaseAnalytics;
@@ -182,6 +183,8 @@ class ServicesController : public BaseBehaviour,
     void RequestUserIdfa();
     /// The advert SDK is up: the first loads, then "Service.INIT_AD_DONE".
     void OnAdsInitialised();
+    /// An advert adapter over a network of its own (attached to the screen's overlay).
+    ApplovinModule& AddAdSource(const engine::AdBehaviour& behaviour);
     void OnTimeServer(bool ok);
     engine::Routine IE_CountOneSec();
     engine::Routine IE_SendATTAnalytic(std::string url, engine::FormFields form);
@@ -210,8 +213,8 @@ class ServicesController : public BaseBehaviour,
     std::unique_ptr<ISetUpSdkService> m_SetUpFacebook;
     std::unique_ptr<ISetUpSdkService> m_SetUpFirebase;
     std::vector<std::unique_ptr<engine::AdNetwork>> m_AdNetworks;
-    std::unique_ptr<IAdsService> m_Ads;
-    ApplovinModule* m_Applovin = nullptr;  // inside m_Ads while it is bound
+    std::vector<std::shared_ptr<ApplovinModule>> m_AdSources;  // the default first
+    std::shared_ptr<IAdsService> m_Ads;
     std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
     std::unique_ptr<IScoreService> m_Score;
     std::unique_ptr<ILoginService> m_Login;

@@ -1,14 +1,11 @@
 #include "engine/platform/AdvertisingId.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/FacebookSdk.h"
 #include "engine/sdk/FirebaseAnalytics.h"
 #include "engine/time/Application.h"
-#include "engine/ui/AdOverlay.h"
 #include "engine/time/Log.h"
 #include "engine/time/Settings.h"
 #include "framework/EventList.h"
-#include "services/ads/ApplovinModule.h"
 #include "services/controller/AdsMock.h"
 #include "services/controller/AnalyticABTestUnbound.h"
 #include "services/controller/AnalyticEventMock.h"
@@ -84,34 +81,6 @@ void ServicesController::BuildAnalytics() {
     }
     // No sinks at all would lose every event without a trace.
     if (m_ListAnalytics.empty()) m_ListAnalytics.push_back(std::make_shared<AnalyticEventMock>());
-}
-
-void ServicesController::InitAdsAfterGDPR(bool, bool) {
-    if (engine::Application::isEditor()) {
-        m_Ads = std::make_unique<AdsMock>(config.IsEditorAdsLoaded);
-        return;
-    }
-    m_AdNetworks.push_back(std::make_unique<engine::AdNetwork>());
-    engine::AdOverlay::Attach(m_AdNetworks.back().get());
-    auto applovin = std::make_unique<ApplovinModule>(*m_AdNetworks.front(), m_Dispatcher);
-    m_Applovin = applovin.get();
-    m_Ads = std::move(applovin);
-    engine::Log::Info("Ads:" + m_Ads->GetInfo(AdsEnum::REWARD));
-    engine::Ref<ServicesController> self = this;
-    m_Ads->SetOnClick(AdsEnum::BANNER_BOTTOM, [self] {
-        if (self) self->PushEvent("click_banner_ads", 1);
-    });
-    m_Applovin->Init(config.ApplovinConfig, true, true, [self](bool ok) {
-        if (self && ok) self->OnAdsInitialised();
-    });
-    RequestUserIdfa();
-}
-
-void ServicesController::OnAdsInitialised() {
-    m_Ads->Load(AdsEnum::BANNER_BOTTOM, nullptr);
-    m_Ads->Load(AdsEnum::INTERSTITIAL, nullptr);
-    m_Ads->Load(AdsEnum::REWARD, nullptr);
-    RaiseInitEvent(EventList::Service::INIT_AD_DONE);
 }
 
 void ServicesController::RequestUserIdfa() {

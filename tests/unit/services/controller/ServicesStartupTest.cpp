@@ -3,6 +3,7 @@
 #include "engine/sdk/FacebookSdk.h"
 #include "framework/EventList.h"
 #include "services/ads/ApplovinModule.h"
+#include "services/ads/EcpmAdsModule.h"
 #include "services/controller/AdsMock.h"
 #include "services/controller/AnalyticABTestUnbound.h"
 #include "services/controller/AnalyticEventMock.h"
@@ -83,6 +84,24 @@ TEST_F(ServicesStartupTest, AwakeBindsEveryModuleAndPublishesTheServiceData) {
     ads->Show(AdsEnum::REWARD,
               [&](const AdsEventArgs& a) { rewarded.push_back(a.isSuccess() && !a.isSkip()); });
     EXPECT_EQ(rewarded, std::vector<bool>{false});
+}
+
+TEST_F(ServicesStartupTest, AlternativeSourcesPutTheEcpmCompositeInFrontForInterstitials) {
+    configure = [](ServicesController& s) {
+        for (double ecpm : {1.0, 4.0}) {
+            EcpmAdConfig source;
+            source.Ecpm = ecpm;
+            source.Config.android.interstitialID = source.Config.ios.interstitialID = "inter" + std::to_string(int(ecpm));
+            s.config.EcpmAds.push_back(source);
+        }
+    };
+    Launch();
+    auto* ecpm = dynamic_cast<EcpmAdsModule*>(services->Ads());
+    ASSERT_NE(ecpm, nullptr);
+    EXPECT_TRUE(ecpm->IsUseEcpm(AdsEnum::INTERSTITIAL));
+    EXPECT_FALSE(ecpm->IsUseEcpm(AdsEnum::REWARD));
+    EXPECT_EQ(services->AdNetworks().size(), 3u) << "the default and one network per source";
+    EXPECT_EQ(services->config.EcpmAds.front().Ecpm, 4.0) << "the waterfall, best first";
 }
 
 TEST_F(ServicesStartupTest, AStoredServerUrlReplacesTheTimeServiceAddress) {
