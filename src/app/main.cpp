@@ -1,11 +1,14 @@
 #include <iostream>
+#include <string_view>
 
 #include "app/AppModes.h"
 #include "app/AppOptions.h"
 #include "app/AssetsDir.h"
+#include "app/NotificationsCommand.h"
 #include "engine/time/Settings.h"
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "notifications") return app::RunNotificationsCommand(argc - 1, argv + 1);
     app::AppOptions options;
     if (int code = app::ParseOptions(argc, argv, options); code >= 0) return code;
     engine::Settings::Set("app.seed", std::to_string(options.seed));

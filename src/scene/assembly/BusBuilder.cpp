@@ -13,6 +13,7 @@
 #include "scene/assembly/StartLevelController.h"
 #include "services/ads/AdsController.h"
 #include "services/controller/ServicesController.h"
+#include "services/notifications/NotificationController.h"
 #include "ui/UIController.h"
 
 namespace scene {
@@ -47,6 +48,7 @@ engine::GameObject* BuildBus(const GameAssets& assets, int startLevel) {
     // After the game flow: the HUD reads the new level on "GamePlay.GAME_INIT".
     AddController<UIController>(*bus, "UIController");
     AddController<Korvo::AdsController>(*bus, "AdsController");
+    AddController<Korvo::NotificationController>(*bus, "NotificationController");
     return bus;
 }
 
