@@ -12,6 +12,8 @@
 #include "app/SessionFactory.h"
 #include "engine/platform/DataDir.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdk/AdBehaviour.h"
+#include "engine/time/Settings.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 
@@ -33,6 +35,18 @@ std::unique_ptr<GameSession> Start(GameHost& host, const AppOptions& o, const st
     std::unique_ptr<GameSession> session = StartSession(host, {assets, o.level}, &error);
     if (!session) std::cerr << "plumbix: " << error << '\n';
     return session;
+}
+
+// The `ads` lines a file opens with steer the stand-ins from the very start, before the
+// game asks the advert SDK anything (the consent step's region answer, say); they run again
+// as lines, where a bad one fails with its line number.
+void PresetAdverts(const std::vector<ScriptLine>& lines) {
+    for (const ScriptLine& line : lines) {
+        if (line.command != "ads" || line.args.size() != 2) return;
+        engine::AdBehaviour check;
+        if (check.Set(line.args[0], line.args[1])) return;
+        engine::Settings::Set("ads." + line.args[0], line.args[1]);
+    }
 }
 
 bool HasDisplay() {
@@ -112,6 +126,7 @@ int RunScript(const AppOptions& o, const std::filesystem::path& assets) {
     // A malformed file fails before the game starts.
     const std::optional<std::vector<ScriptLine>> lines = LoadScenario(o.script, std::cerr);
     if (!lines) return EXIT_USAGE;
+    PresetAdverts(*lines);
     GameHost host(HostFor(o, true, engine::Backend::Null));
     std::unique_ptr<GameSession> session = Start(host, o, assets);
     if (!session) return EXIT_NO_GAME;
@@ -129,6 +144,7 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
     // With a scenario, the picture shows where it ends (an advert up, a popup open) instead.
     std::optional<std::vector<ScriptLine>> lines;
     if (!o.script.empty() && !(lines = LoadScenario(o.script, std::cerr))) return EXIT_USAGE;
+    if (lines) PresetAdverts(*lines);
     GameHost::Options options = HostFor(o, true, engine::Backend::Null);
     options.devGui = false;
     GameHost host(options);

@@ -40,8 +40,8 @@ TEST(ConsentScenario, WhereTheRulesApplyThePlayerIsAskedOnceAndTheAnswerIsKept) 
         {"the SDK says the rules apply", PANEL_UP, {"--config", "ads.consent=applies"}},
         {"the SDK cannot tell the region", std::string("ads consent unknown\n") + PANEL_UP, {}},
         {"no SDK key is configured", PANEL_UP, {"--config", "ads.sdkKey="}},
-        {"the SDK never answers", "wait 5\nexpect ui.loadingObj.active == true\nwait 6\n" + std::string(PANEL_UP),
-         {"--config", "ads.initDelay=600"}},
+        // The run starts once the spinner gives up on the SDK.
+        {"the SDK never answers", PANEL_UP, {"--config", "ads.initDelay=600"}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -62,6 +62,10 @@ std::vector<engine::AdNetwork*> ServicesController::AdNetworks() const {
     return out;
 }
 
+void ServicesController::ShowMediationDebugger() {
+    for (const auto& network : m_AdNetworks) network->ShowMediationDebugger();
+}
+
 void ServicesController::BindAds(std::unique_ptr<IAdsService> ads) {
     m_Ads = std::move(ads);
 }

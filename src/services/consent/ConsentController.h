@@ -40,6 +40,8 @@ class ConsentController : public engine::Behaviour, public IConsentStep {
     void StartGetConsent(ServicesConfig* config, std::function<void()> onGetDone) override;
     void Update() override;
     void VisitRefs(engine::RefVisitor& visitor) override;
+    /// The spinner is up: the advert SDK has not answered yet (and the time-out not passed).
+    bool IsWaitingForSdk() const { return m_WaitStartedAt >= 0; }
     /// The advert SDK asked for consent; null until asked, and in the authoring environment.
     engine::AdNetwork* Network() { return m_Network.get(); }
 

@@ -40,6 +40,17 @@ std::vector<EcpmAdConfig>& ServicesConfig::GetEcpmAdsWaterfall() {
     return EcpmAds;
 }
 
+std::string ServicesConfig::ToLogString() const {
+    ServicesConfig shown = *this;
+    auto hide = [](AdsConfig& ads) {
+        for (AdsPlatformConfig* platform : {&ads.android, &ads.ios})
+            if (!platform->appID.empty()) platform->appID = "(set)";
+    };
+    hide(shown.ApplovinConfig);
+    for (EcpmAdConfig& source : shown.EcpmAds) hide(source.Config);
+    return shown.ToString();
+}
+
 std::string ServicesConfig::ToString() const {
     return Fields().ToJson(*this).dump();
 }

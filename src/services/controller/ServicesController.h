@@ -128,6 +128,9 @@ class ServicesController : public BaseBehaviour,
     engine::AdNetwork* AdNetwork() { return m_AdNetworks.empty() ? nullptr : m_AdNetworks.front().get(); }
     /// Every advert network of the run (several when alternative sources are configured).
     std::vector<engine::AdNetwork*> AdNetworks() const;
+    /// The developer menu's advert debugger: opens the SDK's mediation debugger window (each
+    /// network's `isDebuggerOpen`, drawn by the developer GUI from `DebuggerEntries()`).
+    void ShowMediationDebugger();
     ISetUpSdkService* SetUpFacebook() { return m_SetUpFacebook.get(); }
     ISetUpSdkService* SetUpFirebase() { return m_SetUpFirebase.get(); }
     const std::vector<std::shared_ptr<IAnalyticEvent>>& Analytics() const { return m_ListAnalytics; }
