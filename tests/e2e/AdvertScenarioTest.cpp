@@ -10,9 +10,7 @@
 namespace {
 
 test::RunResult RunScript(const test::TempDir& dir, const std::string& text, const std::string& data = "data") {
-    test::WriteText(dir / "scenario.txt", text);
-    return test::RunPlumbix(
-        {"--headless", "--script", (dir / "scenario.txt").string(), "--data-dir", (dir / data).string()});
+    return test::RunScenarioText(dir.path, text, data);
 }
 
 // Level 1 dropped in full and won; the end screen is up.
@@ -78,6 +76,26 @@ TEST(AdvertScenario, ARewardedSkipClosedEarlyDoesNotSkipAndAWatchedOneDoes) {
     const auto after = nlohmann::json::parse(test::ReadText(dir / "after.json"));
     EXPECT_EQ(up["buttons"], after["buttons"]) << "a press behind the advert reached the game";
     EXPECT_EQ(up["level"]["allBalls"], after["level"]["allBalls"]);
+}
+
+TEST(AdvertScenario, AnAdvertThatEndsWhileTheGameIsPausedLeavesItPlayableOnResume) {
+    test::TempDir dir;
+    const test::RunResult r = RunScript(dir,
+                                        "ads fill 1\n"
+                                        "wait 3\n"
+                                        "click inGameGroup/groupTop/btnSkip\n"
+                                        "wait 0.5\n"
+                                        "pause\n"
+                                        "wait 6\n"
+                                        "resume\n"
+                                        "wait 1\n"
+                                        "expect ads.rewardedPaid == true\n"
+                                        "expect-event-count show_reward_ad == 1\n"
+                                        "expect level.number == 2\n"
+                                        "hold 0 1\n"
+                                        "wait 1\n"
+                                        "expect level.allBalls >= 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 TEST(AdvertScenario, TheSameScenarioTwiceWritesTheSameAnalyticsLogsAndDump) {

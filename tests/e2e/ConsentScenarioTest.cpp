@@ -8,11 +8,7 @@
 namespace {
 
 test::RunResult RunScript(const test::TempDir& dir, const std::string& text, std::vector<std::string> extra = {}) {
-    test::WriteText(dir / "scenario.txt", text);
-    std::vector<std::string> args{"--headless", "--script", (dir / "scenario.txt").string(), "--data-dir",
-                                  (dir / "data").string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return test::RunPlumbix(args);
+    return test::RunScenarioText(dir.path, text, "data", std::move(extra));
 }
 
 constexpr const char* PANEL_UP =

@@ -19,7 +19,8 @@ TEST(Window, ClosingTheGameSavesTheProfile) {
 
     // The window plays a while; then the desktop asks it to close (SDL turns SIGTERM into
     // the window's quit event, as a click on its close button).
-    std::vector<std::string> args{PLUMBIX_EXE, "--data-dir", data};
+    // The advert SDK answers the consent step at once, so the seconds go to playing.
+    std::vector<std::string> args{PLUMBIX_EXE, "--data-dir", data, "--config", "ads.initDelay=0"};
     for (const std::string& a : test::OfflineArgs()) args.push_back(a);
     std::vector<std::string> env = test::ChildEnvironment({"WAYLAND_DISPLAY"}, {"DISPLAY=" + x.display()});
     std::vector<char*> argv = test::CArray(args), envp = test::CArray(env);

@@ -2,9 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 #include "scene/ui/UiStyle.h"
@@ -24,12 +21,8 @@ constexpr const char* BODY =
     "to change your mind.";
 
 engine::GameObject* ConsentCanvas() {
-    engine::GameObject* root = engine::CreateUIObject("canvasConsent");
     // Over the game's interface (10) and everything on it.
-    root->AddComponent<engine::Canvas>()->sortingOrder = 50;
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1080.f, 1920.f};
-    scaler->matchWidthOrHeight = 0.5f;
+    engine::GameObject* root = RootCanvas("canvasConsent", 50);
     // The backdrop takes every press: nothing of the game behind it can be touched.
     AddTint(*Fill("backdrop", root->transform()), Hex("#20243A"));
     return root;

@@ -82,6 +82,9 @@ class ApplovinModule final : public IAdsService {
     void OnInterDisplayFailed(int code);
     void OnRewardLoaded();
     void OnRewardLoadFailed(int code);
+    /// A failed load of either kind: its report, then an immediate reload while the
+    /// process's `reloads` are not used up.
+    void OnLoadFailed(AdsEnum type, AdsStateData& state, int& reloads, const char* reloadLog);
     void OnRewardDisplayFailed(int code);
     void OnRewardReceived();
     void OnRewardHidden();

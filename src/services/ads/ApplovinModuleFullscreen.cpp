@@ -53,13 +53,17 @@ void ApplovinModule::OnInterLoaded() {
 
 void ApplovinModule::OnInterLoadFailed(int code) {
     AdsStateData::DebugLog("InterstitialAd_OnAdFailedToLoad : " + std::to_string(code));
-    m_FullAdsState.isLoading = false;
-    m_FullAdsState.isLoaded = false;
-    Report(m_FullAdsState.onLoad, AdsEventArgs::FAIL);
-    if (m_LoadFullAdCount >= MAX_RELOADS) return;
-    ++m_LoadFullAdCount;
-    AdsStateData::DebugLog("Reload full ad after failed to load:" + std::to_string(m_LoadFullAdCount));
-    Load(AdsEnum::INTERSTITIAL, nullptr);
+    OnLoadFailed(AdsEnum::INTERSTITIAL, m_FullAdsState, m_LoadFullAdCount, "Reload full ad after failed to load:");
+}
+
+void ApplovinModule::OnLoadFailed(AdsEnum type, AdsStateData& state, int& reloads, const char* reloadLog) {
+    state.isLoading = false;
+    state.isLoaded = false;
+    Report(state.onLoad, AdsEventArgs::FAIL);
+    if (reloads >= MAX_RELOADS) return;
+    ++reloads;
+    AdsStateData::DebugLog(reloadLog + std::to_string(reloads));
+    Load(type, nullptr);
 }
 
 void ApplovinModule::OnInterHidden() {
@@ -89,13 +93,7 @@ void ApplovinModule::OnRewardLoaded() {
 
 void ApplovinModule::OnRewardLoadFailed(int code) {
     AdsStateData::DebugLog("RewardedAdsView_OnAdFailedToLoad : " + std::to_string(code));
-    m_RewardAdsState.isLoaded = false;
-    m_RewardAdsState.isLoading = false;
-    Report(m_RewardAdsState.onLoad, AdsEventArgs::FAIL);
-    if (m_LoadRewardCount >= MAX_RELOADS) return;
-    ++m_LoadRewardCount;
-    AdsStateData::DebugLog("Reload reward after failed to load:" + std::to_string(m_LoadRewardCount));
-    Load(AdsEnum::REWARD, nullptr);
+    OnLoadFailed(AdsEnum::REWARD, m_RewardAdsState, m_LoadRewardCount, "Reload reward after failed to load:");
 }
 
 void ApplovinModule::OnRewardDisplayFailed(int code) {

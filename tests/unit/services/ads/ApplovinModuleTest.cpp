@@ -13,6 +13,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Log.h"
 #include "engine/time/Settings.h"
+#include "engine/time/Time.h"
 #include "services/ads/ApplovinModule.h"
 #include "unit/engine/platform/TempDir.h"
 
@@ -41,12 +42,14 @@ class ApplovinModuleTest : public ::testing::Test {
         engine::Log::SetEcho(false);
         engine::Settings::Set("app.dataDir", dir.Path().string());
         engine::Clock::Install(&clock);
+        engine::Time::Writer::Reset();  // real time since start counts from this clock
         engine::SdkWorker::UseGameClock(true);
     }
     ~ApplovinModuleTest() override {
         ads.reset();
         network.reset();
         engine::SdkWorker::UseGameClock(false);
+        engine::Time::Writer::Reset();
         engine::Clock::Install(nullptr);
         for (const char* key : {"app.dataDir", "net.reachable", "app.screenDpi", "ads.showTimeout"})
             engine::Settings::Erase(key);
