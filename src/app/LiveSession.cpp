@@ -3,6 +3,8 @@
 #include "app/AdsReadout.h"
 #include "app/GameHost.h"
 #include "app/GameReadout.h"
+#include "devtools/cheat/CheatCode.h"
+#include "devtools/cheat/ModuleController.h"
 
 namespace app {
 
@@ -51,10 +53,10 @@ AdsView LiveSession::Ads() const {
 std::optional<std::string> LiveSession::SteerAds(const std::string& field, const std::string& value) {
     return AdsReadout::Steer(field, value);
 }
-
-// The developer menu is not part of this build yet: its command says so.
-std::optional<std::string> LiveSession::Cheat(const std::string&, const std::vector<std::string>&) {
-    return "the developer menu is not part of this build";
+std::optional<std::string> LiveSession::Cheat(const std::string& text, const std::vector<std::string>& args) {
+    _KorvoModules::CheatCode* menu = _KorvoModules::ModuleController::cheatCode();
+    if (!menu) return "the scene has no developer menu";
+    return menu->Run(text, args);
 }
 
 }  // namespace app

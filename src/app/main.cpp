@@ -5,6 +5,8 @@
 #include "app/AppOptions.h"
 #include "app/AssetsDir.h"
 #include "app/NotificationsCommand.h"
+#include "app/SettingsFile.h"
+#include "engine/platform/DataDir.h"
 #include "engine/time/Settings.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,12 @@ int main(int argc, char** argv) {
     if (options.headless) engine::Settings::Set("app.headless", "true");
     for (const std::string& kv : options.config) engine::Settings::ParseAssignment(kv);
     if (!options.dataDir.empty()) engine::Settings::Set("app.dataDir", options.dataDir);
+    std::optional<std::string> settingsError = app::LoadSettingsFile(engine::DataDir() / app::SETTINGS_FILE);
+    if (!settingsError) settingsError = app::CheckSettings();
+    if (settingsError) {
+        std::cerr << "plumbix: " << *settingsError << '\n';
+        return app::EXIT_USAGE;
+    }
 
     std::string error;
     const std::filesystem::path assets = app::FindAssets(options.assets, &error);

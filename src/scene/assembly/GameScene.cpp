@@ -16,8 +16,10 @@
 #include "gameplay/flow/ThemeSprites.h"
 #include "scene/assembly/BusBuilder.h"
 #include "scene/assembly/GameAssets.h"
+#include "scene/assembly/ModuleHolderBuilder.h"
 #include "scene/assembly/PlayAreaBuilder.h"
 #include "scene/assembly/ScenePress.h"
+#include "scene/assembly/ServicesDeveloperEntries.h"
 #include "scene/assembly/SpawnRowBuilder.h"
 #include "scene/ui/ConsentScreenBuilder.h"
 #include "scene/ui/GameUiBuilder.h"
@@ -32,6 +34,7 @@ namespace {
 void Build(const GameAssets& assets, int startLevel) {
     // Before the first level drops: its amounts were fitted under this solver.
     engine::Physics::SetSolverSettings(assets.content.config->physicsSolver);
+    BuildModuleHolder();  // before the bus: its controllers register with the menu
     engine::GameObject* bus = BuildBus(assets, startLevel);
     GamePlayGroup* group = BuildPlayArea(assets);
     // The interface, with the spawn-button row along the bottom of its play area.
@@ -48,6 +51,7 @@ std::optional<std::string> BuildGameScene(const GameSceneOptions& options) {
     if (std::optional<std::string> error = GameAssets::Load(options.assets, assets)) return error;
     assets->Publish();
     Korvo::InstallAnalyticsBindings();
+    InstallServicesDeveloperEntries();
     const int startLevel = options.startLevel;
     engine::SceneManager::Register(GAME_SCENE,
                                    [assets, startLevel](engine::Scene&) { Build(*assets, startLevel); });

@@ -21,6 +21,17 @@ const std::array<std::string, 6> NotificationController::notiMsg{
     " \"What the always comming, but never arrives?\" It's \"Tomorow\"! Get more interesting quizzes here",
 };
 
+namespace {
+NotificationController::DeveloperEntry& Entry() {
+    static NotificationController::DeveloperEntry entry;
+    return entry;
+}
+}  // namespace
+
+void NotificationController::SetDeveloperEntry(DeveloperEntry add) {
+    Entry() = std::move(add);
+}
+
 std::string NotificationController::GameName() {
     return engine::Application::productName();
 }
@@ -44,6 +55,7 @@ void NotificationController::BehaviourStart() {
     m_AndroidNotificationChannel = {NOTIFICATION_CHANNEL_ID, GameName() + " Notification Channel",
                                     "Generic Notification Channel", engine::NotificationImportance::High};
     Notifications().RegisterChannel(m_AndroidNotificationChannel);
+    if (Entry()) Entry()(*this);
 }
 
 void NotificationController::OnApplicationPause(bool paused) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,11 @@ class NotificationController : public BaseBehaviour,
     void SetTestNotificationDelay(int seconds) { m_CheatCodeShowNotificationTime = seconds; }
     int TestNotificationDelay() const { return m_CheatCodeShowNotificationTime; }
     engine::LocalNotifications& Notifications();
+
+    /// How the start-up adds the test notification's entry to the developer menu (the menu
+    /// lives in a layer above the services, which installs this).
+    using DeveloperEntry = std::function<void(NotificationController&)>;
+    static void SetDeveloperEntry(DeveloperEntry add);
 
   private:
     int m_CheatCodeShowNotificationTime = 0;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/abtest/ABTestController.h"
+#include "devtools/cheat/CheatCodeController.h"
 #include "engine/physics/Physics.h"
 #include "framework/EventController.h"
 #include "game/profile/DataController.h"
@@ -50,7 +51,7 @@ TEST_F(StartUp, ServicesThenProfileThenFlagsWakeBeforeTheFirstLevelIsBuilt) {
     ASSERT_FALSE(TryLaunch());
     // The walk order: the static container's controllers first, then the bus's own.
     const EventArray<IEventListener>& listeners = EventController::Instance()->Listeners();
-    ASSERT_EQ(listeners.Size(), 7u);
+    ASSERT_EQ(listeners.Size(), 8u);
     EXPECT_TRUE(Is<Korvo::ServicesController>(listeners.At(0)));
     EXPECT_TRUE(Is<DataController>(listeners.At(1)));
     EXPECT_TRUE(Is<ABTestController>(listeners.At(2)));
@@ -58,6 +59,8 @@ TEST_F(StartUp, ServicesThenProfileThenFlagsWakeBeforeTheFirstLevelIsBuilt) {
     EXPECT_TRUE(Is<UIController>(listeners.At(4))) << "after the game flow, to read the new level";
     EXPECT_TRUE(Is<Korvo::AdsController>(listeners.At(5)));
     EXPECT_TRUE(Is<Korvo::NotificationController>(listeners.At(6)));
+    EXPECT_TRUE(Is<_KorvoModules::CheatCodeController>(listeners.At(7)))
+        << "the test controller is left out: its object is inactive";
     ASSERT_NE(EventController::StaticObjects(), nullptr);
     EXPECT_EQ(EventController::StaticObjects()->gameObject().scene(),
               &engine::SceneManager::DontDestroyScene());
