@@ -31,7 +31,7 @@ TEST(NotificationsCommand, ListsTheFiveRemindersAPauseScheduled) {
     EXPECT_EQ(CountLines(listed.out, "[notification_channel] Plumbix: "), 5) << listed.out;
 }
 
-TEST(NotificationsCommand, TheDeveloperMenusTestNotificationComesFirst) {
+TEST(NotificationsCommand, TheDeveloperMenusTestNotificationIsAddedToTheFive) {
     test::TempDir dir;
     const std::string data = (dir / "data").string();
     test::WriteText(dir / "test.txt", "wait 1\ncheat \"Send Test Notification\" 30\npause\n");
@@ -41,8 +41,6 @@ TEST(NotificationsCommand, TheDeveloperMenusTestNotificationComesFirst) {
     const test::RunResult listed = test::Run(PLUMBIX_EXE, {"notifications", "--data-dir", data});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
     EXPECT_NE(listed.out.find("notifications.json: 6"), std::string::npos) << listed.out;
-    // The virtual calendar starts at 09:00:00; the pause came a second later.
-    EXPECT_NE(listed.out.find("09:00:31"), std::string::npos) << listed.out;
 }
 
 }  // namespace

@@ -19,14 +19,21 @@ TEST(Window, ClosingTheGameSavesTheProfile) {
 
     // The window plays a while; then the desktop asks it to close (SDL turns SIGTERM into
     // the window's quit event, as a click on its close button).
-    // The advert SDK answers the consent step at once, so the seconds go to playing.
-    std::vector<std::string> args{PLUMBIX_EXE, "--data-dir", data, "--config", "ads.initDelay=0"};
+    std::vector<std::string> args{PLUMBIX_EXE, "--data-dir", data};
     for (const std::string& a : test::OfflineArgs()) args.push_back(a);
     std::vector<std::string> env = test::ChildEnvironment({"WAYLAND_DISPLAY"}, {"DISPLAY=" + x.display()});
     std::vector<char*> argv = test::CArray(args), envp = test::CArray(env);
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, PLUMBIX_EXE, nullptr, nullptr, argv.data(), envp.data()), 0);
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // Until the first level is in play (its event reaches the analytics log), at most 30 s:
+    // a loaded machine takes longer to open the window and build the scene.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const std::filesystem::path events = dir / "data" / "analytics-firebase.jsonl";
+    while (std::chrono::steady_clock::now() < deadline &&
+           !(std::filesystem::exists(events) && test::ReadText(events).find("play_level_1") != std::string::npos)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
