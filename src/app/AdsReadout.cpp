@@ -1,8 +1,8 @@
 #include "app/AdsReadout.h"
 
+#include "engine/core/Scene.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/time/Settings.h"
-#include "engine/core/Scene.h"
 #include "framework/Controllers.h"
 #include "services/consent/ConsentController.h"
 #include "services/controller/ServicesController.h"
@@ -31,8 +31,12 @@ AdsView Ads() {
         for (const engine::DebuggerEntry& unit : network->DebuggerEntries()) {
             const bool shown = unit.shows > 0;
             switch (unit.format) {
-                case engine::AdFormat::Banner: view.bannerShown |= shown; break;
-                case engine::AdFormat::Interstitial: view.interstitialShown |= shown; break;
+                case engine::AdFormat::Banner:
+                    view.bannerShown |= shown;
+                    break;
+                case engine::AdFormat::Interstitial:
+                    view.interstitialShown |= shown;
+                    break;
                 case engine::AdFormat::Rewarded:
                     view.rewardedShown |= shown;
                     view.rewardedPaid |= unit.rewards > 0;

@@ -65,8 +65,8 @@ int RunNotificationsCommand(int argc, char** argv) {
     const auto now = engine::Clock::Now();
     for (const engine::LocalNotification& n : scheduled) {
         const std::string when = n.fireTime > now ? Ahead(n.fireTime - now) : "due";
-        std::cout << LocalTime(n.fireTime) << "  (" << when << ")  [" << n.channelId << "] " << n.title << ": "
-                  << n.text << "\n";
+        std::cout << LocalTime(n.fireTime) << "  (" << when << ")  [" << n.channelId << "] " << n.title
+                  << ": " << n.text << "\n";
     }
     return EXIT_OK;
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-test::RunResult RunScript(const test::TempDir& dir, const std::string& text, const std::string& data = "data") {
+test::RunResult RunScript(const test::TempDir& dir, const std::string& text,
+                          const std::string& data = "data") {
     return test::RunScenarioText(dir.path, text, data);
 }
 
@@ -53,24 +54,28 @@ TEST(AdvertScenario, ARewardedSkipClosedEarlyDoesNotSkipAndAWatchedOneDoes) {
                                         "wait 3\n"
                                         "click inGameGroup/groupTop/btnSkip\n"
                                         "wait 0.5\n"
-                                        "dump " + (dir / "up.json").string() + "\n"
-                                        // Held while the advert is up: nothing drops.
-                                        "hold 0 1\n"
-                                        "dump " + (dir / "after.json").string() + "\n"
-                                        "wait 5\n"
-                                        "expect ads.rewardedShown == true\n"
-                                        "expect ads.rewardedPaid == false\n"
-                                        "expect level.number == 1\n"
-                                        "expect-event-count show_reward_ad == 0\n"
-                                        "ads reward watch\n"
-                                        "wait 3\n"
-                                        "click inGameGroup/groupTop/btnSkip\n"
-                                        "wait 1\n"
-                                        "expect level.number == 1\n"
-                                        "wait 6\n"
-                                        "expect ads.rewardedPaid == true\n"
-                                        "expect level.number == 2\n"
-                                        "expect-event-count show_reward_ad == 1\n");
+                                        "dump " +
+                                            (dir / "up.json").string() +
+                                            "\n"
+                                            // Held while the advert is up: nothing drops.
+                                            "hold 0 1\n"
+                                            "dump " +
+                                            (dir / "after.json").string() +
+                                            "\n"
+                                            "wait 5\n"
+                                            "expect ads.rewardedShown == true\n"
+                                            "expect ads.rewardedPaid == false\n"
+                                            "expect level.number == 1\n"
+                                            "expect-event-count show_reward_ad == 0\n"
+                                            "ads reward watch\n"
+                                            "wait 3\n"
+                                            "click inGameGroup/groupTop/btnSkip\n"
+                                            "wait 1\n"
+                                            "expect level.number == 1\n"
+                                            "wait 6\n"
+                                            "expect ads.rewardedPaid == true\n"
+                                            "expect level.number == 2\n"
+                                            "expect-event-count show_reward_ad == 1\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto up = nlohmann::json::parse(test::ReadText(dir / "up.json"));
     const auto after = nlohmann::json::parse(test::ReadText(dir / "after.json"));
@@ -105,7 +110,9 @@ TEST(AdvertScenario, TheSameScenarioTwiceWritesTheSameAnalyticsLogsAndDump) {
                                "wait 8\n"
                                "click inGameGroup/groupTop/btnSkip\n"
                                "wait 8\n"
-                               "dump " + (dir / "state.json").string() + "\n"
+                               "dump " +
+                               (dir / "state.json").string() +
+                               "\n"
                                "quit\n";
     std::string logs[2];
     for (int run = 0; run < 2; ++run) {
@@ -127,8 +134,9 @@ TEST(AdvertScenario, EventsCachedBeforeTheSdksStartedAreWrittenAtAnEarlyQuit) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     for (const char* sdk : {"facebook", "firebase"}) {
         SCOPED_TRACE(sdk);
-        EXPECT_NE(test::ReadText(dir / "data" / (std::string("analytics-") + sdk + ".jsonl")).find("play_level_1"),
-                  std::string::npos);
+        EXPECT_NE(
+            test::ReadText(dir / "data" / (std::string("analytics-") + sdk + ".jsonl")).find("play_level_1"),
+            std::string::npos);
     }
 }
 

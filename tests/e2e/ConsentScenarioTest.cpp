@@ -7,7 +7,8 @@
 
 namespace {
 
-test::RunResult RunScript(const test::TempDir& dir, const std::string& text, std::vector<std::string> extra = {}) {
+test::RunResult RunScript(const test::TempDir& dir, const std::string& text,
+                          std::vector<std::string> extra = {}) {
     return test::RunScenarioText(dir.path, text, "data", std::move(extra));
 }
 
@@ -45,20 +46,23 @@ TEST(ConsentScenario, WhereTheRulesApplyThePlayerIsAskedOnceAndTheAnswerIsKept) 
         const test::RunResult first = RunScript(dir, c.script + ACCEPT, c.args);
         ASSERT_EQ(first.exitCode, 0) << first.err;
         // Remembered: the next launch starts at once, whatever the SDK says.
-        const test::RunResult second =
-            RunScript(dir, "wait 0.1\nexpect ui.panelConsent.active == false\nexpect ui.loadingObj.active == false\nexpect level.number == 1\n", c.args);
+        const test::RunResult second = RunScript(dir,
+                                                 "wait 0.1\nexpect ui.panelConsent.active == false\nexpect "
+                                                 "ui.loadingObj.active == false\nexpect level.number == 1\n",
+                                                 c.args);
         EXPECT_EQ(second.exitCode, 0) << second.err;
     }
 }
 
 TEST(ConsentScenario, OutsideTheRegulatedRegionsThePanelNeverShows) {
     test::TempDir dir;
-    const test::RunResult r = RunScript(dir,
-                                        "expect ui.panelConsent.active == false\n"
-                                        "wait 1\n"
-                                        "expect ui.panelConsent.active == false\n"
-                                        "expect ui.panelConsent.active == false\nexpect ui.loadingObj.active == false\n"
-                                        "expect level.number == 1\n");
+    const test::RunResult r =
+        RunScript(dir,
+                  "expect ui.panelConsent.active == false\n"
+                  "wait 1\n"
+                  "expect ui.panelConsent.active == false\n"
+                  "expect ui.panelConsent.active == false\nexpect ui.loadingObj.active == false\n"
+                  "expect level.number == 1\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 

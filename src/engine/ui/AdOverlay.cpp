@@ -39,9 +39,7 @@ const Color DIM{0.55f, 0.57f, 0.62f, 1.f};
 Color PosterColor(const std::string& title) {
     const std::size_t h = std::hash<std::string>{}(title);
     const float hue = float(h % 360) / 360.f;
-    auto channel = [hue](float shift) {
-        return 0.45f + 0.35f * std::cos(6.2831853f * (hue + shift));
-    };
+    auto channel = [hue](float shift) { return 0.45f + 0.35f * std::cos(6.2831853f * (hue + shift)); };
     return {channel(0.f), channel(0.33f), channel(0.67f), 1.f};
 }
 
@@ -117,12 +115,13 @@ void BuildFullscreen(UIDrawList& out, const AdOverlay::Layout& l, const ShownAd&
 
 void BuildBanner(UIDrawList& out, const AdOverlay::Layout& l, const BannerView& banner) {
     const float u = l.unit;
-    Quad(out, l.banner, {banner.background.r / 255.f, banner.background.g / 255.f, banner.background.b / 255.f, 1});
+    Quad(out, l.banner,
+         {banner.background.r / 255.f, banner.background.g / 255.f, banner.background.b / 255.f, 1});
     const Rect badge{l.banner.x + 8 * u, l.banner.y + 8 * u, 84 * u, l.banner.height - 16 * u};
     Quad(out, badge, MARK);
     Label(out, "TEST AD", badge, 16 * u, INK, TextAnchor::MiddleCenter, true);
-    Label(out, "Banner of the test advert network", {badge.xMax() + 12 * u, l.banner.y, 400 * u, l.banner.height},
-          18 * u, INK, TextAnchor::MiddleLeft);
+    Label(out, "Banner of the test advert network",
+          {badge.xMax() + 12 * u, l.banner.y, 400 * u, l.banner.height}, 18 * u, INK, TextAnchor::MiddleLeft);
 }
 
 std::optional<BannerView> VisibleBanner() {

@@ -26,10 +26,10 @@ class AdOverlay {
     /// bottom-left).
     struct Layout {
         Rect screen;
-        Rect card;     ///< the advertised game's poster
-        Rect close;    ///< the close button (the countdown until it works)
-        Rect banner;   ///< the bottom banner's strip
-        Rect cta;      ///< the advert's "install" button (does nothing: a test advert)
+        Rect card;       ///< the advertised game's poster
+        Rect close;      ///< the close button (the countdown until it works)
+        Rect banner;     ///< the bottom banner's strip
+        Rect cta;        ///< the advert's "install" button (does nothing: a test advert)
         float unit = 1;  ///< pixels per layout unit (the shorter side / 540)
     };
     static Layout LayoutFor(int width, int height, float bannerHeight);

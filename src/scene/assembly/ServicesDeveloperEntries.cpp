@@ -27,7 +27,8 @@ void InstallServicesDeveloperEntries() {
         menu->AddCheatCodeButtonWithInput(
             NotificationController::TEST_BUTTON,
             [ref](_KorvoModules::CheatCodeParam& self) {
-                std::optional<int> seconds = _KorvoModules::ReadInput<int>(self, 0, "no test notification is set");
+                std::optional<int> seconds =
+                    _KorvoModules::ReadInput<int>(self, 0, "no test notification is set");
                 if (seconds && ref) ref->SetTestNotificationDelay(*seconds);
             },
             {_KorvoModules::InputParam{NotificationController::TEST_INPUT,

@@ -37,10 +37,12 @@ engine::GameObject* Spinner(engine::Transform& parent) {
 engine::GameObject* Panel(engine::Transform& parent, engine::Button** privacy, engine::Button** accept) {
     engine::GameObject* safe = Fill("safeArea", parent);
     safe->AddComponent<engine::SafeArea>();
-    engine::GameObject* panel = Place("panelConsent", safe->transform(), {0.5f, 0.5f}, {0.f, 0.f}, {940.f, 1180.f});
+    engine::GameObject* panel =
+        Place("panelConsent", safe->transform(), {0.5f, 0.5f}, {0.f, 0.f}, {940.f, 1180.f});
     AddImage(*panel, ui::Panel(engine::Color::White(), 56.f));
     engine::Transform& t = panel->transform();
-    AddLabel(*Place("title", t, {0.5f, 1.f}, {0.f, -90.f}, {820.f, 120.f}), "Your privacy", 76, Hex("#20243A"));
+    AddLabel(*Place("title", t, {0.5f, 1.f}, {0.f, -90.f}, {820.f, 120.f}), "Your privacy", 76,
+             Hex("#20243A"));
     engine::GameObject* body = Place("textConsent", t, {0.5f, 1.f}, {0.f, -240.f}, {820.f, 470.f});
     AddLabel(*body, BODY, 42, Hex("#3A3F55"), false, engine::TextAnchor::UpperLeft)->horizontalOverflow =
         engine::Text::HorizontalOverflow::Wrap;

@@ -16,7 +16,8 @@ void AdsStateData::SafeInvoke(MainThreadDispatcher& dispatcher, IAdsService::Cal
     dispatcher.Enqueue([callback = std::move(callback), args] { callback(args); });
 }
 
-void AdsStateData::Report(MainThreadDispatcher& dispatcher, IAdsService::Callback& slot, const AdsEventArgs& args) {
+void AdsStateData::Report(MainThreadDispatcher& dispatcher, IAdsService::Callback& slot,
+                          const AdsEventArgs& args) {
     IAdsService::Callback callback = std::move(slot);
     slot = nullptr;
     SafeInvoke(dispatcher, std::move(callback), args);

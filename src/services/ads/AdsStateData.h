@@ -23,7 +23,8 @@ struct AdsStateData {
     static void SafeInvoke(MainThreadDispatcher& dispatcher, IAdsService::Callback callback,
                            const AdsEventArgs& args);
     /// Reports `args` to the pending request in `slot` and clears it, so it is reported once.
-    static void Report(MainThreadDispatcher& dispatcher, IAdsService::Callback& slot, const AdsEventArgs& args);
+    static void Report(MainThreadDispatcher& dispatcher, IAdsService::Callback& slot,
+                       const AdsEventArgs& args);
     static void DebugLog(const std::string& text);
 };
 

@@ -43,12 +43,13 @@ template <class Event, class Handler>
 void ApplovinModule::On(Event& event, const std::string& adUnitId, Handler handler) {
     std::weak_ptr<ApplovinModule*> alive = m_Alive;
     std::shared_ptr<MainThreadDispatcher> dispatcher = m_Dispatcher;
-    const int id = event.Subscribe([alive, dispatcher, adUnitId, handler](const auto& info, const auto&... rest) {
-        if (info.adUnitId != adUnitId) return;
-        dispatcher->Enqueue([alive, handler, info, rest...] {
-            if (auto module = alive.lock()) handler(**module, info, rest...);
+    const int id =
+        event.Subscribe([alive, dispatcher, adUnitId, handler](const auto& info, const auto&... rest) {
+            if (info.adUnitId != adUnitId) return;
+            dispatcher->Enqueue([alive, handler, info, rest...] {
+                if (auto module = alive.lock()) handler(**module, info, rest...);
+            });
         });
-    });
     m_Unsubscribe.push_back([&event, id] { event.Unsubscribe(id); });
 }
 
@@ -62,7 +63,8 @@ void ApplovinModule::Init(const AdsConfig& adsConfig, bool isAcceptConsent, bool
         return;
     }
     m_Sdk.SetSdkKey(m_Config.appID);
-    if (engine::PreferenceStore::Instance().GetInt(APPLOVIN_VERBOSE_LOGGING, 0) != 0) m_Sdk.SetVerboseLogging(true);
+    if (engine::PreferenceStore::Instance().GetInt(APPLOVIN_VERBOSE_LOGGING, 0) != 0)
+        m_Sdk.SetVerboseLogging(true);
     std::weak_ptr<ApplovinModule*> alive = m_Alive;
     std::shared_ptr<MainThreadDispatcher> dispatcher = m_Dispatcher;
     const int id = m_Sdk.initialized.Subscribe([alive, dispatcher, afterInitCallback](const auto&) {
@@ -106,7 +108,8 @@ void ApplovinModule::Subscribe() {
     engine::FullscreenAdEvents& reward = m_Sdk.rewardedEvents;
     const std::string& rewardId = m_Config.rewardID;
     On(reward.loaded, rewardId, [](M& m, auto&) { m.OnRewardLoaded(); });
-    On(reward.loadFailed, rewardId, [](M& m, auto&, const engine::AdError& e) { m.OnRewardLoadFailed(e.code); });
+    On(reward.loadFailed, rewardId,
+       [](M& m, auto&, const engine::AdError& e) { m.OnRewardLoadFailed(e.code); });
     On(reward.displayFailed, rewardId,
        [](M& m, auto&, const engine::AdError& e) { m.OnRewardDisplayFailed(e.code); });
     On(reward.rewardReceived, rewardId, [](M& m, auto&, const engine::AdReward&) { m.OnRewardReceived(); });
@@ -189,8 +192,8 @@ void ApplovinModule::Update() {
 
 void ApplovinModule::GiveUpShow() {
     const bool rewarded = m_ShowType == AdsEnum::REWARD;
-    engine::Log::Warning(std::string("Ads: no report from the ") + (rewarded ? "rewarded advert" : "interstitial") +
-                         " shown; given up");
+    engine::Log::Warning(std::string("Ads: no report from the ") +
+                         (rewarded ? "rewarded advert" : "interstitial") + " shown; given up");
     m_ShowStartedAt = -1;
     m_Sdk.Close();  // whatever is still on screen goes; a late reward finds no request to pay
     AdsStateData& state = rewarded ? m_RewardAdsState : m_FullAdsState;

@@ -53,7 +53,8 @@ void ApplovinModule::OnInterLoaded() {
 
 void ApplovinModule::OnInterLoadFailed(int code) {
     AdsStateData::DebugLog("InterstitialAd_OnAdFailedToLoad : " + std::to_string(code));
-    OnLoadFailed(AdsEnum::INTERSTITIAL, m_FullAdsState, m_LoadFullAdCount, "Reload full ad after failed to load:");
+    OnLoadFailed(AdsEnum::INTERSTITIAL, m_FullAdsState, m_LoadFullAdCount,
+                 "Reload full ad after failed to load:");
 }
 
 void ApplovinModule::OnLoadFailed(AdsEnum type, AdsStateData& state, int& reloads, const char* reloadLog) {

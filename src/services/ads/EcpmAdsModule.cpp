@@ -17,7 +17,8 @@ std::string Number(double value) {
 }
 }  // namespace
 
-EcpmAdsModule::EcpmAdsModule(BaseBehaviour& runner, IAdsService& defaultAds, std::vector<IAdsService*> listAds)
+EcpmAdsModule::EcpmAdsModule(BaseBehaviour& runner, IAdsService& defaultAds,
+                             std::vector<IAdsService*> listAds)
     : m_ListEcpmAds(std::move(listAds)), m_DefaultAds(defaultAds), m_LoadRunner(&runner) {}
 
 EcpmAdsModule::~EcpmAdsModule() {
@@ -41,14 +42,15 @@ void EcpmAdsModule::StopLoad() {
 void EcpmAdsModule::Load(AdsEnum type, Callback callback) {
     if (!IsUseEcpm(type)) return m_DefaultAds.Load(type, std::move(callback));
     StopLoad();
-    if (BaseBehaviour* runner = m_LoadRunner.Get()) m_LoadCoroutine = runner->StartCoroutine(IE_LoadAdsOptions(type));
+    if (BaseBehaviour* runner = m_LoadRunner.Get())
+        m_LoadCoroutine = runner->StartCoroutine(IE_LoadAdsOptions(type));
 }
 
 bool EcpmAdsModule::IsWalkDone(AdsEnum type, std::size_t i) {
     IAdsService& source = *m_ListEcpmAds[i];
     if (m_DefaultAds.IsLoaded(type) && m_DefaultAds.GetEcpm(type) > source.GetEcpm(type)) {
-        engine::Log::Info(Name(type) + " Already Loaded default ads better ecpm: " +
-                          Number(m_DefaultAds.GetEcpm(type)));
+        engine::Log::Info(Name(type) +
+                          " Already Loaded default ads better ecpm: " + Number(m_DefaultAds.GetEcpm(type)));
         return true;
     }
     for (std::size_t j = 0; j < i; ++j) {

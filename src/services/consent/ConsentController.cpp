@@ -92,7 +92,8 @@ void ConsentController::Done() {
 
 void ConsentController::Update() {
     if (engine::GameObject* spinner = loadingObj.Get(); spinner && spinner->activeInHierarchy()) {
-        spinner->transform().Rotate({0.f, 0.f, -SPINNER_DEGREES_PER_SECOND * engine::Time::unscaledDeltaTime()});
+        spinner->transform().Rotate(
+            {0.f, 0.f, -SPINNER_DEGREES_PER_SECOND * engine::Time::unscaledDeltaTime()});
     }
     if (m_WaitStartedAt < 0) return;
     const float timeout = engine::Settings::GetFloat(TIMEOUT_SETTING, DEFAULT_TIMEOUT);

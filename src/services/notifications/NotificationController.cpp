@@ -6,8 +6,8 @@
 #include "engine/time/Application.h"
 #include "engine/time/Clock.h"
 #include "framework/Controllers.h"
-#include "game/Game.h"
 #include "framework/Pool.h"
+#include "game/Game.h"
 #include "util/RandomHelper.h"
 
 namespace Korvo {
@@ -92,8 +92,8 @@ void NotificationController::ScheduleNotification(const std::string& title, cons
     n.text = message;
     n.smallIcon = "small_icon";
     n.largeIcon = "large_icon";
-    n.fireTime = engine::Clock::Now() +
-                 std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(delaySeconds));
+    n.fireTime = engine::Clock::Now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                            std::chrono::duration<double>(delaySeconds));
     n.channelId = NOTIFICATION_CHANNEL_ID;
     Notifications().Schedule(n);
 }

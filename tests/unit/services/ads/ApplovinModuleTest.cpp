@@ -67,7 +67,8 @@ class ApplovinModuleTest : public ::testing::Test {
         network = std::make_unique<engine::AdNetwork>(b);
         ads = std::make_unique<ApplovinModule>(*network, dispatcher);
         AdsConfig config;
-        for (AdsPlatformConfig* p : {&config.android, &config.ios}) *p = {sdkKey, " inter ", "banner", " reward "};
+        for (AdsPlatformConfig* p : {&config.android, &config.ios})
+            *p = {sdkKey, " inter ", "banner", " reward "};
         ads->Init(config, true, true, [this](bool ok) { initReports.push_back(ok); });
         Step(1);
     }
@@ -82,7 +83,9 @@ class ApplovinModuleTest : public ::testing::Test {
     }
 
     IAdsService::Callback Record(std::vector<Report>& into) {
-        return [&into](const AdsEventArgs& a) { into.push_back({a.isSuccess(), a.isSkip(), std::this_thread::get_id()}); };
+        return [&into](const AdsEventArgs& a) {
+            into.push_back({a.isSuccess(), a.isSkip(), std::this_thread::get_id()});
+        };
     }
 
     engine::DebuggerEntry Unit(AdFormat format) {

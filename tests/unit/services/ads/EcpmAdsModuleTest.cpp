@@ -16,7 +16,8 @@ namespace {
 /// A source that holds an advert when told, with a fixed eCPM; it counts its loads and shows.
 class Source final : public IAdsService {
   public:
-    Source(double ecpm, bool loaded, std::string id = "unit") : ecpm(ecpm), loaded(loaded), id(std::move(id)) {}
+    Source(double ecpm, bool loaded, std::string id = "unit")
+        : ecpm(ecpm), loaded(loaded), id(std::move(id)) {}
     double ecpm;
     bool loaded;
     std::string id;

@@ -31,7 +31,8 @@ struct NotificationControllerTest : ::testing::Test {
         engine::Settings::Set("app.dataDir", dir.Path().string());
         engine::Settings::Set("app.headless", "true");
         Pool::ResetForTests();
-        controller = engine::GameObject::Create("NotificationController")->AddComponent<NotificationController>();
+        controller =
+            engine::GameObject::Create("NotificationController")->AddComponent<NotificationController>();
     }
     ~NotificationControllerTest() override {
         Pool::ResetForTests();
@@ -58,8 +59,9 @@ TEST_F(NotificationControllerTest, APauseSchedulesFiveRemindersTitledWithTheGame
     for (const auto& n : controller->Notifications().Scheduled()) {
         EXPECT_EQ(n.title, "Plumbix");
         EXPECT_EQ(n.channelId, NotificationController::NOTIFICATION_CHANNEL_ID);
-        EXPECT_NE(std::find(NotificationController::notiMsg.begin(), NotificationController::notiMsg.end(), n.text),
-                  NotificationController::notiMsg.end())
+        EXPECT_NE(
+            std::find(NotificationController::notiMsg.begin(), NotificationController::notiMsg.end(), n.text),
+            NotificationController::notiMsg.end())
             << n.text;
     }
     controller->OnApplicationPause(false);  // a resume leaves them pending
@@ -93,7 +95,8 @@ TEST_F(NotificationControllerTest, TheStartClearsWhatIsPendingUnlessNotification
     };
     for (const Case c : {Case{true, 0}, Case{false, 5}}) {
         SCOPED_TRACE(c.isHaveNotification);
-        controller->Notifications().RegisterChannel({NotificationController::NOTIFICATION_CHANNEL_ID, "c", "", {}});
+        controller->Notifications().RegisterChannel(
+            {NotificationController::NOTIFICATION_CHANNEL_ID, "c", "", {}});
         controller->RegisterNotification();  // the reminders a previous launch left
         Pool::Get<Korvo::Game>()->isHaveNotification = c.isHaveNotification;
         controller->BehaviourStart();
