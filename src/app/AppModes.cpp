@@ -12,9 +12,10 @@
 #include "app/SessionFactory.h"
 #include "engine/platform/DataDir.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/sdk/AdBehaviour.h"
-#include "engine/time/Settings.h"
 #include "engine/time/Application.h"
+#include "engine/time/Settings.h"
 #include "engine/time/Time.h"
 
 namespace app {
@@ -100,6 +101,7 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     AutoplayBot bot(*session);
+    std::printf("%s\n", AutoplayBot::Header().c_str());
     Totals totals;
     for (int i = 0; i < o.autoplay && !engine::Application::QuitRequested(); ++i) {
         const LevelOutcome outcome = bot.PlayLevel();
@@ -134,6 +136,9 @@ int RunScript(const AppOptions& o, const std::filesystem::path& assets) {
 }
 
 int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
+    // A scenario, when given, sets the scene up instead of the bot; a malformed one fails first.
+    std::optional<std::vector<ScriptLine>> lines;
+    if (!o.script.empty() && !(lines = LoadScenario(o.script, std::cerr))) return EXIT_USAGE;
     // Only looking: the game runs on a copy of the data dir, so the profile stays as it was.
     ScratchDataDir scratch(engine::DataDir());
     if (!scratch.error().empty()) {
@@ -141,9 +146,6 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
         return EXIT_FAILED;
     }
     // The seconds before the picture play headless (software GL would draw every frame).
-    // With a scenario, the picture shows where it ends (an advert up, a popup open) instead.
-    std::optional<std::vector<ScriptLine>> lines;
-    if (!o.script.empty() && !(lines = LoadScenario(o.script, std::cerr))) return EXIT_USAGE;
     if (lines) PresetAdverts(*lines);
     GameHost::Options options = HostFor(o, true, engine::Backend::Null);
     options.devGui = false;
@@ -151,7 +153,7 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
     std::unique_ptr<GameSession> session = Start(host, o, assets);
     if (!session) return EXIT_NO_GAME;
     if (lines) {
-        if (int code = RunScenario(*session, *lines, o.script, std::cout, std::cerr); code != EXIT_OK) return code;
+        if (RunScenario(*session, *lines, o.script, std::cout, std::cerr) != 0) return EXIT_FAILED;
     } else {
         AutoplayBot(*session).PlayFor(o.after);
     }
@@ -165,9 +167,12 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
         std::cerr << "plumbix: screenshot " << o.screenshot << ": " << error << '\n';
         return EXIT_FAILED;
     }
+    // The picture is the window's, bars included.
+    const engine::Window* window = engine::Renderer::window();
     std::printf("screenshot: %s (%dx%d, %.1f s of game time)\n",
-                std::filesystem::absolute(o.screenshot).c_str(), engine::Renderer::screenWidth(),
-                engine::Renderer::screenHeight(), lines ? engine::Time::time() : o.after);
+                std::filesystem::absolute(o.screenshot).c_str(),
+                window ? window->drawableWidth() : engine::Renderer::screenWidth(),
+                window ? window->drawableHeight() : engine::Renderer::screenHeight(), engine::Time::time());
     return EXIT_OK;
 }
 

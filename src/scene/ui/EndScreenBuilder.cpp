@@ -122,8 +122,9 @@ GameEndGroup* BuildGameEnd(engine::Transform& root, const std::string& name, Typ
         g->btnGetTheme = card.get;
         g->btnNothank = card.refuse;
     } else {
-        g->btnNext =
-            PillButton("btnNext", t, CENTRE, {0.f, -260.f}, {520.f, 170.f}, Hex(Palette::GREEN), "NEXT", 70);
+        // Below the tube, over the spent spawn row: the finished stack stays in view.
+        g->btnNext = PillButton("btnNext", t, {0.5f, 0.f}, {0.f, 150.f}, {520.f, 170.f}, Hex(Palette::GREEN),
+                                "NEXT", 70);
     }
     screen->SetActive(false);
     return g;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "scene/ui/CoachBuilder.h"
 #include "scene/ui/EndScreenBuilder.h"
 #include "scene/ui/HudBuilder.h"
 #include "scene/ui/UiStyle.h"
@@ -13,6 +14,7 @@
 #include "ui/end/GameEndGroup.h"
 #include "ui/end/GameOverGroup.h"
 #include "ui/hud/InGameGroup.h"
+#include "ui/keys/KeyboardPlay.h"
 #include "ui/popups/GroupPopup.h"
 
 namespace scene {
@@ -78,6 +80,7 @@ GameUi BuildGameUi() {
     engine::GameObject* row = Fill("spawnRowArea", t);
     row->AddComponent<engine::SafeArea>();
     out.spawnRowParent = &row->transform();
+    BuildCoach(t, group->inGameGroup.Get());
 
     group->gameEndGroupOld = BuildGameEnd(t, "gameEndGroupOld", TypeGameOver::V1);
     group->gameEndGroupV1 = BuildGameEnd(t, "gameEndGroupV1", TypeGameOver::V2);
@@ -94,6 +97,7 @@ GameUi BuildGameUi() {
     CoinEffect(t, goldIcon);
     group->bottomAds = BottomAds(t);
     group->textHello = TextHello(t);
+    root->AddComponent<KeyboardPlay>()->ui = group;
     root->SetActive(true);
     out.root = root;
     out.group = group;
