@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 
+#include "engine/input/KeyboardCapture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/sdk/AdNetwork.h"
@@ -21,6 +22,7 @@ struct State {
     std::vector<AdNetwork*> networks;
     int overlayId = 0;
     int captureId = 0;
+    int keysId = 0;
     UIDrawList list;
 };
 
@@ -198,6 +200,8 @@ void AdOverlay::Install() {
     State& s = S();
     if (s.captureId) EventSystem::RemovePointerCaptureQuery(s.captureId);
     s.captureId = EventSystem::AddPointerCaptureQuery([](Vector2 p) { return TakePress(p); });
+    // The game's keys are quiet while a full-screen advert is up, as its presses are.
+    if (!s.keysId) s.keysId = KeyboardCapture::Add([] { return Current().has_value(); });
     if (s.overlayId) Renderer::RemoveOverlay(s.overlayId);
     s.overlayId = Renderer::AddOverlay(OVERLAY_ORDER, [](RenderContext& ctx) {
         UIDrawList& list = S().list;
@@ -210,8 +214,10 @@ void AdOverlay::Uninstall() {
     State& s = S();
     if (s.captureId) EventSystem::RemovePointerCaptureQuery(s.captureId);
     if (s.overlayId) Renderer::RemoveOverlay(s.overlayId);
+    if (s.keysId) KeyboardCapture::Remove(s.keysId);
     s.captureId = 0;
     s.overlayId = 0;
+    s.keysId = 0;
 }
 
 }  // namespace engine

@@ -15,8 +15,8 @@ class UIDrawList;
 /// What a player sees of the advert stand-in: the banner at the bottom of the screen and a
 /// full-screen interstitial or rewarded advert with its countdown and close button, each
 /// marked as a test advert. Drawn over the game's UI (under the developer GUI). While a
-/// full-screen advert is up every press is the advert's: the game gets none, and a press on
-/// the close button closes it when the network lets it. Headless runs keep the same rules
+/// full-screen advert is up every press is the advert's: the game gets none (nor its keys),
+/// and a press on the close button closes it when the network lets it. Headless runs keep the same rules
 /// without the pixels.
 class AdOverlay {
   public:

@@ -3,6 +3,7 @@
 #include "engine/sdk/AdNetwork.h"
 #include "engine/time/Application.h"
 #include "engine/time/Log.h"
+#include "engine/time/Settings.h"
 #include "engine/ui/AdOverlay.h"
 #include "framework/EventList.h"
 #include "services/ads/ApplovinModule.h"
@@ -32,7 +33,8 @@ void ServicesController::InitAdsAfterGDPR(bool, bool) {
         std::vector<IAdsService*> sources;
         for (const EcpmAdConfig& entry : config.GetEcpmAdsWaterfall()) {
             engine::AdBehaviour own = behaviour;
-            own.fill = entry.StandInFill;
+            // Its own fill, unless a setting steers every network ("ads.fill=0": no advert).
+            if (!engine::Settings::Has("ads.fill")) own.fill = entry.StandInFill;
             own.seed = behaviour.seed + sources.size() + 1;  // its own draws, from the same seed
             ApplovinModule& source = AddAdSource(own);
             source.SetEcpm(entry.Ecpm);

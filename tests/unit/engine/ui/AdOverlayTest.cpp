@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "UiTestScene.h"
+#include "engine/input/KeyboardCapture.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/SdkWorker.h"
@@ -75,6 +76,7 @@ TEST_F(AdOverlayTest, AnInterstitialTakesEveryPressAndClosesOnlyOnceItsCountdown
     Step(2);
     EXPECT_EQ(gameClicks, 1);
     EXPECT_TRUE(AdOverlay::Current().has_value());
+    EXPECT_TRUE(KeyboardCapture::Captured()) << "the game's keys are quiet too";
     Step(5 * 60);
     EXPECT_EQ(AdOverlay::Texts(540, 960)[4], "Close");
     Tap(Close());
@@ -82,6 +84,7 @@ TEST_F(AdOverlayTest, AnInterstitialTakesEveryPressAndClosesOnlyOnceItsCountdown
     EXPECT_FALSE(AdOverlay::Current().has_value());
     Tap(gameButton);
     EXPECT_EQ(gameClicks, 2) << "the game has its input back";
+    EXPECT_FALSE(KeyboardCapture::Captured());
 }
 
 TEST_F(AdOverlayTest, ARewardedAdvertCanBeClosedAtOnceAndThenPaysNothing) {
