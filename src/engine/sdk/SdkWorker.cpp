@@ -24,8 +24,8 @@ GameClockWorkers& Registry() {
 }  // namespace
 
 SdkWorker::SdkWorker(std::string name) : m_name(std::move(name)), m_gameClock(Registry().enabled) {
-    if (m_gameClock) {
-        m_now = engine::Clock::Current().RealSeconds();
+    if (m_gameClock) m_now = engine::Clock::Current().RealSeconds();
+    {
         std::lock_guard lock(Registry().mutex);
         Registry().workers.push_back(this);
     }
@@ -42,7 +42,9 @@ void SdkWorker::UseGameClock(bool enabled) {
 
 void SdkWorker::CatchUpAll(double realSeconds) {
     std::lock_guard lock(Registry().mutex);
-    for (SdkWorker* worker : Registry().workers) worker->CatchUp(realSeconds);
+    for (SdkWorker* worker : Registry().workers) {
+        if (worker->m_gameClock) worker->CatchUp(realSeconds);
+    }
 }
 
 void SdkWorker::FinishAll() {
@@ -91,7 +93,7 @@ bool SdkWorker::Cancel(std::uint64_t id) {
 }
 
 void SdkWorker::Shutdown() {
-    if (m_gameClock) {
+    {
         std::lock_guard lock(Registry().mutex);
         std::erase(Registry().workers, this);
     }

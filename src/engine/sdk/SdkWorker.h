@@ -44,8 +44,8 @@ class SdkWorker {
     /// The host's frame step: every game-clock worker runs the tasks due by `realSeconds`
     /// (and those they post for that time) before this returns.
     static void CatchUpAll(double realSeconds);
-    /// Before the process ends: every worker runs what it still holds, due or not, so no
-    /// start-up or delivery is lost with a run shorter than the SDKs' delays.
+    /// Before the process ends: every worker (on either clock) runs what it still holds, due
+    /// or not, so no start-up or delivery is lost with a run shorter than the SDKs' delays.
     static void FinishAll();
 
   private:
