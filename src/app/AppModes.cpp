@@ -58,6 +58,7 @@ bool HasDisplay() {
 
 struct Totals {
     int won = 0, lost = 0, unfinished = 0;
+    int bossWon = 0, bossLost = 0;
     double simulated = 0;
 };
 
@@ -67,6 +68,7 @@ void PrintSummary(const Totals& t, int levels, double realSeconds) {
         "autoplay: %d of %d levels ended (%d won, %d lost, %d unfinished); %.1f s simulated in %.2f s real "
         "(%.0fx, %.0f simulated fps)\n",
         t.won + t.lost, levels, t.won, t.lost, t.unfinished, t.simulated, realSeconds, speed, speed * 60);
+    std::printf("autoplay: boss levels %d won, %d lost\n", t.bossWon, t.bossLost);
 }
 
 }  // namespace
@@ -108,10 +110,13 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
         std::printf("%s\n", AutoplayBot::Describe(outcome).c_str());
         std::fflush(stdout);
         totals.simulated += outcome.simulatedSeconds;
+        const bool isBoss = outcome.boss != "None";
         if (outcome.result == "won") {
             ++totals.won;
+            totals.bossWon += isBoss ? 1 : 0;
         } else if (outcome.result == "lost") {
             ++totals.lost;
+            totals.bossLost += isBoss ? 1 : 0;
         } else {
             ++totals.unfinished;
             break;  // the game cannot go on to another level

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
+#include "game/sound/GameSounds.h"
 #include "gameplay/AssetLibrary.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Checker.h"
@@ -139,6 +140,7 @@ void Level::SpawnBall(int index) {
     if (!ball) return;
     ball->SetMainBall(true);
     PlayerLinks::Haptic();
+    GameSounds::Drop(ball->ballSize);
     m_ListBalls.emplace_back(ball);
     isDropFirstBall = true;
     RestartLineDown();

@@ -1,5 +1,6 @@
 #include "scene/ui/GameUiBuilder.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -8,6 +9,7 @@
 #include "scene/ui/CoachBuilder.h"
 #include "scene/ui/EndScreenBuilder.h"
 #include "scene/ui/HudBuilder.h"
+#include "scene/ui/PopupsBuilder.h"
 #include "scene/ui/UiStyle.h"
 #include "ui/UIGroup.h"
 #include "ui/effects/EffectCoinClaim.h"
@@ -87,7 +89,13 @@ GameUi BuildGameUi() {
     group->gameOver = BuildGameOver(t);
     engine::GameObject* popups = Fill("GroupPopup", t);
     popups->AddComponent<engine::SafeArea>();
-    popups->AddComponent<GroupPopup>();
+    auto* popupGroup = popups->AddComponent<GroupPopup>();
+    engine::Button* settings = nullptr;
+    if (InGameGroup* hud = group->inGameGroup.Get(); hud && hud->groupTop) {
+        if (engine::Transform* button = hud->groupTop->transform().Find("btnSetting"))
+            settings = button->gameObject().GetComponent<engine::Button>();
+    }
+    BuildPopups(*popupGroup, settings);
     engine::GameObject* goldIcon = nullptr;
     if (InGameGroup* hud = group->inGameGroup.Get()) {
         if (engine::Transform* icon =

@@ -60,6 +60,9 @@ void BuildTopBar(InGameGroup& g, engine::Transform& hud) {
     g.btnVibration = vibration;
     g.vibrationOff = off;
 
+    // Opens the settings window, over the menu and over play alike.
+    RoundButton("btnSetting", t, TOP_RIGHT, {-53.f, -214.f}, 124.f, Hex(Palette::BLUE), "gear");
+
     engine::GameObject* gold = Place("uiGoldGroup", t, TOP, {0.f, -196.f}, {320.f, 96.f});
     g.goldTxt = GoldPill(*gold, nullptr);
     g.uiGoldGroup = gold;
