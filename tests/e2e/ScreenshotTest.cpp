@@ -48,6 +48,16 @@ TEST(Screenshot, AfterAScenarioShowsTheAdvertItLeftOnScreen) {
     EXPECT_GT(test::CountNear(*shot, engine::Color(1.f, 0.8f, 0.1f, 1.f), 12.f), 20000);
 }
 
+TEST(Screenshot, APictureThatCannotBeStoredFailsTheRun) {
+    test::TempDir dir;
+    const test::RunResult r = test::RunPlumbix(
+        {"--screenshot", "/dev/full", "--size", "270x480", "--data-dir", (dir / "data").string()},
+        {"DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_NE(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.err.find("cannot write /dev/full: No space left on device"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("screenshot:"), std::string::npos) << "no success is printed";
+}
+
 TEST(Screenshot, UnderXvfbIsTheSamePicture) {
     if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
