@@ -11,6 +11,8 @@ PACKAGES=(
   libimgui-dev libstb-dev libfreetype-dev
   nlohmann-json3-dev libssl-dev libsqlite3-dev libcpp-httplib-dev
   libspdlog-dev libfmt-dev libcli11-dev
+  # desktop notifications (loaded at run time; the game plays without them)
+  libnotify-dev
   # fonts for the UI
   fonts-dejavu-core
   # software rendering, windows without a display

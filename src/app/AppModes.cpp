@@ -14,9 +14,10 @@
 #include "engine/platform/DataDir.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-#include "engine/time/Time.h"
+#include "engine/sdk/AdBehaviour.h"
 #include "engine/time/Application.h"
 #include "engine/time/Settings.h"
+#include "engine/time/Time.h"
 
 namespace app {
 namespace {
@@ -36,6 +37,18 @@ std::unique_ptr<GameSession> Start(GameHost& host, const AppOptions& o, const st
     std::unique_ptr<GameSession> session = StartSession(host, {assets, o.level}, &error);
     if (!session) std::cerr << "plumbix: " << error << '\n';
     return session;
+}
+
+// The `ads` lines a file opens with steer the stand-ins from the very start, before the
+// game asks the advert SDK anything (the consent step's region answer, say); they run again
+// as lines, where a bad one fails with its line number.
+void PresetAdverts(const std::vector<ScriptLine>& lines) {
+    for (const ScriptLine& line : lines) {
+        if (line.command != "ads" || line.args.size() != 2) return;
+        engine::AdBehaviour check;
+        if (check.Set(line.args[0], line.args[1])) return;
+        engine::Settings::Set("ads." + line.args[0], line.args[1]);
+    }
 }
 
 bool HasDisplay() {
@@ -128,6 +141,7 @@ int RunScript(const AppOptions& o, const std::filesystem::path& assets) {
     // A malformed file fails before the game starts.
     const std::optional<std::vector<ScriptLine>> lines = LoadScenario(o.script, std::cerr);
     if (!lines) return EXIT_USAGE;
+    PresetAdverts(*lines);
     GameHost host(HostFor(o, true, engine::Backend::Null));
     std::unique_ptr<GameSession> session = Start(host, o, assets);
     if (!session) return EXIT_NO_GAME;
@@ -145,6 +159,7 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
         return EXIT_FAILED;
     }
     // The seconds before the picture play headless (software GL would draw every frame).
+    if (lines) PresetAdverts(*lines);
     GameHost::Options options = HostFor(o, true, engine::Backend::Null);
     options.devGui = false;
     GameHost host(options);

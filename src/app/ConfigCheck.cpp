@@ -1,6 +1,8 @@
 #include "app/ConfigCheck.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <string_view>
 
@@ -46,6 +48,11 @@ constexpr Known KNOWN[] = {
     {"devmenu.testController", Kind::Bool},
     {"rating.storeUrl", Kind::Text},
     {"audio.enabled", Kind::Bool},
+    {"ads.sdkKey", Kind::Text},
+    {"ads.showTimeout", Kind::Positive},
+    {"consent.timeout", Kind::Seconds},
+    {"services.privacyPolicyUrl", Kind::Text},
+    {"app.screenDpi", Kind::Positive},
 };
 
 std::optional<double> Number(const std::string& text) {
@@ -88,7 +95,8 @@ const char* Problem(Kind kind, const std::string& v) {
 std::optional<std::string> CheckConfigSetting(const std::string& key, const std::string& value) {
     constexpr std::string_view ADS = "ads.";
     if (key.rfind("flags.", 0) == 0) return std::nullopt;
-    if (key.rfind(ADS, 0) == 0) {
+    const bool known = std::any_of(std::begin(KNOWN), std::end(KNOWN), [&](const Known& k) { return key == k.key; });
+    if (key.rfind(ADS, 0) == 0 && !known) {
         engine::AdBehaviour probe;
         if (auto error = probe.Set(std::string_view(key).substr(ADS.size()), value))
             return "--config " + *error;

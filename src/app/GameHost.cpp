@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Application.h"
 #include "engine/time/Log.h"
+#include "engine/ui/AdOverlay.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScenePointer.h"
 #include "engine/ui/UIRenderer.h"
@@ -35,6 +36,7 @@ GameHost::GameHost(const Options& options) : m_options(options) {
     m_host = std::make_unique<engine::Host>(HostOptions(options));
     engine::EventSystem::Install(m_host->loop());
     engine::ScenePointer::Install();
+    engine::AdOverlay::Install();
     // Headless runs draw nothing, so they skip building the UI's draw list every frame.
     if (backend() == engine::Backend::GL) engine::UIRenderer::Install();
     if (options.devGui) InstallDevGui();
@@ -48,6 +50,7 @@ bool GameHost::StartDrawing(std::string* error) {
         return false;
     }
     engine::UIRenderer::Install();  // the overlays went with the old backend
+    engine::AdOverlay::Install();
     return true;
 }
 
@@ -63,6 +66,7 @@ void GameHost::InstallDevGui() {
 
 GameHost::~GameHost() {
     m_host.reset();
+    engine::AdOverlay::Uninstall();
     engine::DevGui::Shutdown();
     engine::ScenePointer::ResetForTests();
     engine::EventSystem::ResetForTests();

@@ -35,6 +35,7 @@ class GameHost {
     /// display): a run that needs only its last frame plays headless until then. False, still
     /// headless, with `error` set when GL cannot start.
     bool StartDrawing(std::string* error);
+    bool IsVirtual() const { return m_options.virtualClock; }
     const std::string& renderError() const { return m_host->renderError(); }
 
   private:

@@ -1,5 +1,6 @@
 #include "app/LiveSession.h"
 
+#include "app/AdsReadout.h"
 #include "app/GameHost.h"
 #include "app/GameReadout.h"
 #include "devtools/cheat/CheatCode.h"
@@ -46,13 +47,11 @@ std::map<std::string, bool> LiveSession::Popups() const {
     return GameReadout::Popups();
 }
 
-// The advert adapter is not part of this build yet: its entries stay empty and its command
-// says so.
 AdsView LiveSession::Ads() const {
-    return {};
+    return AdsReadout::Ads();
 }
-std::optional<std::string> LiveSession::SteerAds(const std::string&, const std::string&) {
-    return "the advert stand-in is not part of this build";
+std::optional<std::string> LiveSession::SteerAds(const std::string& field, const std::string& value) {
+    return AdsReadout::Steer(field, value);
 }
 std::optional<std::string> LiveSession::Cheat(const std::string& text, const std::vector<std::string>& args) {
     _KorvoModules::CheatCode* menu = _KorvoModules::ModuleController::cheatCode();

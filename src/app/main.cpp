@@ -1,27 +1,16 @@
 #include <iostream>
+#include <string_view>
 
 #include "app/AppModes.h"
 #include "app/AppOptions.h"
 #include "app/AssetsDir.h"
+#include "app/NotificationsCommand.h"
 #include "app/SettingsFile.h"
 #include "engine/platform/DataDir.h"
 #include "engine/time/Settings.h"
 
-namespace {
-
-/// The advert stand-in runs on real time; a run on the virtual clock has nobody watching,
-/// so its adverts load and end in a blink unless a --config says otherwise.
-void SetHeadlessAdvertTimes() {
-    const std::pair<const char*, const char*> kTimes[] = {
-        {"ads.duration", "0.1"}, {"ads.latency", "0.05"}, {"ads.initDelay", "0.05"}};
-    for (const auto& [key, value] : kTimes) {
-        if (!engine::Settings::Has(key)) engine::Settings::Set(key, value);
-    }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "notifications") return app::RunNotificationsCommand(argc - 1, argv + 1);
     app::AppOptions options;
     if (int code = app::ParseOptions(argc, argv, options); code >= 0) return code;
     engine::Settings::Set("app.seed", std::to_string(options.seed));
@@ -39,7 +28,6 @@ int main(int argc, char** argv) {
         std::cerr << "plumbix: " << *settingsError << '\n';
         return app::EXIT_USAGE;
     }
-    if (options.headless || !options.screenshot.empty()) SetHeadlessAdvertTimes();
 
     std::string error;
     const std::filesystem::path assets = app::FindAssets(options.assets, &error);

@@ -43,6 +43,8 @@ TEST(Coach, AnOverfullTubeNamesItsWaysOutAndPulsesThemUntilTheLevelStartsAgain) 
     const std::string assets = test::CrowdedAssets(dir).string();
     const test::RunResult r = RunScript(
         dir,
+        "# no advert loads: the restart below builds the level at once\n"
+        "ads fill 0\n"
         "hold 0 6\n"
         "# balls still to drop: a full line is no dead end yet\n"
         "expect buttons.0.ballCount > 0\n"

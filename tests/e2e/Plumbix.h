@@ -103,6 +103,16 @@ inline RunResult RunPlumbix(std::vector<std::string> args, const std::vector<std
     return Run(PLUMBIX_EXE, all, unset, set);
 }
 
+/// Writes `text` as dir/scenario.txt and runs it headless on the data dir dir/`data`.
+inline RunResult RunScenarioText(const std::filesystem::path& dir, const std::string& text,
+                                 const std::string& data = "data", std::vector<std::string> extra = {}) {
+    WriteText(dir / "scenario.txt", text);
+    std::vector<std::string> args{"--headless", "--script", (dir / "scenario.txt").string(), "--data-dir",
+                                  (dir / data).string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunPlumbix(args);
+}
+
 /// What a scenario answers when a command needs a part the build does not have yet.
 constexpr const char* NOT_IN_BUILD = "is not part of this build";
 

@@ -32,6 +32,22 @@ TEST(Screenshot, WithoutADisplayIsAPictureOfTheGame) {
     EXPECT_FALSE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
 }
 
+TEST(Screenshot, AfterAScenarioShowsTheAdvertItLeftOnScreen) {
+    test::TempDir dir;
+    const std::string png = (dir / "shot.png").string();
+    test::WriteText(dir / "skip.txt", "ads fill 1\nwait 3\nclick inGameGroup/groupTop/btnSkip\nwait 1\n");
+    const test::RunResult r = test::RunPlumbix({"--screenshot", png, "--script", (dir / "skip.txt").string(),
+                                                "--data-dir", (dir / "data").string()},
+                                               {"DISPLAY", "WAYLAND_DISPLAY"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    std::string error;
+    auto shot = engine::Texture::Load(png, &error);
+    ASSERT_TRUE(shot) << error;
+    // The advert's yellow badge and button (about 25 000 pixels at 540x960; the game shows
+    // a few hundred of that yellow at most).
+    EXPECT_GT(test::CountNear(*shot, engine::Color(1.f, 0.8f, 0.1f, 1.f), 12.f), 20000);
+}
+
 TEST(Screenshot, APictureThatCannotBeStoredFailsTheRun) {
     test::TempDir dir;
     const test::RunResult r = test::RunPlumbix(

@@ -25,7 +25,15 @@ TEST(Window, ClosingTheGameSavesTheProfile) {
     std::vector<char*> argv = test::CArray(args), envp = test::CArray(env);
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, PLUMBIX_EXE, nullptr, nullptr, argv.data(), envp.data()), 0);
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // Until the first level is in play (its event reaches the analytics log), at most 30 s:
+    // a loaded machine takes longer to open the window and build the scene.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const std::filesystem::path events = dir / "data" / "analytics-firebase.jsonl";
+    while (std::chrono::steady_clock::now() < deadline &&
+           !(std::filesystem::exists(events) && test::ReadText(events).find("play_level_1") != std::string::npos)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);

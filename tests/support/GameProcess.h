@@ -14,6 +14,7 @@
 #include "engine/ui/ScenePointer.h"
 #include "engine/ui/UIRenderer.h"
 #include "scene/assembly/GameScene.h"
+#include "services/consent/IConsentService.h"
 #include "services/time/TimeServerModule.h"
 #include "services/time/UserLocationIP.h"
 
@@ -46,6 +47,8 @@ class GameProcess {
     std::optional<std::string> Start(engine::Host::Options options, const std::filesystem::path& assets,
                                      int startLevel = 0) {
         engine::PreferenceStore::OpenInstance(m_dataDir / engine::PreferenceStore::FILE_NAME);
+        // A player who answered the consent question before: the game starts at once.
+        if (m_consented) engine::PreferenceStore::Instance().SetInt(Korvo::IConsentService::IS_ACCEPT_CONSENT, 1);
         engine::Application::ResetForTests();
         engine::Physics::ResetForTests();
         engine::Input::Reset();
@@ -75,7 +78,11 @@ class GameProcess {
     }
     void Run(double seconds) { Frames(int(seconds * 60.0 + 0.5)); }
 
+    /// Starts from now on ask for consent as a new player's first launch does.
+    void AskConsent() { m_consented = false; }
+
   private:
+    bool m_consented = true;
     static constexpr const char* WEB_SERVICES[] = {Korvo::TimeServerModule::HOST_SETTING,
                                                    Korvo::UserLocationIP::HOST_SETTING};
     std::filesystem::path m_dataDir;

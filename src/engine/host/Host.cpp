@@ -9,6 +9,7 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/render/DebugLines.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/sdk/SdkWorker.h"
 #include "engine/time/Application.h"
 #include "engine/time/Settings.h"
 #include "engine/time/Time.h"
@@ -22,10 +23,14 @@ Host::Host(const Options& options) {
         m_virtual = std::make_unique<VirtualClock>();
         Clock::Install(m_virtual.get());
     }
+    // On a virtual clock the SDK stand-ins' delays are game time too, or a run's callbacks
+    // would land at frames that depend on the machine's speed.
+    SdkWorker::UseGameClock(options.virtualClock);
     Time::Writer::Reset();
     Random::InitState(options.seed);
     m_loop.Add(FramePhase::PollInput, [] {
         Input::BeginFrame();
+        SdkWorker::CatchUpAll(Clock::Current().RealSeconds());
         MainThreadQueue::Main().Drain();  // web results and SDK callbacks come back here
     });
     Lifecycle::Install(m_loop);
@@ -54,6 +59,7 @@ Host::~Host() {
     TweenManager::Instance().ResetForTests();
     SceneManager::ResetAll();
     Renderer::Shutdown();
+    SdkWorker::UseGameClock(false);
     if (m_virtual) Clock::Install(nullptr);
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 /// How the advert stand-in behaves. Read from the settings "ads.<field>" (and "app.headless",
 /// "app.seed"); the scenario runner steers single fields by name at run time (`ads fill 0`).
 struct AdBehaviour {
-    double fill = 1.0;                            ///< "fill": chance 0..1 that a load finds an advert
+    double fill = 0.9;                            ///< "fill": chance 0..1 that a load finds an advert
     double latency = 0.5;                         ///< "latency": seconds a load takes
     int errorCode = AdErrorCode::NO_FILL;         ///< "errorCode": code of a load that finds nothing
     RewardOutcome reward = RewardOutcome::Watch;  ///< "reward": watch | close | fail

@@ -78,7 +78,8 @@ void AdNetwork::ShowMediationDebugger() {
 
 std::vector<DebuggerEntry> AdNetwork::DebuggerEntries() const {
     auto entry = [](AdFormat format, const std::string& id, const UnitState& unit) {
-        return DebuggerEntry{format, id, unit.state, unit.lastErrorCode, unit.loads, unit.fills, unit.shows};
+        return DebuggerEntry{format,     id,          unit.state, unit.lastErrorCode,
+                             unit.loads, unit.fills, unit.shows, unit.rewards};
     };
     std::lock_guard lock(m_mutex);
     std::vector<DebuggerEntry> out;
@@ -117,6 +118,11 @@ std::optional<std::string> AdNetwork::Steer(std::string_view field, std::string_
 
 bool AdNetwork::WaitIdle(std::chrono::milliseconds timeout) {
     return m_worker.WaitIdle(timeout);
+}
+
+void AdNetwork::CountReward(const AdInfo& info) {
+    std::lock_guard lock(m_mutex);
+    if (UnitState* unit = FindUnitLocked(info)) ++unit->rewards;
 }
 
 void AdNetwork::Trace(const std::string& text) const {
@@ -160,6 +166,7 @@ void AdNetwork::FinishLoad(AdInfo info, bool filled, int code, SdkEvent<AdInfo>&
         unit->state = filled ? AdUnitState::Ready : AdUnitState::Failed;
         unit->lastErrorCode = filled ? unit->lastErrorCode : code;
         unit->fills += filled ? 1 : 0;
+        if (filled && info.format == AdFormat::Banner && m_banners[info.adUnitId].visible) ++unit->shows;
     }
     Trace(std::string(AdFormatName(info.format)) + " " + info.adUnitId +
           (filled ? " loaded" : " found no advert"));

@@ -100,7 +100,7 @@ class AdNetwork {
 
   private:
     using Key = std::pair<AdFormat, std::string>;
-    using TimePoint = SdkWorker::Clock::time_point;
+    using TimePoint = double;  // seconds on the worker's clock
 
     struct UnitState {
         AdUnitState state = AdUnitState::Idle;  // Idle, Loading, Ready or Failed
@@ -108,6 +108,7 @@ class AdNetwork {
         int loads = 0;
         int fills = 0;
         int shows = 0;
+        int rewards = 0;
     };
     struct BannerState {
         BannerPosition position = BannerPosition::BottomCenter;
@@ -127,6 +128,7 @@ class AdNetwork {
     };
 
     void Trace(const std::string& text) const;
+    void CountReward(const AdInfo& info);
     void PostFailure(SdkEvent<AdInfo, AdError>& event, AdInfo info, int code, std::string message);
     /// Draws whether a load finds an advert and schedules its outcome; m_mutex held.
     void StartLoadLocked(UnitState& unit, AdInfo info, SdkEvent<AdInfo>& loaded,

@@ -35,6 +35,7 @@ void AdNetwork::ShowBanner(const std::string& adUnitId) {
         return;
     }
     BannerState& banner = it->second;
+    if (!banner.visible && banner.unit.state == AdUnitState::Ready) ++banner.unit.shows;
     banner.visible = true;
     if (banner.unit.state == AdUnitState::Failed || banner.unit.state == AdUnitState::Idle) {
         StartLoadLocked(banner.unit, AdInfo{adUnitId, AdFormat::Banner}, bannerEvents.loaded,

@@ -83,7 +83,7 @@ void AdNetwork::BeginShowLocked(UnitState& unit, AdInfo info) {
     show.id = ++m_lastShowId;
     show.info = info;
     show.title = TITLES[std::uniform_int_distribution<std::size_t>(0, TITLES.size() - 1)(m_random)];
-    show.start = SdkWorker::Clock::now();
+    show.start = m_worker.Now();
     show.duration = m_behaviour.duration;
     Trace(std::string(AdFormatName(info.format)) + " " + info.adUnitId + " shows \"" + show.title + "\"");
 
@@ -113,9 +113,12 @@ void AdNetwork::OnCountdownEnd(std::uint64_t showId) {
             m_show->rewardEarned = true;
             reward = true;
         }
-        if (m_behaviour.headless) end = EndShowLocked(SdkWorker::Clock::now());
+        if (m_behaviour.headless) end = EndShowLocked(m_worker.Now());
     }
-    if (reward) rewardedEvents.rewardReceived.Raise(info, REWARD);
+    if (reward) {
+        CountReward(info);
+        rewardedEvents.rewardReceived.Raise(info, REWARD);
+    }
     if (end) end();
 }
 
@@ -124,7 +127,7 @@ void AdNetwork::OnEarlyClose(std::uint64_t showId) {
     {
         std::lock_guard lock(m_mutex);
         if (!m_show || m_show->id != showId) return;
-        end = EndShowLocked(SdkWorker::Clock::now());
+        end = EndShowLocked(m_worker.Now());
     }
     end();
 }
@@ -139,14 +142,17 @@ SdkWorker::Task AdNetwork::EndShowLocked(TimePoint now) {
     m_show.reset();
     Trace(std::string(AdFormatName(info.format)) + " " + info.adUnitId + " closed");
     FullscreenAdEvents& events = Events(info.format);
-    return [&events, info, payNow] {
-        if (payNow) events.rewardReceived.Raise(info, REWARD);
+    return [this, &events, info, payNow] {
+        if (payNow) {
+            CountReward(info);
+            events.rewardReceived.Raise(info, REWARD);
+        }
         events.hidden.Raise(info);
     };
 }
 
 double AdNetwork::ElapsedLocked(TimePoint now) const {
-    return std::chrono::duration<double>(now - m_show->start).count();
+    return now - m_show->start;
 }
 
 bool AdNetwork::CanCloseLocked(TimePoint now) const {
@@ -156,7 +162,7 @@ bool AdNetwork::CanCloseLocked(TimePoint now) const {
 std::optional<ShownAd> AdNetwork::CurrentAd() const {
     std::lock_guard lock(m_mutex);
     if (!m_show) return std::nullopt;
-    auto now = SdkWorker::Clock::now();
+    auto now = m_worker.Now();
     return ShownAd{m_show->info.format, m_show->info.adUnitId,
                    m_show->title,       std::max(0.0, m_show->duration - ElapsedLocked(now)),
                    CanCloseLocked(now), m_show->rewardEarned};
@@ -164,7 +170,7 @@ std::optional<ShownAd> AdNetwork::CurrentAd() const {
 
 bool AdNetwork::Close() {
     std::lock_guard lock(m_mutex);
-    auto now = SdkWorker::Clock::now();
+    auto now = m_worker.Now();
     if (!m_show || !CanCloseLocked(now)) return false;
     m_worker.Post(0.0, EndShowLocked(now));
     return true;

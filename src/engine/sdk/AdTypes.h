@@ -89,7 +89,8 @@ struct DebuggerEntry {
     int lastErrorCode = 0;  ///< of the last failure, 0 when none
     int loads = 0;          ///< loads requested
     int fills = 0;          ///< loads that ended loaded
-    int shows = 0;          ///< shows displayed
+    int shows = 0;          ///< shows displayed (banners: times it went on screen with an advert)
+    int rewards = 0;        ///< rewarded adverts: rewards delivered
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/notify/DesktopNotifier.h"
 #include "engine/platform/DataDir.h"
 #include "engine/sdk/NotificationFile.h"
 #include "engine/time/Clock.h"
@@ -9,7 +10,8 @@
 
 namespace engine {
 
-LocalNotifications::LocalNotifications() : m_path(DataDir() / "notifications.json") {
+LocalNotifications::LocalNotifications()
+    : m_path(DataDir() / "notifications.json"), m_deliveredUpTo(Clock::Now()) {
     Load();
 }
 
@@ -82,6 +84,26 @@ std::vector<LocalNotification> LocalNotifications::Scheduled() const {
         return a.fireTime < b.fireTime;
     });
     return out;
+}
+
+std::vector<LocalNotification> LocalNotifications::DeliverDue() {
+    const auto now = Clock::Now();
+    std::vector<LocalNotification> due;
+    {
+        std::lock_guard lock(m_mutex);
+        if (now <= m_deliveredUpTo) return due;
+        std::copy_if(m_notifications.begin(), m_notifications.end(), std::back_inserter(due),
+                     [&](const LocalNotification& n) { return n.fireTime > m_deliveredUpTo && n.fireTime <= now; });
+        m_deliveredUpTo = now;
+        m_delivered += int(due.size());
+    }
+    for (const LocalNotification& n : due) DesktopNotifier::Show(n.title, n.text, n.largeIcon);
+    return due;
+}
+
+int LocalNotifications::DeliveredCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_delivered;
 }
 
 std::vector<NotificationChannel> LocalNotifications::Channels() const {

@@ -25,6 +25,11 @@ class LocalNotifications {
     /// Notifications still to fire (fire time after engine::Clock's now), earliest first.
     std::vector<LocalNotification> Scheduled() const;
     std::vector<NotificationChannel> Channels() const;
+    /// Shows on the desktop (DesktopNotifier) every notification that fell due since the
+    /// last call, as the device would while the game runs; answers those that fell due.
+    std::vector<LocalNotification> DeliverDue();
+    /// How many fell due while this instance ran (shown on the desktop when it could be).
+    int DeliveredCount() const;
     const std::filesystem::path& FilePath() const { return m_path; }
 
   private:
@@ -36,6 +41,8 @@ class LocalNotifications {
     std::vector<NotificationChannel> m_channels;
     std::vector<LocalNotification> m_notifications;
     int m_nextId = 1;
+    std::chrono::system_clock::time_point m_deliveredUpTo;
+    int m_delivered = 0;
 };
 
 }  // namespace engine

@@ -1,13 +1,34 @@
 #include "engine/sdk/SdkWorker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
+#include "engine/time/Clock.h"
 #include "engine/time/Log.h"
 
 namespace engine {
+namespace {
 
-SdkWorker::SdkWorker(std::string name) : m_name(std::move(name)) {
+struct GameClockWorkers {
+    std::atomic<bool> enabled{false};
+    std::mutex mutex;
+    std::vector<SdkWorker*> workers;
+};
+
+GameClockWorkers& Registry() {
+    static GameClockWorkers r;
+    return r;
+}
+
+}  // namespace
+
+SdkWorker::SdkWorker(std::string name) : m_name(std::move(name)), m_gameClock(Registry().enabled) {
+    if (m_gameClock) m_now = engine::Clock::Current().RealSeconds();
+    {
+        std::lock_guard lock(Registry().mutex);
+        Registry().workers.push_back(this);
+    }
     m_thread = std::thread([this] { Run(); });
 }
 
@@ -15,15 +36,40 @@ SdkWorker::~SdkWorker() {
     Shutdown();
 }
 
+void SdkWorker::UseGameClock(bool enabled) {
+    Registry().enabled = enabled;
+}
+
+void SdkWorker::CatchUpAll(double realSeconds) {
+    std::lock_guard lock(Registry().mutex);
+    for (SdkWorker* worker : Registry().workers) {
+        if (worker->m_gameClock) worker->CatchUp(realSeconds);
+    }
+}
+
+void SdkWorker::FinishAll() {
+    std::lock_guard lock(Registry().mutex);
+    for (SdkWorker* worker : Registry().workers) worker->Finish();
+}
+
+double SdkWorker::Now() const {
+    std::lock_guard lock(m_mutex);
+    return NowLocked();
+}
+
+double SdkWorker::NowLocked() const {
+    if (m_gameClock) return m_now;
+    return std::chrono::duration<double>(Clock::now() - m_start).count();
+}
+
 std::uint64_t SdkWorker::Post(double delaySeconds, Task task) {
-    auto delay = std::chrono::duration<double>(delaySeconds > 0.0 ? delaySeconds : 0.0);
+    const double delay = delaySeconds > 0.0 ? delaySeconds : 0.0;
     std::uint64_t id = 0;
     {
         std::lock_guard lock(m_mutex);
         if (m_stopping) return 0;
         id = m_nextSequence++;
-        m_queue.push_back(
-            Entry{Clock::now() + std::chrono::duration_cast<Clock::duration>(delay), id, std::move(task)});
+        m_queue.push_back(Entry{NowLocked() + delay, id, std::move(task)});
         std::push_heap(m_queue.begin(), m_queue.end());
     }
     m_wake.notify_one();
@@ -48,6 +94,10 @@ bool SdkWorker::Cancel(std::uint64_t id) {
 
 void SdkWorker::Shutdown() {
     {
+        std::lock_guard lock(Registry().mutex);
+        std::erase(Registry().workers, this);
+    }
+    {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
@@ -66,17 +116,38 @@ bool SdkWorker::WaitIdle(std::chrono::milliseconds timeout) {
     return m_idle.wait_for(lock, timeout, [this] { return (m_queue.empty() && !m_running) || m_stopping; });
 }
 
+bool SdkWorker::CaughtUpLocked() const {
+    if (m_running) return false;
+    if (m_queue.empty()) return true;
+    return !m_finishing && m_queue.front().due > NowLocked();
+}
+
+void SdkWorker::CatchUp(double realSeconds) {
+    std::unique_lock lock(m_mutex);
+    m_now = std::max(m_now, realSeconds);
+    m_wake.notify_one();
+    m_idle.wait(lock, [this] { return CaughtUpLocked() || m_stopping; });
+}
+
+void SdkWorker::Finish() {
+    std::unique_lock lock(m_mutex);
+    m_finishing = true;
+    m_wake.notify_one();
+    m_idle.wait(lock, [this] { return (m_queue.empty() && !m_running) || m_stopping; });
+    m_finishing = false;
+}
+
 void SdkWorker::Run() {
     std::unique_lock lock(m_mutex);
     while (!m_stopping) {
-        if (m_queue.empty()) {
+        if (CaughtUpLocked()) {
             m_idle.notify_all();
-            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-            continue;
-        }
-        Clock::time_point due = m_queue.front().due;
-        if (Clock::now() < due) {
-            m_wake.wait_until(lock, due);
+            if (m_queue.empty() || m_gameClock) {
+                m_wake.wait(lock);
+            } else {
+                m_wake.wait_until(lock, m_start + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(m_queue.front().due)));
+            }
             continue;
         }
         std::pop_heap(m_queue.begin(), m_queue.end());

@@ -11,7 +11,10 @@
 namespace engine {
 
 /// The background thread an SDK stand-in delivers its callbacks on, as real SDKs do: tasks
-/// run one at a time, in order of due time (then of posting), on the worker's steady clock.
+/// run one at a time, in order of due time (then of posting). Time is the machine's steady
+/// clock, or the game's clock when the host runs on a virtual one (UseGameClock): then a task
+/// runs only once the host has caught the workers up to its due time, so a run on the
+/// virtual clock delivers the same callbacks at the same frames whatever the machine's speed.
 class SdkWorker {
   public:
     using Clock = std::chrono::steady_clock;
@@ -32,10 +35,22 @@ class SdkWorker {
     /// Blocks until nothing is queued or running; false when `timeout` passed first.
     bool WaitIdle(std::chrono::milliseconds timeout);
     bool IsWorkerThread() const { return std::this_thread::get_id() == m_thread.get_id(); }
+    /// Seconds on the worker's clock (since it started, or the game clock's real seconds).
+    double Now() const;
+    bool OnGameClock() const { return m_gameClock; }
+
+    /// Workers created from now on run on the game clock (the host on a virtual clock).
+    static void UseGameClock(bool enabled);
+    /// The host's frame step: every game-clock worker runs the tasks due by `realSeconds`
+    /// (and those they post for that time) before this returns.
+    static void CatchUpAll(double realSeconds);
+    /// Before the process ends: every worker (on either clock) runs what it still holds, due
+    /// or not, so no start-up or delivery is lost with a run shorter than the SDKs' delays.
+    static void FinishAll();
 
   private:
     struct Entry {
-        Clock::time_point due;
+        double due;  // seconds on the worker's clock
         std::uint64_t sequence;
         Task task;
         /// Heap order: the earliest due (then the first posted) on top.
@@ -45,15 +60,24 @@ class SdkWorker {
     };
 
     void Run();
+    double NowLocked() const;
+    /// Nothing due is queued or running; m_mutex held.
+    bool CaughtUpLocked() const;
+    void CatchUp(double realSeconds);
+    void Finish();
 
     std::string m_name;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::vector<Entry> m_queue;  // a heap
     std::uint64_t m_nextSequence = 1;
     bool m_running = false;
     bool m_stopping = false;
+    const bool m_gameClock;
+    const Clock::time_point m_start = Clock::now();
+    double m_now = 0.0;        // game clock: the time the host caught up to
+    bool m_finishing = false;  // every queued task counts as due
     std::thread m_thread;
 };
 

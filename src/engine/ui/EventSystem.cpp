@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -29,6 +30,8 @@ struct State {
     float dragThreshold = 10.f;
     std::function<void(PointerPhase, Vector2)> scene;
     std::function<bool(Vector2)> capture;
+    std::vector<std::pair<int, std::function<bool(Vector2)>>> captures;
+    int lastCaptureId = 0;
     Ref<GameObject> selected;
     Press press;
     std::vector<UIElement> elements;
@@ -135,7 +138,8 @@ void Down(Vector2 p) {
     if (s.press.route == Route::UI) ReleaseUI(p, false);  // a lost release: never a click
     if (s.press.route == Route::Scene && s.scene) s.scene(PointerPhase::Up, p);
     s.press = {};
-    if (s.capture && s.capture(p)) {
+    const bool taken = std::any_of(s.captures.begin(), s.captures.end(), [p](const auto& c) { return c.second(p); });
+    if (taken || (s.capture && s.capture(p))) {
         s.press.route = Route::Captured;
         return;
     }
@@ -234,6 +238,16 @@ void EventSystem::SetScenePointerHandler(std::function<void(PointerPhase, Vector
 
 void EventSystem::SetPointerCaptureQuery(std::function<bool(Vector2)> query) {
     S().capture = std::move(query);
+}
+
+int EventSystem::AddPointerCaptureQuery(std::function<bool(Vector2)> query) {
+    State& s = S();
+    s.captures.emplace_back(++s.lastCaptureId, std::move(query));
+    return s.lastCaptureId;
+}
+
+void EventSystem::RemovePointerCaptureQuery(int id) {
+    std::erase_if(S().captures, [id](const auto& c) { return c.first == id; });
 }
 
 GameObject* EventSystem::currentSelectedGameObject() {

@@ -38,6 +38,9 @@ class EventSystem {
     static void SetScenePointerHandler(std::function<void(PointerPhase, Vector2)> handler);
     /// Asked at each press: true when something drawn over the UI (the developer GUI) takes it.
     static void SetPointerCaptureQuery(std::function<bool(Vector2)> query);
+    /// More takers of presses (an advert over the game), asked before the developer GUI's.
+    static int AddPointerCaptureQuery(std::function<bool(Vector2)> query);
+    static void RemovePointerCaptureQuery(int id);
 
     static GameObject* currentSelectedGameObject();
     static void SetSelectedGameObject(GameObject* object);

@@ -15,7 +15,9 @@
 #include "scene/assembly/GameAssets.h"
 #include "scene/assembly/GameplayTracking.h"
 #include "scene/assembly/StartLevelController.h"
+#include "services/ads/AdsController.h"
 #include "services/controller/ServicesController.h"
+#include "services/notifications/NotificationController.h"
 #include "ui/UIController.h"
 
 namespace scene {
@@ -51,6 +53,8 @@ engine::GameObject* BuildBus(const GameAssets& assets, int startLevel) {
     AddController<GameplayTracking>(*bus, "GameplayTracking");
     // After the game flow: the HUD reads the new level on "GamePlay.GAME_INIT".
     AddController<UIController>(*bus, "UIController");
+    AddController<Korvo::AdsController>(*bus, "AdsController");
+    AddController<Korvo::NotificationController>(*bus, "NotificationController");
     AddController<_KorvoModules::CheatCodeController>(*bus, "CheatCodeController");
     // A developer's tool (the space key reloads the scene): off unless a setting asks for it.
     AddController<_KorvoModules::TestController>(*bus, "TestController")

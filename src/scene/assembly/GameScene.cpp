@@ -20,7 +20,9 @@
 #include "scene/assembly/ModuleHolderBuilder.h"
 #include "scene/assembly/PlayAreaBuilder.h"
 #include "scene/assembly/ScenePress.h"
+#include "scene/assembly/ServicesDeveloperEntries.h"
 #include "scene/assembly/SpawnRowBuilder.h"
+#include "scene/ui/ConsentScreenBuilder.h"
 #include "scene/ui/GameUiBuilder.h"
 #include "services/controller/EventHistory.h"
 #include "services/controller/ServiceBindings.h"
@@ -39,6 +41,7 @@ void Build(const GameAssets& assets, int startLevel) {
     // The interface, with the spawn-button row along the bottom of its play area.
     const GameUi ui = BuildGameUi();
     BuildSpawnRow(*ui.spawnRowParent, assets.playArea.spawnRow, *group);
+    BuildConsentScreen();
     bus->SetActive(true);
 }
 
@@ -49,6 +52,7 @@ std::optional<std::string> BuildGameScene(const GameSceneOptions& options) {
     if (std::optional<std::string> error = GameAssets::Load(options.assets, assets)) return error;
     assets->Publish();
     Korvo::InstallAnalyticsBindings();
+    InstallServicesDeveloperEntries();
     GameSounds::Install();
     const int startLevel = options.startLevel;
     engine::SceneManager::Register(GAME_SCENE,

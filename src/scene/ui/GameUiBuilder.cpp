@@ -26,12 +26,7 @@ constexpr int COIN_COUNT = 10;
 constexpr float COIN_SIZE = 84.f;
 
 engine::GameObject* Canvas() {
-    engine::GameObject* root = engine::CreateUIObject("UICanvas");
-    root->AddComponent<engine::Canvas>()->sortingOrder = 10;
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1080.f, 1920.f};
-    scaler->matchWidthOrHeight = 0.5f;
-    return root;
+    return RootCanvas("UICanvas", 10);
 }
 
 EffectCoinClaim* CoinEffect(engine::Transform& root, engine::GameObject* target) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -79,6 +81,15 @@ engine::GameObject* Place(const std::string& name, engine::Transform& parent, en
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(at);
     return go;
+}
+
+engine::GameObject* RootCanvas(const std::string& name, int sortingOrder) {
+    engine::GameObject* root = engine::CreateUIObject(name);
+    root->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1080.f, 1920.f};
+    scaler->matchWidthOrHeight = 0.5f;
+    return root;
 }
 
 engine::GameObject* Fill(const std::string& name, engine::Transform& parent, float margin) {

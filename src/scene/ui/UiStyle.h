@@ -46,6 +46,8 @@ engine::SpriteDesc IconOnly(const std::string& icon, engine::Color color, int si
 /// by `at` from it (y up), sized `size`.
 engine::GameObject* Place(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                           engine::Vector2 at, engine::Vector2 size);
+/// A root canvas for the 1080x1920 portrait reference, drawn at `sortingOrder`.
+engine::GameObject* RootCanvas(const std::string& name, int sortingOrder);
 /// A UI object filling its parent, inset by `margin` on every side.
 engine::GameObject* Fill(const std::string& name, engine::Transform& parent, float margin = 0.f);
 

@@ -127,7 +127,7 @@ bool AdvertPolicy::IsRewardLoaded(bool editorAnswer) {
 }
 
 bool AdvertPolicy::IsConfigNoAds() {
-    engine::Log::Info("config:" + m_Host->Config().ToString());
+    engine::Log::Info("config:" + m_Host->Config().ToLogString());
     return m_Host->Config().IsNoAds;
 }
 

@@ -1,6 +1,7 @@
 // The services controller's advert operations: thin forwarders to the advert policy.
 #include <memory>
 
+#include "engine/sdk/AdNetwork.h"
 #include "services/ads/AdvertPolicy.h"
 #include "services/ads/ServicesAdvertHost.h"
 #include "services/controller/ServicesController.h"
@@ -53,6 +54,16 @@ void ServicesController::SetActiveBanner(AdsEnum bannerType, bool isActive) {
 
 float ServicesController::GetBannerHeight(const engine::CanvasScaler& canvasScaler) {
     return AdsPolicy().GetBannerHeight(canvasScaler);
+}
+
+std::vector<engine::AdNetwork*> ServicesController::AdNetworks() const {
+    std::vector<engine::AdNetwork*> out;
+    for (const auto& network : m_AdNetworks) out.push_back(network.get());
+    return out;
+}
+
+void ServicesController::ShowMediationDebugger() {
+    for (const auto& network : m_AdNetworks) network->ShowMediationDebugger();
 }
 
 void ServicesController::BindAds(std::unique_ptr<IAdsService> ads) {

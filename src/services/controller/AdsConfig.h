@@ -27,8 +27,10 @@ struct AdsConfig {
 struct EcpmAdConfig {
     AdsConfig Config;
     double Ecpm = 0;
+    /// The stand-in network behind this source: its chance 0..1 that a load finds an advert.
+    double StandInFill = 1;
 
-    PX_RECORD_FIELDS(EcpmAdConfig, PX_FIELD(Config) PX_FIELD(Ecpm))
+    PX_RECORD_FIELDS(EcpmAdConfig, PX_FIELD(Config) PX_FIELD(Ecpm) PX_FIELD(StandInFill))
 };
 
 }  // namespace Korvo

@@ -1,6 +1,7 @@
 #include "services/controller/ServicesConfig.h"
 
 #include <fstream>
+#include <utility>
 #include <sstream>
 
 #include "engine/platform/Json.h"
@@ -26,6 +27,28 @@ engine::Result<ServicesConfig> ServicesConfig::Load(const std::filesystem::path&
     } catch (const FieldError& e) {
         return engine::Result<ServicesConfig>::Failure(e.what());
     }
+}
+
+std::vector<EcpmAdConfig>& ServicesConfig::GetEcpmAdsWaterfall() {
+    if (m_IsWaterfallSorted && !EcpmAds.empty()) return EcpmAds;
+    for (std::size_t i = 0; i + 1 < EcpmAds.size(); ++i) {
+        for (std::size_t j = i + 1; j < EcpmAds.size(); ++j) {
+            if (EcpmAds[i].Ecpm < EcpmAds[j].Ecpm) std::swap(EcpmAds[i], EcpmAds[j]);
+        }
+    }
+    m_IsWaterfallSorted = true;
+    return EcpmAds;
+}
+
+std::string ServicesConfig::ToLogString() const {
+    ServicesConfig shown = *this;
+    auto hide = [](AdsConfig& ads) {
+        for (AdsPlatformConfig* platform : {&ads.android, &ads.ios})
+            if (!platform->appID.empty()) platform->appID = "(set)";
+    };
+    hide(shown.ApplovinConfig);
+    for (EcpmAdConfig& source : shown.EcpmAds) hide(source.Config);
+    return shown.ToString();
 }
 
 std::string ServicesConfig::ToString() const {

@@ -66,11 +66,20 @@ class ServicesConfig {
     static engine::Result<ServicesConfig> Load(const std::filesystem::path& file);
     /// The asset's JSON text.
     std::string ToString() const;
+    /// The same for the log: every SDK key is left out (a key is never written to a log).
+    std::string ToLogString() const;
+    /// The alternative sources in priority order: the first call sorts `EcpmAds` in place by
+    /// eCPM, highest first (an exchange sort: equal values keep their order of comparison);
+    /// later calls answer the same array as it is.
+    std::vector<EcpmAdConfig>& GetEcpmAdsWaterfall();
 
     PX_RECORD_FIELDS(ServicesConfig,
                      PX_FIELD(bundleVersion) PX_FIELD(abTestConfigs) PX_FIELD(IsTestNoAnalytic)
                          PX_FIELD(IsNoAds) PX_FIELD(IsEditorAdsLoaded) PX_FIELD(ApplovinConfig)
                              PX_FIELD(EcpmAds) PX_FIELD(adjustConfig) PX_FIELD(remoteCustomEventFirebase))
+
+  private:
+    bool m_IsWaterfallSorted = false;
 };
 
 }  // namespace Korvo

@@ -1,14 +1,18 @@
 #include "services/controller/ServicesController.h"
 
+#include "engine/sdk/AdNetwork.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/sdk/FacebookSdk.h"
+#include "engine/sdk/SdkWorker.h"
 #include "engine/sdk/FirebaseAnalytics.h"
 #include "engine/time/Log.h"
+#include "engine/ui/AdOverlay.h"
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Pool.h"
 #include "game/Game.h"
+#include "services/ads/ApplovinModule.h"
 #include "services/time/TimeServerModule.h"
 
 namespace Korvo {
@@ -20,7 +24,9 @@ constexpr float TIME_REQUEST_INTERVAL = 60;
 ServicesController::ServicesController() : m_Dispatcher(std::make_shared<MainThreadDispatcher>()) {}
 
 // Out of line: the SDK types are complete only here.
-ServicesController::~ServicesController() = default;
+ServicesController::~ServicesController() {
+    for (const auto& network : m_AdNetworks) engine::AdOverlay::Detach(network.get());
+}
 
 void ServicesController::LocateController() {
     Controllers::Add<ServicesController>(this);
@@ -79,6 +85,7 @@ void ServicesController::BehaviourStart() {
 
 void ServicesController::BehaviourUpdate(float) {
     m_Dispatcher->RunQueued();
+    for (const auto& source : m_AdSources) source->Update();
 }
 
 void ServicesController::BehaviourPauseApp(bool isPaused) {
@@ -87,6 +94,11 @@ void ServicesController::BehaviourPauseApp(bool isPaused) {
 }
 
 void ServicesController::BehaviourQuitApp() {
+    // A run shorter than the SDKs' start-up would lose every event they cached: let them
+    // finish starting, take their reports, and hand them what is still cached.
+    engine::SdkWorker::FinishAll();
+    m_Dispatcher->RunQueued();
+    PushCachedEvents();
     SaveData();
     EventController::RaiseEvent(EventList::GamePlay::STOP_COROUTINE);
 }

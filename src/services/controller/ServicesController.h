@@ -29,6 +29,8 @@
 #include "services/time/IUserLocation.h"
 
 namespace engine {
+class AdNetwork;
+struct AdBehaviour;
 class CanvasScaler;
 class FacebookSdk;
 class FirebaseAnalytics;
@@ -37,6 +39,7 @@ class FirebaseAnalytics;
 namespace Korvo {
 
 class AdvertPolicy;
+class ApplovinModule;
 
 /// The one hub through which the game reaches every outside service: binds the data stores,
 /// clocks and counters, starts the SDKs, adverts and A/B tests, pushes every analytics event
@@ -120,6 +123,14 @@ class ServicesController : public BaseBehaviour,
     ILoginService* Login();
     engine::FacebookSdk* FacebookSdk() { return m_FacebookSdk.get(); }
     engine::FirebaseAnalytics* FirebaseSdk() { return m_FirebaseSdk.get(); }
+    /// The advert network stand-in behind the bound advert service; null in the authoring
+    /// environment and before InitServices.
+    engine::AdNetwork* AdNetwork() { return m_AdNetworks.empty() ? nullptr : m_AdNetworks.front().get(); }
+    /// Every advert network of the run (several when alternative sources are configured).
+    std::vector<engine::AdNetwork*> AdNetworks() const;
+    /// The developer menu's advert debugger: opens the SDK's mediation debugger window (each
+    /// network's `isDebuggerOpen`, drawn by the developer GUI from `DebuggerEntries()`).
+    void ShowMediationDebugger();
     ISetUpSdkService* SetUpFacebook() { return m_SetUpFacebook.get(); }
     ISetUpSdkService* SetUpFirebase() { return m_SetUpFirebase.get(); }
     const std::vector<std::shared_ptr<IAnalyticEvent>>& Analytics() const { return m_ListAnalytics; }
@@ -173,6 +184,10 @@ class ServicesController : public BaseBehaviour,
     void BuildAnalytics();
     void InitAdsAfterGDPR(bool isAcceptConsent, bool isAlowAppTracking);
     void RequestUserIdfa();
+    /// The advert SDK is up: the first loads, then "Service.INIT_AD_DONE".
+    void OnAdsInitialised();
+    /// An advert adapter over a network of its own (attached to the screen's overlay).
+    ApplovinModule& AddAdSource(const engine::AdBehaviour& behaviour);
     void OnTimeServer(bool ok);
     engine::Routine IE_CountOneSec();
     engine::Routine IE_SendATTAnalytic(std::string url, engine::FormFields form);
@@ -200,7 +215,9 @@ class ServicesController : public BaseBehaviour,
     std::unique_ptr<engine::FirebaseAnalytics> m_FirebaseSdk;
     std::unique_ptr<ISetUpSdkService> m_SetUpFacebook;
     std::unique_ptr<ISetUpSdkService> m_SetUpFirebase;
-    std::unique_ptr<IAdsService> m_Ads;
+    std::vector<std::unique_ptr<engine::AdNetwork>> m_AdNetworks;
+    std::vector<std::shared_ptr<ApplovinModule>> m_AdSources;  // the default first
+    std::shared_ptr<IAdsService> m_Ads;
     std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
     std::unique_ptr<IScoreService> m_Score;
     std::unique_ptr<ILoginService> m_Login;

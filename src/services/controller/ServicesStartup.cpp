@@ -83,22 +83,6 @@ void ServicesController::BuildAnalytics() {
     if (m_ListAnalytics.empty()) m_ListAnalytics.push_back(std::make_shared<AnalyticEventMock>());
 }
 
-void ServicesController::InitAdsAfterGDPR(bool, bool) {
-    if (engine::Application::isEditor()) {
-        m_Ads = std::make_unique<AdsMock>(config.IsEditorAdsLoaded);
-        return;
-    }
-    // No advert network is wired in yet: the placeholder shows no adverts and pays every
-    // reward at once, so it never announces "Service.INIT_AD_DONE".
-    m_Ads = std::make_unique<AdsMock>(false, true);
-    engine::Log::Info("Ads:" + m_Ads->GetInfo(AdsEnum::REWARD));
-    engine::Ref<ServicesController> self = this;
-    m_Ads->SetOnClick(AdsEnum::BANNER_BOTTOM, [self] {
-        if (self) self->PushEvent("click_banner_ads", 1);
-    });
-    RequestUserIdfa();
-}
-
 void ServicesController::RequestUserIdfa() {
     const std::string stored = engine::PreferenceStore::Instance().GetString(USER_IDFA, "");
     if (!IsBlank(stored)) {

@@ -5,6 +5,7 @@
 #include "devtools/cheat/CheatCode.h"
 #include "devtools/cheat/ModuleController.h"
 #include "engine/input/KeyboardCapture.h"
+#include "engine/time/Settings.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/UIGroup.h"
 #include "ui/end/GameEndGroup.h"
@@ -13,7 +14,12 @@ namespace assemblytest {
 namespace {
 
 struct Keyboard : GameSceneWorld {
-    Keyboard() { Launch(); }
+    // No advert loads, so restart and next go on at once instead of after an interstitial.
+    Keyboard() {
+        engine::Settings::Set("ads.fill", "0");
+        Launch();
+    }
+    ~Keyboard() override { engine::Settings::Erase("ads.fill"); }
     void Tap(const std::string& key) {
         engine::Input::InjectKey(key, true);
         Frames(1);

@@ -12,6 +12,8 @@
 #include "engine/physics/Physics.h"
 #include "framework/EventController.h"
 #include "game/profile/DataController.h"
+#include "services/ads/AdsController.h"
+#include "services/notifications/NotificationController.h"
 #include "gameplay/boss/BossLevelController.h"
 #include "services/controller/ServicesController.h"
 #include "ui/UIController.h"
@@ -50,14 +52,16 @@ TEST_F(StartUp, ServicesThenProfileThenFlagsWakeBeforeTheFirstLevelIsBuilt) {
     ASSERT_FALSE(TryLaunch());
     // The walk order: the static container's controllers first, then the bus's own.
     const EventArray<IEventListener>& listeners = EventController::Instance()->Listeners();
-    ASSERT_EQ(listeners.Size(), 7u);
+    ASSERT_EQ(listeners.Size(), 9u);
     EXPECT_TRUE(Is<Korvo::ServicesController>(listeners.At(0)));
     EXPECT_TRUE(Is<DataController>(listeners.At(1)));
     EXPECT_TRUE(Is<ABTestController>(listeners.At(2)));
     EXPECT_TRUE(Is<BossLevelController>(listeners.At(3))) << "before the game flow builds the level";
     EXPECT_TRUE(Is<GameController>(listeners.At(4)));
     EXPECT_TRUE(Is<UIController>(listeners.At(5))) << "after the game flow, to read the new level";
-    EXPECT_TRUE(Is<_KorvoModules::CheatCodeController>(listeners.At(6)))
+    EXPECT_TRUE(Is<Korvo::AdsController>(listeners.At(6)));
+    EXPECT_TRUE(Is<Korvo::NotificationController>(listeners.At(7)));
+    EXPECT_TRUE(Is<_KorvoModules::CheatCodeController>(listeners.At(8)))
         << "the test controller is left out: its object is inactive";
     ASSERT_NE(EventController::StaticObjects(), nullptr);
     EXPECT_EQ(EventController::StaticObjects()->gameObject().scene(),

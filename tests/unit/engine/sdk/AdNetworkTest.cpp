@@ -20,6 +20,7 @@ class AdNetworkTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Settings::Clear();
+        Settings::Set("ads.fill", "1");
         Settings::Set("ads.latency", "0.01");
         Settings::Set("ads.initDelay", "0.01");
         Settings::Set("ads.duration", "0.02");

@@ -19,6 +19,7 @@ class AdNetworkWindowTest : public ::testing::Test {
     void SetUp() override {
         Settings::Clear();
         AdBehaviour b;
+        b.fill = 1.0;  // every load finds an advert
         b.latency = 0.0;
         b.initDelay = 0.0;
         b.headless = false;

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/time/Clock.h"
 #include "engine/time/Log.h"
 
 using namespace engine;
@@ -66,6 +67,47 @@ TEST(SdkWorkerTest, ShutdownDropsPendingTasksAndIgnoresLaterPosts) {
         EXPECT_TRUE(worker.WaitIdle(TIMEOUT));
     }
     EXPECT_EQ(ran, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// On a host's virtual clock a worker runs a task once the host has caught up to its due
+// time, and everything it still holds before the process ends.
+TEST(SdkWorkerOnTheGameClock, RunsTasksWhenTheHostCatchesUpAndTheRestAtTheEnd) {
+    engine::VirtualClock clock;
+    engine::Clock::Install(&clock);
+    engine::SdkWorker::UseGameClock(true);
+    {
+        engine::SdkWorker worker("game clock");
+        std::mutex mutex;
+        std::vector<int> ran;
+        auto note = [&](int n) {
+            return [&, n] {
+                std::lock_guard lock(mutex);
+                ran.push_back(n);
+            };
+        };
+        worker.Post(0.5, note(1));
+        worker.Post(2.0, note(2));
+        worker.Post(600.0, note(3));
+        auto ranSoFar = [&] {
+            std::lock_guard lock(mutex);
+            return ran;
+        };
+        engine::SdkWorker::CatchUpAll(0.4);
+        EXPECT_TRUE(ranSoFar().empty()) << "not due yet, however long the machine takes";
+        engine::SdkWorker::CatchUpAll(0.5);
+        EXPECT_EQ(ranSoFar(), std::vector<int>{1});
+        engine::SdkWorker::CatchUpAll(3.0);
+        EXPECT_EQ(ranSoFar(), (std::vector<int>{1, 2}));
+        EXPECT_DOUBLE_EQ(worker.Now(), 3.0);
+        engine::SdkWorker::FinishAll();
+        EXPECT_EQ(ranSoFar(), (std::vector<int>{1, 2, 3}));
+    }
+    engine::SdkWorker::UseGameClock(false);
+    engine::Clock::Install(nullptr);
 }
 
 }  // namespace

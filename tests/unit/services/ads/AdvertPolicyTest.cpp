@@ -256,5 +256,16 @@ TEST_F(AdvertPolicyTest, RewardLoadedAnswersTheEditorValueInTheAuthoringEnvironm
     EXPECT_FALSE(policy.IsRewardLoaded(false));
 }
 
+TEST_F(AdvertPolicyTest, TheConfigurationItLogsLeavesTheSdkKeysOut) {
+    host->config.ApplovinConfig.android.appID = "secret-key-1";
+    host->config.EcpmAds.push_back(EcpmAdConfig{});
+    host->config.EcpmAds[0].Config.ios.appID = "secret-key-2";
+    host->config.ApplovinConfig.ios.interstitialID = "inter_ios";
+    engine::Log::Capture log;
+    EXPECT_FALSE(policy.IsConfigNoAds());
+    EXPECT_TRUE(log.Contains("inter_ios"));
+    EXPECT_FALSE(log.Contains("secret-key"));
+}
+
 }  // namespace
 }  // namespace Korvo

@@ -2,6 +2,8 @@
 
 #include "engine/sdk/FacebookSdk.h"
 #include "framework/EventList.h"
+#include "services/ads/ApplovinModule.h"
+#include "services/ads/EcpmAdsModule.h"
 #include "services/controller/AdsMock.h"
 #include "services/controller/AnalyticABTestUnbound.h"
 #include "services/controller/AnalyticEventMock.h"
@@ -71,20 +73,35 @@ TEST_F(ServicesStartupTest, AwakeBindsEveryModuleAndPublishesTheServiceData) {
               TimeServerModule::REQUEST_URL());
     EXPECT_EQ(services->GetServicesConfig(), &services->config);
 
-    // Until an advert network is bound: nothing to show, rewards paid at once.
+    // The advert adapter is bound at once; until its SDK reports initialised nothing is
+    // loaded and a rewarded advert fails instead of paying.
     IAdsService* ads = services->Ads();
-    ASSERT_NE(dynamic_cast<AdsMock*>(ads), nullptr);
+    ASSERT_NE(dynamic_cast<ApplovinModule*>(ads), nullptr);
+    EXPECT_NE(services->AdNetwork(), nullptr);
     EXPECT_FALSE(ads->IsLoaded(AdsEnum::INTERSTITIAL));
-    EXPECT_TRUE(ads->IsLoaded(AdsEnum::REWARD));
+    EXPECT_FALSE(ads->IsLoaded(AdsEnum::REWARD));
     std::vector<bool> rewarded;
     ads->Show(AdsEnum::REWARD,
               [&](const AdsEventArgs& a) { rewarded.push_back(a.isSuccess() && !a.isSkip()); });
-    EXPECT_EQ(rewarded, std::vector<bool>{true});
+    EXPECT_EQ(rewarded, std::vector<bool>{false});
+}
 
-    // The banner click action of the start-up pushes its event.
-    ASSERT_TRUE(dynamic_cast<AdsMock*>(ads)->Click(AdsEnum::BANNER_BOTTOM));
-    ASSERT_NE(EventHistory::Last("click_banner_ads"), nullptr);
-    EXPECT_EQ(EventHistory::Last("click_banner_ads")->params["count"], 1);
+TEST_F(ServicesStartupTest, AlternativeSourcesPutTheEcpmCompositeInFrontForInterstitials) {
+    configure = [](ServicesController& s) {
+        for (double ecpm : {1.0, 4.0}) {
+            EcpmAdConfig source;
+            source.Ecpm = ecpm;
+            source.Config.android.interstitialID = source.Config.ios.interstitialID = "inter" + std::to_string(int(ecpm));
+            s.config.EcpmAds.push_back(source);
+        }
+    };
+    Launch();
+    auto* ecpm = dynamic_cast<EcpmAdsModule*>(services->Ads());
+    ASSERT_NE(ecpm, nullptr);
+    EXPECT_TRUE(ecpm->IsUseEcpm(AdsEnum::INTERSTITIAL));
+    EXPECT_FALSE(ecpm->IsUseEcpm(AdsEnum::REWARD));
+    EXPECT_EQ(services->AdNetworks().size(), 3u) << "the default and one network per source";
+    EXPECT_EQ(services->config.EcpmAds.front().Ecpm, 4.0) << "the waterfall, best first";
 }
 
 TEST_F(ServicesStartupTest, AStoredServerUrlReplacesTheTimeServiceAddress) {
