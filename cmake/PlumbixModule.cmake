@@ -28,7 +28,7 @@ function(plumbix_test)
     return()
   endif()
   add_executable(${T_NAME} ${_src})
-  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock plumbix_test_main)
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${T_NAME} PRIVATE
     PLUMBIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

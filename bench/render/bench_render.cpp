@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "../support/BenchMain.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Host.h"
 #include "engine/render/BallRenderer.h"
@@ -86,4 +87,4 @@ BENCHMARK(BM_RenderFrameMoving)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PLUMBIX_BENCHMARK_MAIN()

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/context/Context.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Host.h"
@@ -59,6 +60,8 @@ bool Parse(int argc, char** argv, Args& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Context context;  // the sample's game
+    engine::ContextScope scope(context);
     Args args;
     if (!Parse(argc, argv, args)) return 2;
     engine::Host host({});

@@ -7,9 +7,9 @@
 
 #include "app/AutoplayBot.h"
 #include "app/GameHost.h"
+#include "app/GameInstance.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScratchDataDir.h"
-#include "app/SessionFactory.h"
 #include "engine/platform/DataDir.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Application.h"
@@ -27,11 +27,14 @@ GameHost::Options HostFor(const AppOptions& o, bool virtualClock, engine::Backen
     return h;
 }
 
-std::unique_ptr<GameSession> Start(GameHost& host, const AppOptions& o, const std::filesystem::path& assets) {
-    std::string error;
-    std::unique_ptr<GameSession> session = StartSession(host, {assets, o.level}, &error);
-    if (!session) std::cerr << "plumbix: " << error << '\n';
-    return session;
+/// The game as every mode starts it; false (said on stderr) when it does not start.
+bool Start(GameInstance& game, const GameHost::Options& host, const AppOptions& o,
+           const std::filesystem::path& assets) {
+    if (std::optional<std::string> error = game.Start(host, {assets, o.level})) {
+        std::cerr << "plumbix: " << *error << '\n';
+        return false;
+    }
+    return true;
 }
 
 bool HasDisplay() {
@@ -62,29 +65,28 @@ int RunWindow(const AppOptions& o, const std::filesystem::path& assets) {
                "--screenshot OUT.png\n";
         return EXIT_NO_GAME;
     }
-    GameHost host(HostFor(o, false, engine::Backend::GL));
-    if (host.backend() != engine::Backend::GL) {
-        std::cerr << "plumbix: cannot open the window: " << host.renderError() << '\n';
+    GameInstance game(LaunchSettings(o, assets));
+    if (std::optional<std::string> error = game.Start(HostFor(o, false, engine::Backend::GL), {assets, o.level})) {
+        const bool window = game.started() && game.host().backend() == engine::Backend::GL;
+        std::cerr << "plumbix: " << (window ? *error : "cannot open the window: " + game.host().renderError())
+                  << '\n';
         return EXIT_NO_GAME;
     }
-    std::unique_ptr<GameSession> session = Start(host, o, assets);
-    if (!session) return EXIT_NO_GAME;
     // Closing the window sends the quit notice (the profile is saved) and asks to stop.
-    while (!engine::Application::QuitRequested()) session->Frame();
+    while (!engine::Application::QuitRequested()) game.session().Frame();
     return EXIT_OK;
 }
 
 int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
     GameHost::Options options = HostFor(o, true, engine::Backend::Null);
     options.devGui = false;
-    GameHost host(options);
-    std::unique_ptr<GameSession> session = Start(host, o, assets);
-    if (!session) return EXIT_NO_GAME;
+    GameInstance game(LaunchSettings(o, assets));
+    if (!Start(game, options, o, assets)) return EXIT_NO_GAME;
     std::printf("autoplay: %d level(s), seed %u, data dir %s, assets %s\n", o.autoplay, o.seed,
                 engine::DataDir().c_str(), assets.c_str());
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
-    AutoplayBot bot(*session);
+    AutoplayBot bot(game.session());
     Totals totals;
     for (int i = 0; i < o.autoplay && !engine::Application::QuitRequested(); ++i) {
         const LevelOutcome outcome = bot.PlayLevel();
@@ -111,13 +113,13 @@ int RunScript(const AppOptions& o, const std::filesystem::path& assets) {
     // A malformed file fails before the game starts.
     const std::optional<std::vector<ScriptLine>> lines = LoadScenario(o.script, std::cerr);
     if (!lines) return EXIT_USAGE;
-    GameHost host(HostFor(o, true, engine::Backend::Null));
-    std::unique_ptr<GameSession> session = Start(host, o, assets);
-    if (!session) return EXIT_NO_GAME;
-    return RunScenario(*session, *lines, o.script, std::cout, std::cerr);
+    GameInstance game(LaunchSettings(o, assets));
+    if (!Start(game, HostFor(o, true, engine::Backend::Null), o, assets)) return EXIT_NO_GAME;
+    return RunScenario(game.session(), *lines, o.script, std::cout, std::cerr);
 }
 
 int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
+    GameInstance game(LaunchSettings(o, assets));
     // Only looking: the game runs on a copy of the data dir, so the profile stays as it was.
     ScratchDataDir scratch(engine::DataDir());
     if (!scratch.error().empty()) {
@@ -127,16 +129,14 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
     // The seconds before the picture play headless (software GL would draw every frame).
     GameHost::Options options = HostFor(o, true, engine::Backend::Null);
     options.devGui = false;
-    GameHost host(options);
-    std::unique_ptr<GameSession> session = Start(host, o, assets);
-    if (!session) return EXIT_NO_GAME;
-    AutoplayBot(*session).PlayFor(o.after);
+    if (!Start(game, options, o, assets)) return EXIT_NO_GAME;
+    AutoplayBot(game.session()).PlayFor(o.after);
     std::string error;
-    if (!host.StartDrawing(&error)) {
+    if (!game.host().StartDrawing(&error)) {
         std::cerr << "plumbix: cannot render: " << error << '\n';
         return EXIT_NO_GAME;
     }
-    session->Frame();  // the frame the picture is taken of
+    game.session().Frame();  // the frame the picture is taken of
     if (!engine::Renderer::Screenshot(o.screenshot, &error)) {
         std::cerr << "plumbix: screenshot " << o.screenshot << ": " << error << '\n';
         return EXIT_FAILED;

@@ -19,6 +19,7 @@ engine::Host::Options HostOptions(const GameHost::Options& o) {
     h.renderer.width = o.width;
     h.renderer.height = o.height;
     h.renderer.hidden = o.hidden;
+    h.renderer.videoDriver = o.videoDriver;
     h.renderer.title = engine::Application::productName();
     return h;
 }
@@ -26,8 +27,6 @@ engine::Host::Options HostOptions(const GameHost::Options& o) {
 }  // namespace
 
 GameHost::GameHost(const Options& options) : m_options(options) {
-    engine::Input::Reset();
-    engine::EventSystem::ResetForTests();
     m_host = std::make_unique<engine::Host>(HostOptions(options));
     engine::EventSystem::Install(m_host->loop());
     engine::ScenePointer::Install();
@@ -60,9 +59,6 @@ void GameHost::InstallDevGui() {
 GameHost::~GameHost() {
     m_host.reset();
     engine::DevGui::Shutdown();
-    engine::ScenePointer::ResetForTests();
-    engine::EventSystem::ResetForTests();
-    engine::Input::Reset();
 }
 
 void GameHost::Frame() {

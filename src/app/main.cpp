@@ -3,30 +3,15 @@
 #include "app/AppModes.h"
 #include "app/AppOptions.h"
 #include "app/AssetsDir.h"
-#include "engine/time/Settings.h"
-
-namespace {
-
-/// The advert stand-in runs on real time; a run on the virtual clock has nobody watching,
-/// so its adverts load and end in a blink unless a --config says otherwise.
-void SetHeadlessAdvertTimes() {
-    const std::pair<const char*, const char*> kTimes[] = {
-        {"ads.duration", "0.1"}, {"ads.latency", "0.05"}, {"ads.initDelay", "0.05"}};
-    for (const auto& [key, value] : kTimes) {
-        if (!engine::Settings::Has(key)) engine::Settings::Set(key, value);
-    }
-}
-
-}  // namespace
+#include "engine/context/Context.h"
 
 int main(int argc, char** argv) {
+    // The command line's own context (--version reads the settings); each mode starts its
+    // game in a context of the game's own.
+    engine::Context context;
+    engine::ContextScope scope(context);
     app::AppOptions options;
     if (int code = app::ParseOptions(argc, argv, options); code >= 0) return code;
-    engine::Settings::Set("app.seed", std::to_string(options.seed));
-    if (options.headless) engine::Settings::Set("app.headless", "true");
-    for (const std::string& kv : options.config) engine::Settings::ParseAssignment(kv);
-    if (!options.dataDir.empty()) engine::Settings::Set("app.dataDir", options.dataDir);
-    if (options.headless || !options.screenshot.empty()) SetHeadlessAdvertTimes();
 
     std::string error;
     const std::filesystem::path assets = app::FindAssets(options.assets, &error);
@@ -34,7 +19,6 @@ int main(int argc, char** argv) {
         std::cerr << "plumbix: " << error << '\n';
         return app::EXIT_USAGE;
     }
-    engine::Settings::Set("app.assets", assets.string());
 
     if (!options.screenshot.empty()) return app::RunScreenshot(options, assets);
     if (options.autoplay > 0) return app::RunAutoplay(options, assets);

@@ -1,5 +1,6 @@
 #include "analytics/abtest/ABTestController.h"
 
+#include "engine/context/Context.h"
 #include "engine/time/Log.h"
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
@@ -7,9 +8,11 @@
 #include "services/controller/ServicesController.h"
 
 namespace {
+struct Refresh {
+    std::function<void()> ui;
+};
 std::function<void()>& UIRefresh() {
-    static std::function<void()> s_Refresh;
-    return s_Refresh;
+    return engine::ContextState<Refresh>().ui;
 }
 }  // namespace
 

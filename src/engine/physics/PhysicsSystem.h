@@ -49,7 +49,6 @@ class PhysicsSystem {
     void Deliver();
 
     void ResetWorld();
-    void ResetForTests();
 
   private:
     struct ColliderSlot {
@@ -91,6 +90,7 @@ class PhysicsSystem {
         ContactEvent contact{};
     };
 
+    friend class Context;
     PhysicsSystem() = default;
     template <class Slot>
     static uint32_t Claim(std::vector<Slot>& slots, std::vector<uint32_t>& free);

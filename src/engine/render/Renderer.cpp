@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/input/Input.h"
@@ -39,8 +40,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return ContextState<State>();
 }
 
 DrawList& NextList() {

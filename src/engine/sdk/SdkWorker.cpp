@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/context/Context.h"
 #include "engine/time/Log.h"
 
 namespace engine {
 
 SdkWorker::SdkWorker(std::string name) : m_name(std::move(name)) {
-    m_thread = std::thread([this] { Run(); });
+    // Callbacks run in the context of the game that made the SDK.
+    m_thread = std::thread([this, context = Context::Current()] {
+        if (context) context->MakeCurrent();
+        Run();
+    });
 }
 
 SdkWorker::~SdkWorker() {

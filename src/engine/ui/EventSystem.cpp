@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/EventHandlers.h"
@@ -33,8 +34,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return ContextState<State>();
 }
 
 template <class T>
@@ -245,10 +245,6 @@ float EventSystem::pixelDragThreshold() {
 }
 void EventSystem::SetPixelDragThreshold(float pixels) {
     S().dragThreshold = pixels;
-}
-
-void EventSystem::ResetForTests() {
-    S() = State{};
 }
 
 }  // namespace engine

@@ -49,7 +49,6 @@ class FakeGame : public app::GameSession {
     int pauses = 0;
 
     FakeGame() {
-        engine::Application::ResetForTests();
         canvas = engine::CreateUIObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>();

@@ -41,8 +41,6 @@ class BallTemplateLook : public ::testing::Test {
 
     BallTemplateLook() {
         engine::Log::SetEcho(false);
-        engine::Physics::ResetForTests();
-        Pool::ResetForTests();
         if (auto error = library.Load(std::filesystem::path(PLUMBIX_SOURCE_DIR) / "assets/templates"))
             ADD_FAILURE() << error->what();
         engine::Renderer::Init(engine::Backend::Null);
@@ -55,8 +53,6 @@ class BallTemplateLook : public ::testing::Test {
         engine::Renderer::Shutdown();
         engine::SceneManager::ResetAll();
         AssetLibrary::Clear();
-        Pool::ResetForTests();
-        engine::Physics::ResetForTests();
     }
 
     static GameObject& Template(const std::string& name) {

@@ -51,7 +51,6 @@ TEST_F(ServicesLifecycleTest, ServiceDataSurvivesANewProcessAndABrokenOneReadsAs
     services->GetServiceData().isInterFallbackForReward = true;
     engine::Application::NotifyPause(true);
     services->GetServiceData().isNoAds = true;  // after the save: lost with the process
-    engine::Application::ResetForTests();
     Relaunch();
     EXPECT_TRUE(services->GetServiceData().isInterFallbackForReward);
     EXPECT_FALSE(services->GetServiceData().isNoAds);
