@@ -66,7 +66,8 @@ int RunWindow(const AppOptions& o, const std::filesystem::path& assets) {
         return EXIT_NO_GAME;
     }
     GameInstance game(LaunchSettings(o, assets));
-    if (std::optional<std::string> error = game.Start(HostFor(o, false, engine::Backend::GL), {assets, o.level})) {
+    const GameHost::Options window = HostFor(o, false, engine::Backend::GL);
+    if (std::optional<std::string> error = game.Start(window, {assets, o.level})) {
         const bool window = game.started() && game.host().backend() == engine::Backend::GL;
         std::cerr << "plumbix: " << (window ? *error : "cannot open the window: " + game.host().renderError())
                   << '\n';

@@ -16,7 +16,8 @@ struct AppOptions;
 
 /// The settings a command line gives its game (seed, headless, data dir, assets, every
 /// --config), as the game reads them through engine::Settings.
-std::map<std::string, std::string> LaunchSettings(const AppOptions& options, const std::filesystem::path& assets);
+std::map<std::string, std::string> LaunchSettings(const AppOptions& options,
+                                                  const std::filesystem::path& assets);
 
 /// One game as the program starts it: its own engine context, current on this thread while
 /// the game lives (the one before comes back at its end), its settings, its host and its

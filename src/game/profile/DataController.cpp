@@ -26,6 +26,13 @@ void DataController::BehaviourAwake() {
     else
         Log::Error("DataController: no game configuration is set; the defaults serve");
     m_GameData = Pool::Get<Korvo::Game>();
+    // The services keep their record back after the wipe, as the profile does.
+    if (auto* services = Controllers::Get<Korvo::ServicesController>()) {
+        services->dataWasReset = [] {
+            const Korvo::Game* game = Pool::Find<Korvo::Game>();
+            return game && game->isDebugReset;
+        };
+    }
     LoadData();
 }
 

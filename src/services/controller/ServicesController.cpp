@@ -7,7 +7,6 @@
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Pool.h"
-#include "game/Game.h"
 #include "services/time/TimeServerModule.h"
 
 namespace Korvo {
@@ -94,8 +93,7 @@ void ServicesController::SaveData() {
     Init();
     // After the developer wipe the record must not come back; the wipe itself is still
     // flushed so that it survives the quit that follows it.
-    const Game* game = Pool::Find<Game>();
-    if (game && game->isDebugReset) {
+    if (dataWasReset && dataWasReset()) {
         engine::Log::Warning("ServiceData not saved: player data was reset");
     } else {
         m_DataSecure->SetObject(SERVICE_DATA_KEY, *m_ServiceData);

@@ -138,6 +138,8 @@ TEST_F(DataControllerTest, TheDeveloperResetStopsTheSave) {
     data->SaveData();
     Profile().gold = 41;
     Pool::Get<Korvo::Game>()->isDebugReset = true;
+    ASSERT_TRUE(services->dataWasReset) << "the profile's controller tells the services of the wipe";
+    EXPECT_TRUE(services->dataWasReset());
     data->SaveData();
     EXPECT_EQ(nlohmann::json::parse(StoredProfile())["gold"], 40);
 

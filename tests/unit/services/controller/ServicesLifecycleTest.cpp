@@ -4,7 +4,6 @@
 
 #include "engine/time/Time.h"
 #include "framework/EventList.h"
-#include "game/Game.h"
 #include "services/data/JsonDotNetModule.h"
 #include "services/data/SecurePrefsDataModule.h"
 #include "unit/services/controller/ServicesFixture.h"
@@ -66,7 +65,7 @@ TEST_F(ServicesLifecycleTest, AfterTheDeveloperWipeTheQuitWritesNothingBack) {
     Launch();
     services->PushEvent("play_level", 1);
     services->SaveData();
-    Pool::Get<Game>()->isDebugReset = true;
+    services->dataWasReset = [] { return true; };
     engine::PreferenceStore::Instance().DeleteAll();
     engine::Application::NotifyQuit();
 
