@@ -43,7 +43,8 @@ bool Context::DropNext() {
     Slot* next = nullptr;
     for (Slot& slot : m_slots) {
         if (!slot.state) continue;
-        const bool first = !next || slot.rank < next->rank || (slot.rank == next->rank && slot.made > next->made);
+        const bool first =
+            !next || slot.rank < next->rank || (slot.rank == next->rank && slot.made > next->made);
         if (first) next = &slot;
     }
     if (!next) return false;

@@ -36,9 +36,11 @@ class Context {
     template <class T>
     T& State() {
         const std::size_t id = SlotId<T>();
-        if (id < m_slots.size() && m_slots[id].state) [[likely]] return *static_cast<T*>(m_slots[id].state);
-        return *static_cast<T*>(Create(id, RankOf<T>(), [] { return static_cast<void*>(new T()); },
-                                       [](void* p) { delete static_cast<T*>(p); }));
+        if (id < m_slots.size() && m_slots[id].state) [[likely]]
+            return *static_cast<T*>(m_slots[id].state);
+        return *static_cast<T*>(Create(
+            id, RankOf<T>(), [] { return static_cast<void*>(new T()); },
+            [](void* p) { delete static_cast<T*>(p); }));
     }
     /// The state `T` if it was made, else null.
     template <class T>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/internal/PhysicsSystem.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Log.h"
 #include "engine/time/Time.h"

@@ -10,8 +10,8 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/render/gl/GlBackend.h"
-#include "engine/render/null/NullBackend.h"
+#include "engine/render/internal/gl/GlBackend.h"
+#include "engine/render/internal/null/NullBackend.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Log.h"
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/input/Input.h"
-#include "engine/render/gl/GlContextCheck.h"
+#include "engine/render/internal/gl/GlContextCheck.h"
 #include "engine/time/Application.h"
 #include "engine/time/Log.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlContextCheck.h"
+#include "engine/render/internal/gl/GlContextCheck.h"
 
 #include <cctype>
 #include <cstdlib>

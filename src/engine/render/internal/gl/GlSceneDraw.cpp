@@ -4,10 +4,10 @@
 
 #include "engine/render/GlassHighlights.h"
 #include "engine/render/RenderComponent.h"
-#include "engine/render/gl/GlBackendImpl.h"
-#include "engine/render/gl/GlDrawHelpers.h"
-#include "engine/render/gl/GlPassTimer.h"
-#include "engine/render/gl/GlShaderSource.h"
+#include "engine/render/internal/gl/GlBackendImpl.h"
+#include "engine/render/internal/gl/GlDrawHelpers.h"
+#include "engine/render/internal/gl/GlPassTimer.h"
+#include "engine/render/internal/gl/GlShaderSource.h"
 
 namespace engine::gl {
 

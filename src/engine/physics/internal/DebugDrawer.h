@@ -2,8 +2,8 @@
 // Private to the physics module: Bullet's debug drawing into plain line segments.
 #include <LinearMath/btIDebugDraw.h>
 
-#include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsDebugLines.h"
+#include "engine/physics/internal/BulletConvert.h"
 
 namespace engine {
 

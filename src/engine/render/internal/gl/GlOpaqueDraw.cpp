@@ -2,8 +2,8 @@
 // spares drawing them at all while nothing about them changes.
 #include "engine/render/ShadowReach.h"
 #include "engine/render/VertexLighting.h"
-#include "engine/render/gl/GlBackendImpl.h"
-#include "engine/render/gl/GlDrawHelpers.h"
+#include "engine/render/internal/gl/GlBackendImpl.h"
+#include "engine/render/internal/gl/GlDrawHelpers.h"
 
 namespace engine::gl {
 namespace {

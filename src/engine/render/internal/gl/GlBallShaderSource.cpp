@@ -1,7 +1,7 @@
 // The ball impostor: a quad per ball, the sphere ray-cast per pixel, all in world space.
 #include <string>
 
-#include "engine/render/gl/GlShaderSource.h"
+#include "engine/render/internal/gl/GlShaderSource.h"
 
 namespace engine::gl {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlShaderSource.h"
+#include "engine/render/internal/gl/GlShaderSource.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
-#include "engine/render/gl/GlBackend.h"
+#include "engine/render/internal/gl/GlBackend.h"
 
 #include <stb_image_write.h>
 
 #include <cstddef>
 
-#include "engine/render/gl/GlBackendImpl.h"
-#include "engine/render/gl/GlPassTimer.h"
-#include "engine/render/gl/GlShaderSource.h"
+#include "engine/render/internal/gl/GlBackendImpl.h"
+#include "engine/render/internal/gl/GlPassTimer.h"
+#include "engine/render/internal/gl/GlShaderSource.h"
 #include "engine/time/Log.h"
 
 namespace engine {

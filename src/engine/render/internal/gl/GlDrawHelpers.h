@@ -3,7 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/gl/GlShaderSource.h"
+#include "engine/render/internal/gl/GlShaderSource.h"
 
 namespace engine::gl {
 

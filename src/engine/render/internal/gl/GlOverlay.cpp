@@ -1,5 +1,5 @@
 // The overlay drawing API (UI toolkit, developer GUI) on GL.
-#include "engine/render/gl/GlBackendImpl.h"
+#include "engine/render/internal/gl/GlBackendImpl.h"
 
 namespace engine::gl {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlResources.h"
+#include "engine/render/internal/gl/GlResources.h"
 
 namespace engine::gl {
 

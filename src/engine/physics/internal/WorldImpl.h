@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/BulletConvert.h"
-#include "engine/physics/HeightOrderedSolver.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/SubstepWorld.h"
+#include "engine/physics/internal/BulletConvert.h"
+#include "engine/physics/internal/HeightOrderedSolver.h"
+#include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/physics/internal/SubstepWorld.h"
 
 namespace engine {
 

@@ -11,11 +11,11 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShadowCasterKey.h"
 #include "engine/render/Window.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlResources.h"
-#include "engine/render/gl/GlShaderSource.h"
-#include "engine/render/gl/GlStaticLayer.h"
-#include "engine/render/gl/GlTargets.h"
+#include "engine/render/internal/gl/GlProgram.h"
+#include "engine/render/internal/gl/GlResources.h"
+#include "engine/render/internal/gl/GlShaderSource.h"
+#include "engine/render/internal/gl/GlStaticLayer.h"
+#include "engine/render/internal/gl/GlTargets.h"
 
 namespace engine::gl {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/gl/GlBackendImpl.h"
+#include "engine/render/internal/gl/GlBackendImpl.h"
 
 namespace engine::gl {
 

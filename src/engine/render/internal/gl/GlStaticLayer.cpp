@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlStaticLayer.h"
+#include "engine/render/internal/gl/GlStaticLayer.h"
 
 namespace engine::gl {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/null/NullBackend.h"
+#include "engine/render/internal/null/NullBackend.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderComponent.h"
