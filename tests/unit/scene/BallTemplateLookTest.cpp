@@ -7,12 +7,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/BallRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SphereImpostorRenderer.h"
 #include "engine/time/Log.h"
 #include "framework/Pool.h"
 #include "game/Game.h"
@@ -159,7 +159,7 @@ TEST_F(BallTemplateLook, TheDisplayBallFollowsTheShapeSetChosen) {
     auto* display = go->AddComponent<Ball>();
     display->meshBall = go->AddComponent<engine::MeshFilter>();
     display->meshRendererBall = go->AddComponent<engine::MeshRenderer>();
-    display->ballRenderer = go->AddComponent<engine::BallRenderer>();
+    display->ballRenderer = go->AddComponent<engine::SphereImpostorRenderer>();
     button->ball = display;
 
     struct Case {

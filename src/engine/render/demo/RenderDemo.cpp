@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/BallRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralTexture.h"
+#include "engine/render/SphereImpostorRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -115,7 +115,7 @@ void Balls(int count, float tubeRadius, float top, bool skins, unsigned seed) {
         GameObject* b = GameObject::Create("Ball" + std::to_string(i));
         b->transform().SetPosition(spots[i] + Vector3(jitter(rng), 0, jitter(rng)));
         b->transform().SetRotation(math::Euler({angle(rng), angle(rng), 0}));
-        auto* br = b->AddComponent<BallRenderer>();
+        auto* br = b->AddComponent<SphereImpostorRenderer>();
         br->radius = r;
         br->SetSharedMaterial(BallMaterial(int(i), skins));
     }

@@ -4,9 +4,9 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/BallOcclusion.h"
-#include "engine/render/BallsKey.h"
 #include "engine/render/GlassHighlights.h"
+#include "engine/render/ImpostorOcclusion.h"
+#include "engine/render/ImpostorsKey.h"
 #include "engine/render/OpaqueLayerKey.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShadowCasterKey.h"
@@ -78,7 +78,7 @@ class GlBackend final : public RenderBackend, private RenderContext {
     void DrawOpaqueItem(const engine::DrawItem& it, const DrawList& list, int litMode, bool receiveShadows);
     bool ShadowMapReady() const;
     static Bounds WorldBox(const engine::DrawItem& it, const DrawList& list);
-    // ball impostors (GlBallDraw.cpp)
+    // ball impostors (GlImpostorDraw.cpp)
     /// interior: only the pixels a ball covers fully (DrawBallEdges does the rest), else
     /// alpha to coverage for multisampling.
     void DrawBalls(const DrawList& list, bool interior);
@@ -107,7 +107,7 @@ class GlBackend final : public RenderBackend, private RenderContext {
     OpaqueLayerKey m_layerKey;
     bool m_layerBuilt = false;
     GlStaticLayer m_still;  // the whole opaque picture, balls and shadows in, while all hold still
-    BallsKey m_ballsKey;
+    ImpostorsKey m_ballsKey;
     bool m_stillBuilt = false;
     bool m_shadowRedrawn = false;  // this frame
     /// The mesh or ball program for the current lighting, built on first use, bound, and
@@ -142,8 +142,8 @@ class GlBackend final : public RenderBackend, private RenderContext {
     std::vector<float> m_scratch;
     std::vector<BallInstance> m_ballScratch;
     std::vector<BallVertex> m_ballVertices;
-    BallOcclusion m_viewOcclusion;    // the camera's balls being drawn
-    BallOcclusion m_casterOcclusion;  // the shadow map's
+    ImpostorOcclusion m_viewOcclusion;    // the camera's balls being drawn
+    ImpostorOcclusion m_casterOcclusion;  // the shadow map's
     std::vector<uint32_t> m_indexScratch;
     FrameStats m_stats;
 };

@@ -232,7 +232,7 @@ void GlBackend::DrawOpaquePasses(const DrawList& list, LayerUse layer) {
         for (const BallEntry& b : list.balls()) m_ballScratch.push_back(b.instance);
         if (!m_options.hideOccludedBalls) m_ballScratch.clear();  // nothing is hidden then
         m_viewOcclusion.Compute(list.view(), list.view().viewport, m_ballScratch,
-                                BallOcclusion::Shape::Impostor);
+                                ImpostorOcclusion::Shape::Impostor);
         m_stats.ballsHidden += m_viewOcclusion.hiddenCount();
     }
     if (!list.ballBatches().empty()) {

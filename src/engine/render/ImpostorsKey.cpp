@@ -1,8 +1,8 @@
-#include "engine/render/BallsKey.h"
+#include "engine/render/ImpostorsKey.h"
 
 namespace engine {
 
-bool BallsKey::Update(const DrawList& list, const FrameLighting& L) {
+bool ImpostorsKey::Update(const DrawList& list, const FrameLighting& L) {
     m_key.Put(L.shadowStrength);
     m_key.Put(L.softShadows);
     for (const BallEntry& b : list.balls()) {

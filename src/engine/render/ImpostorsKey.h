@@ -8,7 +8,7 @@ namespace engine {
 /// Everything a camera's balls look like: each one's place, size, turn, colour and
 /// material, and how dark the shadows are. With the opaque meshes and the shadow map also
 /// unchanged, the whole opaque picture can be copied back instead of drawn.
-class BallsKey {
+class ImpostorsKey {
   public:
     /// True when this frame's differ from the last call's (or there was none since Reset).
     bool Update(const DrawList& list, const FrameLighting& lighting);

@@ -117,7 +117,7 @@ void GlBackend::DrawBallCasters(const FrameLighting& L, const DrawList& casters)
     if (m_ballScratch.empty()) return;
     const float size = float(m_targets.shadowSize());
     m_casterOcclusion.Compute(L.shadowView, Rect(0, 0, size, size), m_ballScratch,
-                              BallOcclusion::Shape::Disc);
+                              ImpostorOcclusion::Shape::Disc);
     size_t kept = m_options.hideOccludedBalls ? 0 : m_ballScratch.size();
     for (size_t i = kept; i < m_ballScratch.size(); ++i) {
         if (!m_casterOcclusion.Hidden(i)) m_ballScratch[kept++] = m_ballScratch[i];

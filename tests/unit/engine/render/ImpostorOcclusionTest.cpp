@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/BallOcclusion.h"
+#include "engine/render/ImpostorOcclusion.h"
 
 using namespace engine;
 
@@ -30,7 +30,7 @@ CameraView View(bool ortho) {
     return v;
 }
 
-TEST(BallOcclusionTest, OnlyBallsCoveredEverywhereByNearerOnesAreHidden) {
+TEST(ImpostorOcclusionTest, OnlyBallsCoveredEverywhereByNearerOnesAreHidden) {
     struct Case {
         const char* what;
         std::vector<BallInstance> balls;
@@ -51,8 +51,8 @@ TEST(BallOcclusionTest, OnlyBallsCoveredEverywhereByNearerOnesAreHidden) {
     for (bool ortho : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (ortho ? ", orthographic" : ", perspective"));
-            for (auto shape : {BallOcclusion::Shape::Impostor, BallOcclusion::Shape::Disc}) {
-                BallOcclusion occ;
+            for (auto shape : {ImpostorOcclusion::Shape::Impostor, ImpostorOcclusion::Shape::Disc}) {
+                ImpostorOcclusion occ;
                 const CameraView v = View(ortho);
                 occ.Compute(v, v.viewport, c.balls, shape);
                 int hidden = 0;
@@ -66,23 +66,23 @@ TEST(BallOcclusionTest, OnlyBallsCoveredEverywhereByNearerOnesAreHidden) {
     }
 }
 
-TEST(BallOcclusionTest, ARowOfNearerBallsHidesOnlyWhatTheirGapsDoNotShow) {
+TEST(ImpostorOcclusionTest, ARowOfNearerBallsHidesOnlyWhatTheirGapsDoNotShow) {
     // Three touching balls in a row in front; behind them one ball centred on the middle
     // one (hidden) and one centred on a gap between two of them (it shows through).
     const CameraView v = View(true);
     const std::vector<BallInstance> balls = {Ball(-2, 0, 10, 1), Ball(0, 0, 10, 1), Ball(2, 0, 10, 1),
                                              Ball(0, 0, 13, 0.6f), Ball(1, 0, 13, 0.6f)};
-    BallOcclusion occ;
-    occ.Compute(v, v.viewport, balls, BallOcclusion::Shape::Impostor);
+    ImpostorOcclusion occ;
+    occ.Compute(v, v.viewport, balls, ImpostorOcclusion::Shape::Impostor);
     EXPECT_TRUE(occ.Hidden(3));
     EXPECT_FALSE(occ.Hidden(4));
 }
 
-TEST(BallOcclusionTest, BallsAtOrBehindTheEyeAreNeverHidden) {
+TEST(ImpostorOcclusionTest, BallsAtOrBehindTheEyeAreNeverHidden) {
     const CameraView v = View(false);
     const std::vector<BallInstance> balls = {Ball(0, 0, 10, 3), Ball(0, 0, -20, 1), Ball(0, 0, 0.2f, 0.5f)};
-    BallOcclusion occ;
-    occ.Compute(v, v.viewport, balls, BallOcclusion::Shape::Impostor);
+    ImpostorOcclusion occ;
+    occ.Compute(v, v.viewport, balls, ImpostorOcclusion::Shape::Impostor);
     EXPECT_FALSE(occ.Hidden(1));
     EXPECT_FALSE(occ.Hidden(2));
     EXPECT_FALSE(occ.Hidden(7)) << "beyond the list";

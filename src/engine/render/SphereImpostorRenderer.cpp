@@ -1,4 +1,4 @@
-#include "engine/render/BallRenderer.h"
+#include "engine/render/SphereImpostorRenderer.h"
 
 #include <algorithm>
 
@@ -7,15 +7,15 @@
 
 namespace engine {
 
-float BallRenderer::worldRadius() const {
+float SphereImpostorRenderer::worldRadius() const {
     const Vector3 s = glm::abs(transform().lossyScale());
     return radius * std::max({s.x, s.y, s.z});
 }
 
-void BallRenderer::Collect(DrawCollector& out, const CameraView&) {
+void SphereImpostorRenderer::Collect(DrawCollector& out, const CameraView&) {
     const float r = worldRadius();
     if (r <= 0.f) return;
-    out.AddBall(*this, DrawMaterial(DefaultMaterials::Lit()), transform().position(), r,
+    out.AddImpostor(*this, DrawMaterial(DefaultMaterials::Lit()), transform().position(), r,
                 transform().rotation());
 }
 

@@ -1,4 +1,4 @@
-#include "engine/render/BallOcclusion.h"
+#include "engine/render/ImpostorOcclusion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@ constexpr float DEPTH_GAP = 1e-5f;
 
 }  // namespace
 
-void BallOcclusion::Compute(const CameraView& view, const Rect& target,
+void ImpostorOcclusion::Compute(const CameraView& view, const Rect& target,
                             const std::vector<BallInstance>& balls, Shape shape) {
     m_view = view;
     m_target = target;
@@ -48,7 +48,7 @@ void BallOcclusion::Compute(const CameraView& view, const Rect& target,
     }
 }
 
-BallOcclusion::Footprint BallOcclusion::FootprintOf(const BallInstance& b, Shape shape) const {
+ImpostorOcclusion::Footprint ImpostorOcclusion::FootprintOf(const BallInstance& b, Shape shape) const {
     const CameraView& v = m_view;
     const Vector3 c(b.centreRadius);
     const float r = b.centreRadius.w;
@@ -102,7 +102,7 @@ BallOcclusion::Footprint BallOcclusion::FootprintOf(const BallInstance& b, Shape
     return f;
 }
 
-bool BallOcclusion::Covered(const Footprint& f) const {
+bool ImpostorOcclusion::Covered(const Footprint& f) const {
     const float r2 = f.outer * f.outer;
     const Vector2 cell = m_pixel * float(CELL);
     const int x0 = std::max(0, int(std::floor((f.centre.x - f.outer) / cell.x)));
@@ -122,7 +122,7 @@ bool BallOcclusion::Covered(const Footprint& f) const {
     return true;
 }
 
-void BallOcclusion::Occlude(const Footprint& f) {
+void ImpostorOcclusion::Occlude(const Footprint& f) {
     if (f.inner <= 0.f) return;
     const float r2 = f.inner * f.inner;
     const Vector2 cell = m_pixel * float(CELL);

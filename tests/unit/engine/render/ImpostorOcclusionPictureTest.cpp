@@ -17,7 +17,7 @@ using test::UNDER_SANITIZERS;
 
 /// Leaving out the balls nearer balls hide must not change a pixel: the demo's packed
 /// pile (in view and from the light) drawn both ways.
-TEST(BallOcclusionPictureTest, HidingOccludedBallsKeepsThePicture) {
+TEST(ImpostorOcclusionPictureTest, HidingOccludedBallsKeepsThePicture) {
     // Software GL keeps memory until the process exits: the sanitizer run would report it.
     if (UNDER_SANITIZERS) GTEST_SKIP() << "GL drivers under the leak checker";
     test::TestHost host;

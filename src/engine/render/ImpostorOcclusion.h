@@ -10,7 +10,7 @@ namespace engine {
 /// and every hidden ball would still cost its whole quad's pixels in each pass.
 /// Conservative: a ball counts as hidden only where cells of a coarse grid lie wholly
 /// inside drawn balls whose quads are nearer at every point, so the picture is the same.
-class BallOcclusion {
+class ImpostorOcclusion {
   public:
     /// Camera impostors write depth where they cover a pixel fully (the edge pass and
     /// multisampling add the rest); shadow-map casters write their whole disc.

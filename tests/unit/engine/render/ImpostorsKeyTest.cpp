@@ -1,5 +1,5 @@
 #include "RenderFixture.h"
-#include "engine/render/BallsKey.h"
+#include "engine/render/ImpostorsKey.h"
 #include "engine/render/Light.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/RenderWorld.h"
@@ -8,17 +8,17 @@ using namespace engine;
 
 namespace {
 
-struct BallsKeyTest : test::RenderFixture {
+struct ImpostorsKeyTest : test::RenderFixture {
     Camera* cam = MakeCamera("Cam", 0, {0, 0, -10});
     GameObject* sun = GameObject::Create("Sun");
     GameObject* ball = GameObject::Create("Ball");
     GameObject* table = MakeMesh("Table", {0, -1, 0}, Mat(ShaderKind::Lit));
-    BallsKey key;
+    ImpostorsKey key;
 
-    BallsKeyTest() {
+    ImpostorsKeyTest() {
         auto* light = sun->AddComponent<Light>();
         light->shadows = LightShadows::Soft;
-        ball->AddComponent<BallRenderer>();
+        ball->AddComponent<SphereImpostorRenderer>();
     }
     bool Changed() {
         DrawList list;
@@ -29,35 +29,35 @@ struct BallsKeyTest : test::RenderFixture {
     }
 };
 
-TEST_F(BallsKeyTest, WhatABallLooksLikeCounts) {
+TEST_F(ImpostorsKeyTest, WhatABallLooksLikeCounts) {
     struct Case {
         const char* what;
-        std::function<void(BallsKeyTest&)> change;
+        std::function<void(ImpostorsKeyTest&)> change;
         bool changed;
     };
     const Case cases[] = {
-        {"nothing", [](BallsKeyTest&) {}, false},
+        {"nothing", [](ImpostorsKeyTest&) {}, false},
         {"the table moves",
-         [](BallsKeyTest& t) {
+         [](ImpostorsKeyTest& t) {
              t.table->transform().Translate({0, 1, 0});
          },
          false},
         {"the ball moves",
-         [](BallsKeyTest& t) {
+         [](ImpostorsKeyTest& t) {
              t.ball->transform().Translate({0, 0.01f, 0});
          },
          true},
         {"the ball turns (its skin shows it)",
-         [](BallsKeyTest& t) {
+         [](ImpostorsKeyTest& t) {
              t.ball->transform().SetRotation(math::Euler({0, 10, 0}));
          },
          true},
         {"the ball's colour",
-         [](BallsKeyTest& t) { t.ball->GetComponent<BallRenderer>()->material().SetColor(Color(0, 1, 0)); },
+         [](ImpostorsKeyTest& t) { t.ball->GetComponent<SphereImpostorRenderer>()->material().SetColor(Color(0, 1, 0)); },
          true},
-        {"a second ball", [](BallsKeyTest&) { GameObject::Create("Two")->AddComponent<BallRenderer>(); },
+        {"a second ball", [](ImpostorsKeyTest&) { GameObject::Create("Two")->AddComponent<SphereImpostorRenderer>(); },
          true},
-        {"darker shadows", [](BallsKeyTest& t) { t.sun->GetComponent<Light>()->shadowStrength = 0.9f; },
+        {"darker shadows", [](ImpostorsKeyTest& t) { t.sun->GetComponent<Light>()->shadowStrength = 0.9f; },
          true},
     };
     for (const Case& c : cases) {
