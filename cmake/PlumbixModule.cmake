@@ -17,6 +17,9 @@ endfunction()
 
 function(plumbix_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(PLUMBIX_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # One GoogleTest binary from every test source below a folder.

@@ -16,7 +16,7 @@
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SphereImpostorRenderer.h"
-#include "engine/render/demo/RenderDemo.h"
+#include "render/RenderDemo.h"
 #include "engine/time/Application.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/demo/RenderDemo.h"
+#include "render/RenderDemo.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 

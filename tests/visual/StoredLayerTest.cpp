@@ -10,7 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SphereImpostorRenderer.h"
-#include "engine/render/demo/RenderDemo.h"
+#include "render/RenderDemo.h"
 #include "support/TestHost.h"
 
 using namespace engine;

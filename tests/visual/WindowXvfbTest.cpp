@@ -5,7 +5,7 @@
 #include "PixelStats.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-#include "engine/render/demo/RenderDemo.h"
+#include "render/RenderDemo.h"
 #include "support/TestHost.h"
 #include "support/Xvfb.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/demo/RenderDemo.h"
+#include "render/RenderDemo.h"
 #include "support/Sanitizers.h"
 #include "support/TestHost.h"
 

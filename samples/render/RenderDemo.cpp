@@ -1,4 +1,4 @@
-#include "engine/render/demo/RenderDemo.h"
+#include "render/RenderDemo.h"
 
 #include <algorithm>
 #include <cmath>
