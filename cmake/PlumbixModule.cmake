@@ -22,6 +22,15 @@ function(plumbix_warnings target)
   endif()
 endfunction()
 
+# GCC 12 at -O2 and above sees some string appends as overlapping copies (a known false
+# positive of -Wrestrict, GCC bug 105329): only the files it names go without the warning.
+#   plumbix_restrict_false_positive(File.cpp ...)
+function(plumbix_restrict_false_positive)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -Wno-restrict)
+  endif()
+endfunction()
+
 # One GoogleTest binary from every test source below a folder.
 #   plumbix_test(NAME test_engine DIR unit/engine DEPS ... [LABELS ...])
 function(plumbix_test)

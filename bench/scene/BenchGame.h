@@ -52,12 +52,17 @@ class BenchGame {
     /// Every button held at once and never let go (no win check), then 30 s for the pile to
     /// settle. Returns how many balls the level holds.
     int DropEverything() {
+        PressEveryButton();
+        for (int frame = 0; frame < 60 * 30; ++frame) m_Host->Frame();
+        return int(Pool::Find<GamePlayGroup>()->currentLevel->ListBalls().size());
+    }
+
+    /// Every button held at once and never let go.
+    static void PressEveryButton() {
         BottomButtonGroup* row = Pool::Find<GamePlayGroup>()->ButtonRow();
         for (const auto& button : row->listBtn) {
             if (button->gameObject().activeInHierarchy()) button->Press();
         }
-        for (int frame = 0; frame < 60 * 30; ++frame) m_Host->Frame();
-        return int(Pool::Find<GamePlayGroup>()->currentLevel->ListBalls().size());
     }
 
     [[noreturn]] static void Fail(const std::string& why) {

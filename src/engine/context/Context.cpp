@@ -1,6 +1,8 @@
 #include "engine/context/Context.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -19,41 +21,42 @@ Context::~Context() {
     t_current = previous;
 }
 
-std::size_t Context::NextSlotId() {
+std::size_t Context::NextSlot() {
     static std::atomic<std::size_t> next{0};
-    return next++;
+    const std::size_t slot = next++;
+    if (slot >= MAX_STATES) {
+        std::fprintf(stderr, "engine::Context: more than %zu kinds of state; raise MAX_STATES\n", MAX_STATES);
+        std::abort();
+    }
+    return slot;
 }
 
-void* Context::Create(std::size_t id, int rank, Make make, Drop drop) {
-    if (id >= m_slots.size()) m_slots.resize(id + 1);
+void* Context::Create(std::size_t slot, int rank, Make make, Drop drop) {
     void* state = make();
-    // A state made while another was being made (its constructor asked for it) keeps its own slot.
-    Slot& slot = m_slots[id];
-    if (slot.state) {
+    // A state made while this one was being made (its constructor asked for it) keeps its place.
+    if (m_states[slot]) {
         drop(state);
-        return slot.state;
+        return m_states[slot];
     }
-    slot = Slot{state, drop, rank, ++m_made};
+    m_states[slot] = state;
+    m_made[slot] = Made{drop, rank, ++m_order};
     return state;
 }
 
 // Drops the state that goes first; a destructor may make or reach others, so each round
-// looks again.
+// looks again. The state stays reachable while its destructor runs.
 bool Context::DropNext() {
-    Slot* next = nullptr;
-    for (Slot& slot : m_slots) {
-        if (!slot.state) continue;
-        const bool first =
-            !next || slot.rank < next->rank || (slot.rank == next->rank && slot.made > next->made);
-        if (first) next = &slot;
+    std::size_t next = MAX_STATES;
+    for (std::size_t i = 0; i < MAX_STATES; ++i) {
+        if (!m_states[i]) continue;
+        const bool first = next == MAX_STATES || m_made[i].rank < m_made[next].rank ||
+                           (m_made[i].rank == m_made[next].rank && m_made[i].order > m_made[next].order);
+        if (first) next = i;
     }
-    if (!next) return false;
-    void* state = next->state;
-    const Drop drop = next->drop;
-    const std::size_t index = std::size_t(next - m_slots.data());
-    drop(state);
-    // The destructor may have grown the table; clear by index.
-    if (m_slots[index].state == state) m_slots[index].state = nullptr;
+    if (next == MAX_STATES) return false;
+    void* state = m_states[next];
+    m_made[next].drop(state);
+    if (m_states[next] == state) m_states[next] = nullptr;
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
+#include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace engine {
 
@@ -16,6 +16,9 @@ enum class Teardown : int { Objects = 0, Systems = 1, Platform = 2, Registry = 3
 /// Teardown order (later-made first within a rank).
 class Context {
   public:
+    /// How many kinds of state the modules of a process may keep.
+    static constexpr std::size_t MAX_STATES = 128;
+
     Context();
     ~Context();
     Context(const Context&) = delete;
@@ -35,18 +38,16 @@ class Context {
     /// `static constexpr engine::Teardown TEARDOWN`.
     template <class T>
     T& State() {
-        const std::size_t id = SlotId<T>();
-        if (id < m_slots.size() && m_slots[id].state) [[likely]]
-            return *static_cast<T*>(m_slots[id].state);
+        if (void* state = m_states[SLOT<T>]) [[likely]]
+            return *static_cast<T*>(state);
         return *static_cast<T*>(Create(
-            id, RankOf<T>(), [] { return static_cast<void*>(new T()); },
+            SLOT<T>, RankOf<T>(), [] { return static_cast<void*>(new T()); },
             [](void* p) { delete static_cast<T*>(p); }));
     }
     /// The state `T` if it was made, else null.
     template <class T>
     T* Find() const {
-        const std::size_t id = SlotId<T>();
-        return id < m_slots.size() ? static_cast<T*>(m_slots[id].state) : nullptr;
+        return static_cast<T*>(m_states[SLOT<T>]);
     }
 
     /// A number unique among the contexts alive or gone in this process.
@@ -55,11 +56,10 @@ class Context {
   private:
     using Make = void* (*)();
     using Drop = void (*)(void*);
-    struct Slot {
-        void* state = nullptr;
+    struct Made {
         Drop drop = nullptr;
         int rank = 0;
-        std::uint64_t made = 0;
+        std::uint64_t order = 0;
     };
 
     template <class T>
@@ -70,18 +70,17 @@ class Context {
             return int(Teardown::Systems);
         }
     }
+    static std::size_t NextSlot();
+    // Numbered while the process starts; no state is asked for before a context exists.
     template <class T>
-    static std::size_t SlotId() {
-        static const std::size_t id = NextSlotId();
-        return id;
-    }
-    static std::size_t NextSlotId();
-    void* Create(std::size_t id, int rank, Make make, Drop drop);
+    static inline const std::size_t SLOT = NextSlot();
+    void* Create(std::size_t slot, int rank, Make make, Drop drop);
     bool DropNext();
 
     static inline thread_local Context* t_current = nullptr;
-    std::vector<Slot> m_slots;
-    std::uint64_t m_made = 0;
+    std::array<void*, MAX_STATES> m_states{};
+    std::array<Made, MAX_STATES> m_made{};
+    std::uint64_t m_order = 0;
     std::uint64_t m_serial;
 };
 
