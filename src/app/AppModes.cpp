@@ -12,6 +12,9 @@
 #include "app/ScratchDataDir.h"
 #include "engine/platform/DataDir.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/time/Settings.h"
+#include "engine/time/Time.h"
 #include "engine/time/Application.h"
 
 namespace app {
@@ -65,7 +68,7 @@ int RunWindow(const AppOptions& o, const std::filesystem::path& assets) {
                "--screenshot OUT.png\n";
         return EXIT_NO_GAME;
     }
-    GameInstance game(LaunchSettings(o, assets));
+    GameInstance game(engine::Settings::All());
     const GameHost::Options window = HostFor(o, false, engine::Backend::GL);
     if (std::optional<std::string> error = game.Start(window, {assets, o.level})) {
         const bool window = game.started() && game.host().backend() == engine::Backend::GL;
@@ -81,13 +84,14 @@ int RunWindow(const AppOptions& o, const std::filesystem::path& assets) {
 int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
     GameHost::Options options = HostFor(o, true, engine::Backend::Null);
     options.devGui = false;
-    GameInstance game(LaunchSettings(o, assets));
+    GameInstance game(engine::Settings::All());
     if (!Start(game, options, o, assets)) return EXIT_NO_GAME;
     std::printf("autoplay: %d level(s), seed %u, data dir %s, assets %s\n", o.autoplay, o.seed,
                 engine::DataDir().c_str(), assets.c_str());
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     AutoplayBot bot(game.session());
+    std::printf("%s\n", AutoplayBot::Header().c_str());
     Totals totals;
     for (int i = 0; i < o.autoplay && !engine::Application::QuitRequested(); ++i) {
         const LevelOutcome outcome = bot.PlayLevel();
@@ -114,13 +118,16 @@ int RunScript(const AppOptions& o, const std::filesystem::path& assets) {
     // A malformed file fails before the game starts.
     const std::optional<std::vector<ScriptLine>> lines = LoadScenario(o.script, std::cerr);
     if (!lines) return EXIT_USAGE;
-    GameInstance game(LaunchSettings(o, assets));
+    GameInstance game(engine::Settings::All());
     if (!Start(game, HostFor(o, true, engine::Backend::Null), o, assets)) return EXIT_NO_GAME;
     return RunScenario(game.session(), *lines, o.script, std::cout, std::cerr);
 }
 
 int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
-    GameInstance game(LaunchSettings(o, assets));
+    // A scenario, when given, sets the scene up instead of the bot; a malformed one fails first.
+    std::optional<std::vector<ScriptLine>> lines;
+    if (!o.script.empty() && !(lines = LoadScenario(o.script, std::cerr))) return EXIT_USAGE;
+    GameInstance game(engine::Settings::All());
     // Only looking: the game runs on a copy of the data dir, so the profile stays as it was.
     ScratchDataDir scratch(engine::DataDir());
     if (!scratch.error().empty()) {
@@ -131,7 +138,11 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
     GameHost::Options options = HostFor(o, true, engine::Backend::Null);
     options.devGui = false;
     if (!Start(game, options, o, assets)) return EXIT_NO_GAME;
-    AutoplayBot(game.session()).PlayFor(o.after);
+    if (lines) {
+        if (RunScenario(game.session(), *lines, o.script, std::cout, std::cerr) != 0) return EXIT_FAILED;
+    } else {
+        AutoplayBot(game.session()).PlayFor(o.after);
+    }
     std::string error;
     if (!game.host().StartDrawing(&error)) {
         std::cerr << "plumbix: cannot render: " << error << '\n';
@@ -142,9 +153,12 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
         std::cerr << "plumbix: screenshot " << o.screenshot << ": " << error << '\n';
         return EXIT_FAILED;
     }
+    // The picture is the window's, bars included.
+    const engine::Window* window = engine::Renderer::window();
     std::printf("screenshot: %s (%dx%d, %.1f s of game time)\n",
-                std::filesystem::absolute(o.screenshot).c_str(), engine::Renderer::screenWidth(),
-                engine::Renderer::screenHeight(), o.after);
+                std::filesystem::absolute(o.screenshot).c_str(),
+                window ? window->drawableWidth() : engine::Renderer::screenWidth(),
+                window ? window->drawableHeight() : engine::Renderer::screenHeight(), engine::Time::time());
     return EXIT_OK;
 }
 

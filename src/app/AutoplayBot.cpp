@@ -182,6 +182,13 @@ void AutoplayBot::PlayFor(double seconds) {
     }
 }
 
+std::string AutoplayBot::Header() {
+    char line[160];
+    std::snprintf(line, sizeof line, "%-9s  %-9s  %-10s %14s %11s", "level", "balls", "result", "game time",
+                  "real time");
+    return line;
+}
+
 std::string AutoplayBot::Describe(const LevelOutcome& o) {
     char line[160];
     std::snprintf(line, sizeof line, "level %3d  balls %3d  %-10s %8.1f s sim %8.0f ms", o.level, o.balls,

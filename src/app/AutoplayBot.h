@@ -62,6 +62,8 @@ class AutoplayBot {
 
     /// "level   3  balls  24  won         41.3 s sim     812 ms"
     static std::string Describe(const LevelOutcome& outcome);
+    /// The column titles over Describe's lines.
+    static std::string Header();
 
   private:
     enum class Progress { Playing, NextLevel, Stuck };

@@ -7,18 +7,6 @@
 #include "scene/assembly/GameScene.h"
 
 namespace app {
-namespace {
-
-/// The advert stand-in runs on real time; a run on the virtual clock has nobody watching,
-/// so its adverts load and end in a blink unless a --config says otherwise.
-void SetHeadlessAdvertTimes(std::map<std::string, std::string>& settings) {
-    const std::pair<const char*, const char*> kTimes[] = {
-        {"ads.duration", "0.1"}, {"ads.latency", "0.05"}, {"ads.initDelay", "0.05"}};
-    for (const auto& [key, value] : kTimes) settings.emplace(key, value);
-}
-
-}  // namespace
-
 std::map<std::string, std::string> LaunchSettings(const AppOptions& o, const std::filesystem::path& assets) {
     std::map<std::string, std::string> settings;
     settings["app.seed"] = std::to_string(o.seed);
@@ -28,7 +16,9 @@ std::map<std::string, std::string> LaunchSettings(const AppOptions& o, const std
         if (eq != std::string::npos && eq > 0) settings[kv.substr(0, eq)] = kv.substr(eq + 1);
     }
     if (!o.dataDir.empty()) settings["app.dataDir"] = o.dataDir;
-    if (o.headless || !o.screenshot.empty()) SetHeadlessAdvertTimes(settings);
+    if (o.headless || !o.screenshot.empty()) {
+        for (const auto& [key, value] : HEADLESS_ADVERT_TIMES) settings.emplace(key, value);
+    }
     settings["app.assets"] = assets.string();
     return settings;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/GameHost.h"
 #include "app/GameSession.h"
@@ -13,6 +14,11 @@
 namespace app {
 
 struct AppOptions;
+
+/// The advert stand-in runs on real time; a run on the virtual clock has nobody watching,
+/// so its adverts load and end in a blink unless a setting says otherwise.
+constexpr std::pair<const char*, const char*> HEADLESS_ADVERT_TIMES[] = {
+    {"ads.duration", "0.1"}, {"ads.latency", "0.05"}, {"ads.initDelay", "0.05"}};
 
 /// The settings a command line gives its game (seed, headless, data dir, assets, every
 /// --config), as the game reads them through engine::Settings.

@@ -3,7 +3,11 @@
 #include "app/AppModes.h"
 #include "app/AppOptions.h"
 #include "app/AssetsDir.h"
+#include "app/GameInstance.h"
+#include "app/SettingsFile.h"
 #include "engine/context/Context.h"
+#include "engine/platform/DataDir.h"
+#include "engine/time/Settings.h"
 
 int main(int argc, char** argv) {
     // The command line's own context (--version reads the settings); each mode starts its
@@ -12,6 +16,21 @@ int main(int argc, char** argv) {
     engine::ContextScope scope(context);
     app::AppOptions options;
     if (int code = app::ParseOptions(argc, argv, options); code >= 0) return code;
+    engine::Settings::Set("app.seed", std::to_string(options.seed));
+    if (options.headless) engine::Settings::Set("app.headless", "true");
+    for (const std::string& kv : options.config) engine::Settings::ParseAssignment(kv);
+    if (!options.dataDir.empty()) engine::Settings::Set("app.dataDir", options.dataDir);
+    std::optional<std::string> settingsError = app::LoadSettingsFile(engine::DataDir() / app::SETTINGS_FILE);
+    if (!settingsError) settingsError = app::CheckSettings();
+    if (settingsError) {
+        std::cerr << "plumbix: " << *settingsError << '\n';
+        return app::EXIT_USAGE;
+    }
+    if (options.headless || !options.screenshot.empty()) {
+        for (const auto& [key, value] : app::HEADLESS_ADVERT_TIMES) {
+            if (!engine::Settings::Has(key)) engine::Settings::Set(key, value);
+        }
+    }
 
     std::string error;
     const std::filesystem::path assets = app::FindAssets(options.assets, &error);
@@ -19,6 +38,7 @@ int main(int argc, char** argv) {
         std::cerr << "plumbix: " << error << '\n';
         return app::EXIT_USAGE;
     }
+    engine::Settings::Set("app.assets", assets.string());
 
     if (!options.screenshot.empty()) return app::RunScreenshot(options, assets);
     if (options.autoplay > 0) return app::RunAutoplay(options, assets);

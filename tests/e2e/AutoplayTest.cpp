@@ -16,6 +16,10 @@ TEST(Autoplay, FiveLevelsWonAndTheNextRunContinuesAtSix) {
     const std::string data = (dir / "data").string();
     const test::RunResult first = test::RunPlumbix({"--headless", "--autoplay", "5", "--data-dir", data});
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    // The table's columns are named before its first row.
+    const size_t header = first.out.find("level      balls      result");
+    ASSERT_NE(header, std::string::npos) << first.out;
+    EXPECT_LT(header, first.out.find("level   1")) << first.out;
     for (int level = 1; level <= 5; ++level) {
         SCOPED_TRACE(level);
         const std::regex line("level +" + std::to_string(level) + " +balls +[1-9][0-9]* +won ");

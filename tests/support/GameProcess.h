@@ -7,6 +7,7 @@
 
 #include "app/GameInstance.h"
 #include "engine/host/Host.h"
+#include "engine/time/Settings.h"
 #include "services/time/TimeServerModule.h"
 #include "services/time/UserLocationIP.h"
 
@@ -35,6 +36,7 @@ class GameProcess {
         m_game = std::make_unique<app::GameInstance>(Settings());
         app::GameHost::Options h;
         h.seed = 7;
+        h.devGui = false;  // the tests that want the developer GUI start it themselves
         h.backend = options.backend;
         h.width = options.renderer.width;
         h.height = options.renderer.height;
@@ -47,8 +49,13 @@ class GameProcess {
     /// The process ends without a quit notice (what was not saved is lost).
     void Stop() {
         host = nullptr;
-        if (m_game) m_game->Kill();
+        if (!m_game) return;
+        // The settings outlive the process, as a command line and a settings file do.
+        const std::map<std::string, std::string> kept = engine::Settings::All();
+        m_game->Kill();
         m_game.reset();
+        engine::Settings::Clear();
+        for (const auto& [key, value] : kept) engine::Settings::Set(key, value);
     }
     /// The running game (null while stopped).
     app::GameInstance* game() { return m_game.get(); }
@@ -59,8 +66,11 @@ class GameProcess {
     void Run(double seconds) { Frames(int(seconds * 60.0 + 0.5)); }
 
   private:
+    /// The settings of the test's context, and the data dir and closed web services on top.
     std::map<std::string, std::string> Settings() const {
-        std::map<std::string, std::string> s{{"app.dataDir", m_dataDir.string()}, {"app.headless", "true"}};
+        std::map<std::string, std::string> s = engine::Settings::All();
+        s["app.dataDir"] = m_dataDir.string();
+        s["app.headless"] = "true";
         for (const char* key : WEB_SERVICES) s[key] = "http://127.0.0.1:9";
         return s;
     }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
+#include "game/sound/GameSounds.h"
 #include "gameplay/Level.h"
 #include "gameplay/flow/FlowAnalytics.h"
 #include "gameplay/flow/FlowScreens.h"
@@ -48,6 +49,7 @@ void GameController::GameEnd() {
     FlowAnalytics::PushGameOver();
     if (GamePlayGroup* group = GamePlay()) group->PlayConfetti();
     player.Haptic();
+    GameSounds::Win();
 }
 
 void GameController::DoBlowUpEffect() {

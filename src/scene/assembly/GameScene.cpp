@@ -5,9 +5,11 @@
 #include "analytics/AnalyticsBindings.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
+#include "game/sound/GameSounds.h"
 #include "gameplay/flow/GamePlayGroup.h"
 #include "scene/assembly/BusBuilder.h"
 #include "scene/assembly/GameAssets.h"
+#include "scene/assembly/ModuleHolderBuilder.h"
 #include "scene/assembly/PlayAreaBuilder.h"
 #include "scene/assembly/ScenePress.h"
 #include "scene/assembly/SpawnRowBuilder.h"
@@ -21,6 +23,7 @@ namespace {
 void Build(const GameAssets& assets, int startLevel) {
     // Before the first level drops: its amounts were fitted under this solver.
     engine::Physics::SetSolverSettings(assets.content.config->physicsSolver);
+    BuildModuleHolder();  // before the bus: its controllers register with the menu
     engine::GameObject* bus = BuildBus(assets, startLevel);
     GamePlayGroup* group = BuildPlayArea(assets);
     // The interface, with the spawn-button row along the bottom of its play area.
@@ -36,6 +39,7 @@ std::optional<std::string> BuildGameScene(const GameSceneOptions& options) {
     if (std::optional<std::string> error = GameAssets::Load(options.assets, assets)) return error;
     assets->Publish();
     Korvo::InstallAnalyticsBindings();
+    GameSounds::Install();
     const int startLevel = options.startLevel;
     engine::SceneManager::Register(GAME_SCENE,
                                    [assets, startLevel](engine::Scene&) { Build(*assets, startLevel); });
