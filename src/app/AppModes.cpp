@@ -10,12 +10,14 @@
 #include "app/GameInstance.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScratchDataDir.h"
+#include "app/SupportActions.h"
 #include "engine/platform/DataDir.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/time/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/time/Application.h"
+#include "engine/time/Settings.h"
 
 namespace app {
 namespace {
@@ -47,7 +49,8 @@ bool HasDisplay() {
 }
 
 struct Totals {
-    int won = 0, lost = 0, unfinished = 0;
+    int won = 0, lost = 0, unfinished = 0, left = 0;
+    int bossWon = 0, bossLost = 0;
     double simulated = 0;
 };
 
@@ -57,6 +60,7 @@ void PrintSummary(const Totals& t, int levels, double realSeconds) {
         "autoplay: %d of %d levels ended (%d won, %d lost, %d unfinished); %.1f s simulated in %.2f s real "
         "(%.0fx, %.0f simulated fps)\n",
         t.won + t.lost, levels, t.won, t.lost, t.unfinished, t.simulated, realSeconds, speed, speed * 60);
+    std::printf("autoplay: boss levels %d won, %d lost\n", t.bossWon, t.bossLost);
 }
 
 }  // namespace
@@ -90,7 +94,11 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
                 engine::DataDir().c_str(), assets.c_str());
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
-    AutoplayBot bot(game.session());
+    // A soak run's restless player: support actions at random after drops.
+    SupportActions support(game.session(), engine::Settings::GetFloat(SUPPORT_CHANCE_SETTING, 0), o.seed);
+    AutoplayBot::Options play;
+    if (engine::Settings::Has(SUPPORT_CHANCE_SETTING)) play.support = &support;
+    AutoplayBot bot(game.session(), play);
     std::printf("%s\n", AutoplayBot::Header().c_str());
     Totals totals;
     for (int i = 0; i < o.autoplay && !engine::Application::QuitRequested(); ++i) {
@@ -98,20 +106,26 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
         std::printf("%s\n", AutoplayBot::Describe(outcome).c_str());
         std::fflush(stdout);
         totals.simulated += outcome.simulatedSeconds;
+        const bool isBoss = outcome.boss != "None";
         if (outcome.result == "won") {
             ++totals.won;
+            totals.bossWon += isBoss ? 1 : 0;
         } else if (outcome.result == "lost") {
             ++totals.lost;
+            totals.bossLost += isBoss ? 1 : 0;
+        } else if (AutoplayBot::Ended(outcome)) {
+            ++totals.left;  // skipped or restarted
         } else {
             ++totals.unfinished;
             break;  // the game cannot go on to another level
         }
     }
+    if (play.support) std::printf("autoplay: %d support actions\n", support.done());
     // As a player closing the game: the profile and the service data are saved.
     engine::Application::NotifyQuit();
     PrintSummary(totals, o.autoplay,
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    return totals.won + totals.lost == o.autoplay ? EXIT_OK : EXIT_FAILED;
+    return totals.won + totals.lost + totals.left == o.autoplay ? EXIT_OK : EXIT_FAILED;
 }
 
 int RunScript(const AppOptions& o, const std::filesystem::path& assets) {

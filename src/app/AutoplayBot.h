@@ -7,6 +7,7 @@
 namespace app {
 
 class GameSession;
+class SupportActions;
 struct LevelView;
 
 /// How one level went for the bot.
@@ -15,6 +16,7 @@ struct LevelOutcome {
     int balls = 0;  ///< balls it dropped (undone ones dropped again count again)
     int undos = 0;
     std::string result;  ///< "won", "lost" or "unfinished"
+    std::string boss = "None";  ///< the level's boss kind ("TimeAttack", "BallDrop", "LineDown")
     double simulatedSeconds = 0;
     double realMilliseconds = 0;
 };
@@ -22,6 +24,9 @@ struct LevelOutcome {
 /// Plays levels the way a player does: taps the spawn buttons at their screen positions
 /// (engine::Input), waits for each ball to settle, undoes a ball that rests on the check
 /// line while the game offers undo, and clicks through the level-won or level-lost screen.
+/// Against a clock (a time-attack boss, or a line that sinks when no ball comes) it drops
+/// the next ball as soon as the last one is clear of the spawn point, and when the tube stays
+/// over the line it stops and lets the clock end the level.
 class AutoplayBot {
   public:
     struct Options {
@@ -30,12 +35,16 @@ class AutoplayBot {
         /// Simulated seconds with every ball in and no win, with balls resting on the line and
         /// no undo left, or on an end screen that offers no way on: the level stops there.
         double stuckAfter = 30;
+        /// Support actions tried after each drop (soak runs); none when null.
+        SupportActions* support = nullptr;
     };
     static constexpr int MAX_UNDOS_PER_LEVEL = 3;
     /// A ball moving slower than this (units/s) is at rest.
     static constexpr float REST_SPEED = 0.15f;
     /// Longest wait for a dropped ball to come to rest.
     static constexpr double SETTLE_LIMIT = 4;
+    /// Against a clock: the longest wait between two drops.
+    static constexpr double PROMPT_LIMIT = 0.5;
 
     // The scene's names of the buttons the bot presses, each list in the order tried.
     /// After a win: the level-won screen's next, or the progress-age gift's close.
@@ -55,7 +64,8 @@ class AutoplayBot {
     LevelOutcome PlayLevel();
     /// Whether the outcome lets the run go on to another level.
     static bool Ended(const LevelOutcome& outcome) {
-        return outcome.result == "won" || outcome.result == "lost";
+        return outcome.result == "won" || outcome.result == "lost" || outcome.result == "skipped" ||
+               outcome.result == "restarted";
     }
     /// Runs frames for `seconds` of game time, dropping balls as in PlayLevel (screenshots).
     void PlayFor(double seconds);
@@ -76,6 +86,11 @@ class AutoplayBot {
     template <size_t N>
     bool ClickFirst(const char* const (&names)[N]);
     void WaitForRest();
+    void TrySupportAction(LevelOutcome& outcome);
+    /// Notes the new level's boss and whether a clock runs against the player.
+    void Follow(const LevelView& level, LevelOutcome& outcome);
+    /// Balls stay on the line with no undo left.
+    Progress OnStuckOverLine();
     bool ClickIfReady(const char* name);
     void Frames(int count);
 
@@ -87,6 +102,8 @@ class AutoplayBot {
     double m_idle = 0;            ///< simulated seconds waited with nothing left to drop
     double m_overLineSince = -1;  ///< when balls at rest last began to touch the line
     int m_serial = -1;            ///< the level followed, -1 before it exists
+    bool m_isAgainstClock = false;  ///< drop promptly: the level is lost to waiting
+    bool m_isWaitingForEnd = false;  ///< stuck against a clock: it ends the level
 };
 
 }  // namespace app

@@ -108,6 +108,21 @@ void Checker::StateCheckLine2D(bool isState) {
     if (auto* line = SingleGet<engine::MeshRenderer>()) line->SetEnabled(!isState);
 }
 
+bool Checker::IsLine2DShown() const {
+    const engine::GameObject* line2d = checkLine2d.Get();
+    return line2d && line2d->activeSelf();
+}
+
+engine::Color Checker::ShownColor() const {
+    if (IsLine2DShown()) {
+        const auto* sprite = checkLine2d->GetComponent<engine::SpriteRenderer>();
+        return sprite ? sprite->color : colorDefault;
+    }
+    const auto* line = gameObject().GetComponent<engine::MeshRenderer>();
+    const engine::MaterialPtr material = line ? line->sharedMaterial() : nullptr;
+    return material ? material->color() : engine::Color::Clear();
+}
+
 void Checker::Start() {
     FaceLevelCamera();
 }

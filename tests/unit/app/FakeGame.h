@@ -47,6 +47,7 @@ class FakeGame : public app::GameSession {
     std::vector<app::BallView> balls;
     int nextClicks = 0;
     int pauses = 0;
+    std::string bossType = "None";
 
     FakeGame() {
         canvas = engine::CreateUIObject("Canvas");
@@ -120,6 +121,7 @@ class FakeGame : public app::GameSession {
         v.stateGame = endScreen->activeSelf() ? "GameEnd" : "Play";
         v.balls = balls;
         v.allBalls = int(balls.size());
+        v.boss.type = bossType;
         return v;
     }
     std::vector<app::SpawnButtonView> Buttons() const override {
