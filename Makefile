@@ -1,5 +1,7 @@
 # Plumbix: make run | make test | make bench | make clean
 JOBS ?= $(shell nproc)
+# CI builds with WERROR=ON: a warning fails the build.
+WERROR ?= OFF
 
 .PHONY: run test bench asan soak clean deps
 
@@ -15,7 +17,7 @@ run: deps
 	@bash scripts/run.sh build/release/src/app/plumbix
 
 test: deps
-	@cmake --preset debug >/dev/null
+	@cmake --preset debug -DPLUMBIX_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 	@ctest --preset debug
 

@@ -17,6 +17,18 @@ endfunction()
 
 function(plumbix_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(PLUMBIX_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# GCC 12 at -O2 and above sees some string appends as overlapping copies (a known false
+# positive of -Wrestrict, GCC bug 105329): only the files it names go without the warning.
+#   plumbix_restrict_false_positive(File.cpp ...)
+function(plumbix_restrict_false_positive)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -Wno-restrict)
+  endif()
 endfunction()
 
 # One GoogleTest binary from every test source below a folder.
@@ -28,7 +40,7 @@ function(plumbix_test)
     return()
   endif()
   add_executable(${T_NAME} ${_src})
-  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock plumbix_test_main)
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${T_NAME} PRIVATE
     PLUMBIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

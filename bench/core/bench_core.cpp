@@ -1,6 +1,7 @@
 // One frame dispatched to 10 000 behaviours, 1 000 of which implement Update.
 #include <benchmark/benchmark.h>
 
+#include "../support/BenchMain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
@@ -52,4 +53,4 @@ BENCHMARK(BM_FrameDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PLUMBIX_BENCHMARK_MAIN()

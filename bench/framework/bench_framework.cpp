@@ -2,6 +2,8 @@
 // every listener, against the number of controllers (the game has about ten).
 #include <benchmark/benchmark.h>
 
+#include "../support/BenchMain.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Log.h"
@@ -32,31 +34,27 @@ EventController* BuildBus(int controllers) {
     return bus;
 }
 
-void TearDown() {
-    SceneManager::ResetAll();
-    EventController::ResetForTests();
-    Controllers::ResetForTests();
-}
-
 void BM_BusUpdateWalk(benchmark::State& state) {
+    Context context;  // a bus of its own: no bus of an earlier run is the instance
+    ContextScope scope(context);
     Log::SetEcho(false);
     EventController* bus = BuildBus(int(state.range(0)));
     for (auto _ : state) bus->Update();
     state.counters["controllers"] = double(state.range(0));
-    TearDown();
 }
 BENCHMARK(BM_BusUpdateWalk)->Arg(10)->Arg(100);
 
 void BM_RaiseEvent(benchmark::State& state) {
+    Context context;  // a bus of its own: no bus of an earlier run is the instance
+    ContextScope scope(context);
     Log::SetEcho(false);
     BuildBus(int(state.range(0)));
     const std::string name = EventList::GamePlay::GAME_ADD_GOLD;
     for (auto _ : state) EventController::RaiseEvent(name, EventParam(nullptr, 10));
     state.counters["listeners"] = double(state.range(0));
-    TearDown();
 }
 BENCHMARK(BM_RaiseEvent)->Arg(10)->Arg(100);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PLUMBIX_BENCHMARK_MAIN()

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/HeightOrderedSolver.h"
-#include "engine/physics/SubstepWorld.h"
+#include "engine/physics/internal/HeightOrderedSolver.h"
+#include "engine/physics/internal/SubstepWorld.h"
 
 namespace bench {
 namespace {

@@ -15,7 +15,6 @@ TubeScene::TubeScene(uint32_t seed, const engine::SolverSettings& solver)
     : m_ballMaterial(engine::PhysicMaterial::CreateSettling("Ball")),
       m_tubeMaterial(engine::PhysicMaterial::CreateSettling("Tube")) {
     engine::SceneManager::ResetAll();
-    engine::Physics::ResetForTests();
     engine::Physics::SetSolverSettings(solver);
     engine::Random::InitState(seed);
     engine::GameObject* tube = engine::GameObject::Create("Tube");
@@ -28,7 +27,6 @@ TubeScene::TubeScene(uint32_t seed, const engine::SolverSettings& solver)
 
 TubeScene::~TubeScene() {
     engine::SceneManager::ResetAll();
-    engine::Physics::ResetForTests();
 }
 
 engine::GameObject* TubeScene::Drop() {

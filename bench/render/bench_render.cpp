@@ -11,11 +11,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "../support/BenchMain.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Host.h"
-#include "engine/render/BallRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/demo/RenderDemo.h"
+#include "engine/render/SphereImpostorRenderer.h"
+#include "render/RenderDemo.h"
 #include "engine/time/Application.h"
 
 namespace {
@@ -39,13 +40,13 @@ void Frames(benchmark::State& state, bool moving) {
     o.shadows = std::getenv("BENCH_NOSHADOW") == nullptr;
     o.skins = std::getenv("BENCH_NOSKINS") == nullptr;
     engine::RenderDemo::Build(o);
-    const std::vector<engine::BallRenderer*> balls = engine::FindObjectsOfType<engine::BallRenderer>();
+    const std::vector<engine::SphereImpostorRenderer*> balls = engine::FindObjectsOfType<engine::SphereImpostorRenderer>();
     for (int i = 0; i < 3; ++i) engine::Renderer::RenderFrame();  // shaders compiled, buffers warm
     engine::Renderer::Finish();
     float nudge = 0.002f;
     for (auto _ : state) {
         if (moving) {
-            for (engine::BallRenderer* b : balls) b->transform().Translate({0, nudge, 0});
+            for (engine::SphereImpostorRenderer* b : balls) b->transform().Translate({0, nudge, 0});
             nudge = -nudge;
         }
         engine::Renderer::RenderFrame();
@@ -86,4 +87,4 @@ BENCHMARK(BM_RenderFrameMoving)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PLUMBIX_BENCHMARK_MAIN()

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/context/Context.h"
 #include "engine/host/Host.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/PreferenceStore.h"
@@ -31,9 +32,6 @@ class BenchGame {
         engine::Settings::Set("services.timeServerHost", "http://127.0.0.1:9");
         engine::Settings::Set("services.locationHost", "http://127.0.0.1:9");
         engine::PreferenceStore::OpenInstance(m_Dir / engine::PreferenceStore::FILE_NAME);
-        engine::Application::ResetForTests();
-        engine::Physics::ResetForTests();
-        engine::EventSystem::ResetForTests();
         engine::Host::Options options;
         options.virtualClock = true;
         m_Host = std::make_unique<engine::Host>(options);
@@ -42,9 +40,7 @@ class BenchGame {
         m_Host->Frame();
     }
     ~BenchGame() {
-        scene::ResetGameScene();
         m_Host.reset();
-        engine::EventSystem::ResetForTests();
         std::error_code ec;
         std::filesystem::remove_all(m_Dir, ec);
     }
@@ -56,12 +52,17 @@ class BenchGame {
     /// Every button held at once and never let go (no win check), then 30 s for the pile to
     /// settle. Returns how many balls the level holds.
     int DropEverything() {
+        PressEveryButton();
+        for (int frame = 0; frame < 60 * 30; ++frame) m_Host->Frame();
+        return int(Pool::Find<GamePlayGroup>()->currentLevel->ListBalls().size());
+    }
+
+    /// Every button held at once and never let go.
+    static void PressEveryButton() {
         BottomButtonGroup* row = Pool::Find<GamePlayGroup>()->ButtonRow();
         for (const auto& button : row->listBtn) {
             if (button->gameObject().activeInHierarchy()) button->Press();
         }
-        for (int frame = 0; frame < 60 * 30; ++frame) m_Host->Frame();
-        return int(Pool::Find<GamePlayGroup>()->currentLevel->ListBalls().size());
     }
 
     [[noreturn]] static void Fail(const std::string& why) {
@@ -70,6 +71,9 @@ class BenchGame {
     }
 
   private:
+    // Each game is a process of its own: a fresh context, current while the game lives.
+    engine::Context m_Context;
+    engine::ContextScope m_Scope{m_Context};
     std::filesystem::path m_Dir;
     std::unique_ptr<engine::Host> m_Host;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/BenchMain.h"
 #include "BenchGame.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -81,4 +82,4 @@ BENCHMARK(BM_FullTubeFrame)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PLUMBIX_BENCHMARK_MAIN()

@@ -2,6 +2,7 @@
 // level in play costs once every ball of it is in the tube.
 #include <benchmark/benchmark.h>
 
+#include "../support/BenchMain.h"
 #include "BenchGame.h"
 
 namespace {
@@ -26,4 +27,4 @@ BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PLUMBIX_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "../support/BenchMain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
@@ -14,7 +15,8 @@ using namespace engine;
 namespace {
 
 void BM_TweenFrame(benchmark::State& state) {
-    SceneManager::ResetAll();
+    Context context;
+    ContextScope scope(context);
     const int count = int(state.range(0));
     int ticks = 0;
     for (int i = 0; i < count; ++i) {
@@ -30,8 +32,6 @@ void BM_TweenFrame(benchmark::State& state) {
     for (auto _ : state) m.Update(1.f / 60.f, 1.f / 60.f);
     benchmark::DoNotOptimize(ticks);
     state.SetItemsProcessed(state.iterations() * count);
-    m.ResetForTests();
-    SceneManager::ResetAll();
 }
 BENCHMARK(BM_TweenFrame)->Arg(100)->Arg(1000)->Arg(10000);
 
@@ -48,4 +48,4 @@ BENCHMARK(BM_TweenCreateAndFinish);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PLUMBIX_BENCHMARK_MAIN()

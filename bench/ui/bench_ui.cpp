@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../support/BenchMain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -92,7 +93,6 @@ void BM_TapDispatch(benchmark::State& state) {
         EventSystem::Dispatch({PointerPhase::Up, p});
     }
     benchmark::DoNotOptimize(clicks);
-    EventSystem::ResetForTests();
 }
 BENCHMARK(BM_TapDispatch)->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
@@ -109,4 +109,4 @@ BENCHMARK(BM_CounterLabelChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PLUMBIX_BENCHMARK_MAIN()

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ForkMap.h"
+#include "engine/context/Context.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Log.h"
 #include "scene/DifficultyTable.h"
@@ -229,6 +230,8 @@ int Capacity(const GameContent& content, const Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Context context;  // the sample's game
+    engine::ContextScope scope(context);
     const Args args = Parse(argc, argv);
     engine::Log::SetFilter(engine::LogLevel::Error);
     GameContent content;

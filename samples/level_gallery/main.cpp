@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/context/Context.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -53,6 +54,8 @@ bool Picture(const GameContent& content, const std::string& level, const AmountP
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Context context;  // the sample's game
+    engine::ContextScope scope(context);
     if (argc < 2) {
         std::fprintf(stderr, "usage: plumbix_level_gallery OUT_DIR [--level NAME] [--mix MIX] [--total N]\n");
         return 2;

@@ -9,7 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/BallRenderer.h"
+#include "engine/render/SphereImpostorRenderer.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -60,7 +60,7 @@ void BallDropper::Drop() {
     auto* sphere = ball->AddComponent<SphereCollider>();
     sphere->SetRadius(RADII[size]);
     sphere->SetSharedMaterial(m_physic);
-    auto* look = ball->AddComponent<BallRenderer>();
+    auto* look = ball->AddComponent<SphereImpostorRenderer>();
     look->radius = RADII[size];
     look->SetSharedMaterial(m_looks[size]);
     // The game's push: one step of strong acceleration so balls enter the tube fast.

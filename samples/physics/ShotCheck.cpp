@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/context/Context.h"
 #include "engine/render/Texture.h"
 #include "visual/PixelStats.h"
 
@@ -32,6 +33,8 @@ float BallShare(const Texture& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Context context;  // the sample's game
+    engine::ContextScope scope(context);
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: sample_physics_shot_check SHOT.png [MIN_BALL_SHARE]\n");
         return 2;

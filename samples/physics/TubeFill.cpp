@@ -14,7 +14,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralTexture.h"
-#include "engine/render/demo/RenderDemo.h"
+#include "render/RenderDemo.h"
 
 using namespace engine;
 

@@ -28,8 +28,6 @@ struct CleanEngine {
     CleanEngine() { Reset(); }
     ~CleanEngine() { Reset(); }
     static void Reset() {
-        Application::ResetForTests();
-        Physics::ResetForTests();
         Input::Reset();
     }
 };

@@ -15,6 +15,7 @@
 #include "FillControls.h"
 #include "PileReport.h"
 #include "TubeFill.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Host.h"
 #include "engine/physics/Physics.h"
@@ -142,6 +143,8 @@ int Screenshot(Host& host, const tubefill::TubeFill& fill, const Args& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Context context;  // the sample's game
+    engine::ContextScope scope(context);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // reports show as they happen, piped or not
     Args args;
     if (!Parse(argc, argv, args)) return 2;

@@ -6,11 +6,12 @@
 #include <iostream>
 #include <string>
 
+#include "engine/context/Context.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/demo/RenderDemo.h"
+#include "render/RenderDemo.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 
@@ -59,6 +60,8 @@ bool Parse(int argc, char** argv, Args& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Context context;  // the sample's game
+    engine::ContextScope scope(context);
     Args args;
     if (!Parse(argc, argv, args)) return 2;
     engine::Host host({});

@@ -277,8 +277,8 @@ void ShopCard(Transform* root, Gallery& g) {
 
 void DisplayBallsCard(Transform* root, Gallery& g) {
     GameObject* card = Card(root, "3D inside the UI", 1570, 320);
-    RenderSettings::ambientSkyColor = {0.75f, 0.8f, 0.9f, 1.f};
-    RenderSettings::ambientGroundColor = {0.45f, 0.45f, 0.5f, 1.f};
+    RenderSettings::ambientSkyColor() = {0.75f, 0.8f, 0.9f, 1.f};
+    RenderSettings::ambientGroundColor() = {0.45f, 0.45f, 0.5f, 1.f};
     GameObject* lightObject = GameObject::Create("Display Light");
     lightObject->AddComponent<Light>()->intensity = 1.1f;
     lightObject->transform().SetRotation(math::Euler({40, 30, 0}));

@@ -17,7 +17,6 @@ GalleryHost::GalleryHost() = default;
 GalleryHost::~GalleryHost() {
     DevGui::Shutdown();
     Renderer::Shutdown();
-    EventSystem::ResetForTests();
     m_host.reset();
 }
 

@@ -6,6 +6,7 @@
 
 #include "Gallery.h"
 #include "GalleryHost.h"
+#include "engine/context/Context.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ bool Parse(int argc, char** argv, Args& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Context context;  // the sample's game
+    engine::ContextScope scope(context);
     Args args;
     if (!Parse(argc, argv, args)) return 2;
     gallery::HostOptions ho;

@@ -7,9 +7,9 @@
 
 #include "app/AutoplayBot.h"
 #include "app/GameHost.h"
+#include "app/GameInstance.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScratchDataDir.h"
-#include "app/SessionFactory.h"
 #include "app/SupportActions.h"
 #include "engine/platform/DataDir.h"
 #include "engine/render/Renderer.h"
@@ -32,11 +32,14 @@ GameHost::Options HostFor(const AppOptions& o, bool virtualClock, engine::Backen
     return h;
 }
 
-std::unique_ptr<GameSession> Start(GameHost& host, const AppOptions& o, const std::filesystem::path& assets) {
-    std::string error;
-    std::unique_ptr<GameSession> session = StartSession(host, {assets, o.level}, &error);
-    if (!session) std::cerr << "plumbix: " << error << '\n';
-    return session;
+/// The game as every mode starts it; false (said on stderr) when it does not start.
+bool Start(GameInstance& game, const GameHost::Options& host, const AppOptions& o,
+           const std::filesystem::path& assets) {
+    if (std::optional<std::string> error = game.Start(host, {assets, o.level})) {
+        std::cerr << "plumbix: " << *error << '\n';
+        return false;
+    }
+    return true;
 }
 
 // The `ads` lines a file opens with steer the stand-ins from the very start, before the
@@ -81,33 +84,33 @@ int RunWindow(const AppOptions& o, const std::filesystem::path& assets) {
                "--screenshot OUT.png\n";
         return EXIT_NO_GAME;
     }
-    GameHost host(HostFor(o, false, engine::Backend::GL));
-    if (host.backend() != engine::Backend::GL) {
-        std::cerr << "plumbix: cannot open the window: " << host.renderError() << '\n';
+    GameInstance game(engine::Settings::All());
+    const GameHost::Options window = HostFor(o, false, engine::Backend::GL);
+    if (std::optional<std::string> error = game.Start(window, {assets, o.level})) {
+        const bool window = game.started() && game.host().backend() == engine::Backend::GL;
+        std::cerr << "plumbix: " << (window ? *error : "cannot open the window: " + game.host().renderError())
+                  << '\n';
         return EXIT_NO_GAME;
     }
-    std::unique_ptr<GameSession> session = Start(host, o, assets);
-    if (!session) return EXIT_NO_GAME;
     // Closing the window sends the quit notice (the profile is saved) and asks to stop.
-    while (!engine::Application::QuitRequested()) session->Frame();
+    while (!engine::Application::QuitRequested()) game.session().Frame();
     return EXIT_OK;
 }
 
 int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
     GameHost::Options options = HostFor(o, true, engine::Backend::Null);
     options.devGui = false;
-    GameHost host(options);
-    std::unique_ptr<GameSession> session = Start(host, o, assets);
-    if (!session) return EXIT_NO_GAME;
+    GameInstance game(engine::Settings::All());
+    if (!Start(game, options, o, assets)) return EXIT_NO_GAME;
     std::printf("autoplay: %d level(s), seed %u, data dir %s, assets %s\n", o.autoplay, o.seed,
                 engine::DataDir().c_str(), assets.c_str());
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     // A soak run's restless player: support actions at random after drops.
-    SupportActions support(*session, engine::Settings::GetFloat(SUPPORT_CHANCE_SETTING, 0), o.seed);
+    SupportActions support(game.session(), engine::Settings::GetFloat(SUPPORT_CHANCE_SETTING, 0), o.seed);
     AutoplayBot::Options play;
     if (engine::Settings::Has(SUPPORT_CHANCE_SETTING)) play.support = &support;
-    AutoplayBot bot(*session, play);
+    AutoplayBot bot(game.session(), play);
     std::printf("%s\n", AutoplayBot::Header().c_str());
     Totals totals;
     for (int i = 0; i < o.autoplay && !engine::Application::QuitRequested(); ++i) {
@@ -142,16 +145,16 @@ int RunScript(const AppOptions& o, const std::filesystem::path& assets) {
     const std::optional<std::vector<ScriptLine>> lines = LoadScenario(o.script, std::cerr);
     if (!lines) return EXIT_USAGE;
     PresetAdverts(*lines);
-    GameHost host(HostFor(o, true, engine::Backend::Null));
-    std::unique_ptr<GameSession> session = Start(host, o, assets);
-    if (!session) return EXIT_NO_GAME;
-    return RunScenario(*session, *lines, o.script, std::cout, std::cerr);
+    GameInstance game(engine::Settings::All());
+    if (!Start(game, HostFor(o, true, engine::Backend::Null), o, assets)) return EXIT_NO_GAME;
+    return RunScenario(game.session(), *lines, o.script, std::cout, std::cerr);
 }
 
 int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
     // A scenario, when given, sets the scene up instead of the bot; a malformed one fails first.
     std::optional<std::vector<ScriptLine>> lines;
     if (!o.script.empty() && !(lines = LoadScenario(o.script, std::cerr))) return EXIT_USAGE;
+    GameInstance game(engine::Settings::All());
     // Only looking: the game runs on a copy of the data dir, so the profile stays as it was.
     ScratchDataDir scratch(engine::DataDir());
     if (!scratch.error().empty()) {
@@ -162,20 +165,18 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
     if (lines) PresetAdverts(*lines);
     GameHost::Options options = HostFor(o, true, engine::Backend::Null);
     options.devGui = false;
-    GameHost host(options);
-    std::unique_ptr<GameSession> session = Start(host, o, assets);
-    if (!session) return EXIT_NO_GAME;
+    if (!Start(game, options, o, assets)) return EXIT_NO_GAME;
     if (lines) {
-        if (RunScenario(*session, *lines, o.script, std::cout, std::cerr) != 0) return EXIT_FAILED;
+        if (RunScenario(game.session(), *lines, o.script, std::cout, std::cerr) != 0) return EXIT_FAILED;
     } else {
-        AutoplayBot(*session).PlayFor(o.after);
+        AutoplayBot(game.session()).PlayFor(o.after);
     }
     std::string error;
-    if (!host.StartDrawing(&error)) {
+    if (!game.host().StartDrawing(&error)) {
         std::cerr << "plumbix: cannot render: " << error << '\n';
         return EXIT_NO_GAME;
     }
-    session->Frame();  // the frame the picture is taken of
+    game.session().Frame();  // the frame the picture is taken of
     if (!engine::Renderer::Screenshot(o.screenshot, &error)) {
         std::cerr << "plumbix: screenshot " << o.screenshot << ": " << error << '\n';
         return EXIT_FAILED;

@@ -23,6 +23,7 @@ engine::Host::Options HostOptions(const GameHost::Options& o) {
     h.renderer.width = o.width;
     h.renderer.height = o.height;
     h.renderer.hidden = o.hidden;
+    h.renderer.videoDriver = o.videoDriver;
     h.renderer.contentAspect = PICTURE_ASPECT;
     h.renderer.title = engine::Application::productName();
     return h;
@@ -31,8 +32,6 @@ engine::Host::Options HostOptions(const GameHost::Options& o) {
 }  // namespace
 
 GameHost::GameHost(const Options& options) : m_options(options) {
-    engine::Input::Reset();
-    engine::EventSystem::ResetForTests();
     m_host = std::make_unique<engine::Host>(HostOptions(options));
     engine::EventSystem::Install(m_host->loop());
     engine::ScenePointer::Install();
@@ -68,9 +67,6 @@ GameHost::~GameHost() {
     m_host.reset();
     engine::AdOverlay::Uninstall();
     engine::DevGui::Shutdown();
-    engine::ScenePointer::ResetForTests();
-    engine::EventSystem::ResetForTests();
-    engine::Input::Reset();
 }
 
 void GameHost::Frame() {

@@ -19,6 +19,7 @@ class GameHost {
         int height = 960;
         bool hidden = false;  ///< a GL window that is never shown (screenshots)
         bool devGui = true;   ///< the developer GUI (the bot does without)
+        std::string videoDriver;  ///< SDL's video driver; empty: SDL's choice
     };
 
     explicit GameHost(const Options& options);

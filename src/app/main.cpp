@@ -6,10 +6,15 @@
 #include "app/AssetsDir.h"
 #include "app/NotificationsCommand.h"
 #include "app/SettingsFile.h"
+#include "engine/context/Context.h"
 #include "engine/platform/DataDir.h"
 #include "engine/time/Settings.h"
 
 int main(int argc, char** argv) {
+    // The command line's own context (--version reads the settings); each mode starts its
+    // game in a context of the game's own.
+    engine::Context context;
+    engine::ContextScope scope(context);
     if (argc > 1 && std::string_view(argv[1]) == "notifications") return app::RunNotificationsCommand(argc - 1, argv + 1);
     app::AppOptions options;
     if (int code = app::ParseOptions(argc, argv, options); code >= 0) return code;

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -21,7 +22,6 @@ class BaseBehaviour : public engine::MonoBehaviour {
     BaseBehaviour(const BaseBehaviour& other) : engine::MonoBehaviour(other) {}
 
     /// The shared find cache outlives scene loads; tests clear it.
-    static void ResetSharedCacheForTests() { FindDictionary().clear(); }
 
   protected:
     /// The first active object of type T in the loaded scenes, cached for all behaviours.
@@ -72,10 +72,10 @@ class BaseBehaviour : public engine::MonoBehaviour {
   private:
     using RefCache = std::unordered_map<std::type_index, engine::Ref<engine::Object>>;
 
-    static RefCache& FindDictionary() {
-        static RefCache s_FindDictionary;
-        return s_FindDictionary;
-    }
+    struct SharedFinds {
+        RefCache byType;
+    };
+    static RefCache& FindDictionary() { return engine::ContextState<SharedFinds>().byType; }
     template <class T>
     static engine::Object* AsObject(T* found) {
         return dynamic_cast<engine::Object*>(found);

@@ -1,10 +1,17 @@
 #include "framework/Controllers.h"
 
+#include "engine/context/Context.h"
 #include "engine/time/Log.h"
 
+namespace {
+template <class E>
+struct Registered {
+    std::vector<E> entries;
+};
+}  // namespace
+
 std::vector<Controllers::Entry>& Controllers::Entries() {
-    static std::vector<Entry> s_Entries;
-    return s_Entries;
+    return engine::ContextState<Registered<Entry>>().entries;
 }
 
 void Controllers::Store(TypeKey key, engine::Object* object, void* typed) {
@@ -24,8 +31,4 @@ void* Controllers::Lookup(TypeKey key) {
         if (e.key == key) return e.object ? e.typed : nullptr;
     }
     return nullptr;
-}
-
-void Controllers::ResetForTests() {
-    Entries().clear();
 }

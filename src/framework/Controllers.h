@@ -33,9 +33,6 @@ class Controllers {
         return nullptr;
     }
 
-    /// The registry lives for the process; tests start from an empty one.
-    static void ResetForTests();
-
   private:
     struct Entry {
         TypeKey key;

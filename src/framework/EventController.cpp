@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/context/Context.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/Log.h"
@@ -13,15 +14,21 @@
 
 using engine::Log;
 
-engine::Ref<EventController> EventController::s_Instance;
-engine::Ref<StaticObjectsContainer> EventController::s_StaticObjects;
-bool EventController::s_IsCheckInstance = false;
+namespace {
 
-void EventController::ResetForTests() {
-    s_Instance = nullptr;
-    s_StaticObjects = nullptr;
-    s_IsCheckInstance = false;
-}
+// The game's one bus, as this game's context knows it.
+struct BusState {
+    engine::Ref<EventController> instance;
+    engine::Ref<StaticObjectsContainer> staticObjects;
+    bool isCheckInstance = false;
+};
+
+BusState& Bus() { return engine::ContextState<BusState>(); }
+
+}  // namespace
+
+EventController* EventController::Instance() { return Bus().instance.Get(); }
+StaticObjectsContainer* EventController::StaticObjects() { return Bus().staticObjects.Get(); }
 
 void EventController::Awake() {
     if (!CheckInstance()) return;
@@ -36,19 +43,19 @@ void EventController::Awake() {
 // The newest scene's bus wins over a retained one; two new ones in a scene are an
 // authoring error that stops the start-up.
 bool EventController::CheckInstance() {
-    if (!s_IsCheckInstance) {
-        s_IsCheckInstance = true;
+    if (!Bus().isCheckInstance) {
+        Bus().isCheckInstance = true;
         std::vector<EventController*> others;
         for (EventController* bus : engine::FindObjectsOfType<EventController>(true)) {
-            if (bus != s_Instance.Get()) others.push_back(bus);
+            if (bus != Bus().instance.Get()) others.push_back(bus);
         }
         if (others.size() > 1) {
             Log::Exception("More than 1 EventController on Scene");
             throw std::runtime_error("More than 1 EventController on Scene");
         }
         if (!others.empty()) {
-            if (EventController* current = s_Instance.Get()) engine::Destroy(&current->gameObject());
-            s_Instance = others.front();
+            if (EventController* current = Bus().instance.Get()) engine::Destroy(&current->gameObject());
+            Bus().instance = others.front();
         }
     }
     return IsInstance();
@@ -56,21 +63,21 @@ bool EventController::CheckInstance() {
 
 // For containers the retained one wins.
 void EventController::RetainStaticObjects() {
-    if (!s_StaticObjects) {
+    if (!Bus().staticObjects) {
         if (auto* container = engine::FindObjectOfType<StaticObjectsContainer>()) {
-            s_StaticObjects = container;
+            Bus().staticObjects = container;
             engine::SceneManager::DontDestroyOnLoad(&container->gameObject());
         }
         return;
     }
     for (StaticObjectsContainer* container : engine::FindObjectsOfType<StaticObjectsContainer>(true)) {
-        if (container != s_StaticObjects.Get()) engine::Destroy(&container->gameObject());
+        if (container != Bus().staticObjects.Get()) engine::Destroy(&container->gameObject());
     }
 }
 
 void EventController::LocateController() {
     Controllers::Add<EventController>(this);
-    if (StaticObjectsContainer* container = s_StaticObjects.Get()) {
+    if (StaticObjectsContainer* container = Bus().staticObjects.Get()) {
         if (engine::Transform* parent = container->staticControllersParent.Get()) LocateController(*parent);
     }
     LocateController(transform());
@@ -124,7 +131,7 @@ void EventController::InitFromAwake() {
 
 template <class I>
 void EventController::GetEventArray(EventArray<I>& array) {
-    if (StaticObjectsContainer* container = s_StaticObjects.Get()) {
+    if (StaticObjectsContainer* container = Bus().staticObjects.Get()) {
         if (engine::Transform* parent = container->staticControllersParent.Get())
             GetListFromObject(*parent, array);
     }
@@ -144,7 +151,7 @@ void EventController::GetListFromObject(engine::Transform& parent, EventArray<I>
 void EventController::Start() {
     if (!IsInstance()) return;
     Log::Info("EventController Start");
-    s_IsCheckInstance = false;
+    Bus().isCheckInstance = false;
     m_StartEvents.Walk([](IEventStart& b) { b.BehaviourStart(); });
 }
 
@@ -177,7 +184,7 @@ void EventController::OnApplicationQuit() {
 }
 
 void EventController::RaiseEvent(const std::string& gameEvent, EventParam param) {
-    if (EventController* bus = s_Instance.Get()) bus->RaiseEventLocal(gameEvent, param);
+    if (EventController* bus = Bus().instance.Get()) bus->RaiseEventLocal(gameEvent, param);
 }
 
 void EventController::RaiseEventLocal(const std::string& gameEvent, const EventParam& param) {
@@ -185,14 +192,14 @@ void EventController::RaiseEventLocal(const std::string& gameEvent, const EventP
 }
 
 void EventController::RaiseEventDelay(float timeDelay, const std::string& gameEvent, EventParam param) {
-    EventController* bus = s_Instance.Get();
+    EventController* bus = Bus().instance.Get();
     if (!bus) return;
     bus->StartCoroutine(bus->IERaiseEventDelay(timeDelay, gameEvent, std::move(param)));
 }
 
 // Owned by the bus's object: destroyed or deactivated first, the event is never delivered.
 engine::Routine EventController::IERaiseEventDelay(float timeDelay, std::string gameEvent, EventParam param) {
-    if (!s_Instance) co_return;
+    if (!Bus().instance) co_return;
     co_await engine::WaitForSeconds(timeDelay);
-    if (EventController* bus = s_Instance.Get()) bus->RaiseEventLocal(gameEvent, param);
+    if (EventController* bus = Bus().instance.Get()) bus->RaiseEventLocal(gameEvent, param);
 }

@@ -26,10 +26,8 @@ class EventController : public engine::MonoBehaviour {
     /// Delivers after `timeDelay` seconds of game time, unless the bus goes away first.
     static void RaiseEventDelay(float timeDelay, const std::string& gameEvent, EventParam param = {});
 
-    static EventController* Instance() { return s_Instance.Get(); }
-    static StaticObjectsContainer* StaticObjects() { return s_StaticObjects.Get(); }
-    /// Forgets the bus, the retained container and the check flag (test teardown).
-    static void ResetForTests();
+    static EventController* Instance();
+    static StaticObjectsContainer* StaticObjects();
 
     void Awake() override;
     void Start() override;
@@ -56,11 +54,7 @@ class EventController : public engine::MonoBehaviour {
     void GetListFromObject(engine::Transform& parent, EventArray<I>& array);
     void RaiseEventLocal(const std::string& gameEvent, const EventParam& param);
     engine::Routine IERaiseEventDelay(float timeDelay, std::string gameEvent, EventParam param);
-    bool IsInstance() const { return s_Instance.Get() == this; }
-
-    static engine::Ref<EventController> s_Instance;
-    static engine::Ref<StaticObjectsContainer> s_StaticObjects;
-    static bool s_IsCheckInstance;
+    bool IsInstance() const { return Instance() == this; }
 
     EventArray<IEventListener> m_Listeners;
     EventArray<IEventAwake> m_AwakeEvents;

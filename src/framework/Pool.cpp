@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/context/Context.h"
 #include "engine/time/Log.h"
 
 namespace {
@@ -20,10 +21,7 @@ struct PoolState {
     std::vector<std::shared_ptr<IComponentMap>> listMap;
 };
 
-PoolState& S() {
-    static PoolState s;
-    return s;
-}
+PoolState& S() { return engine::ContextState<PoolState>(); }
 
 }  // namespace
 
@@ -67,8 +65,4 @@ void Pool::Remove(int objID) {
 
 void Pool::RemoveAll() {
     for (auto& map : S().listMap) map->RemoveAll();
-}
-
-void Pool::ResetForTests() {
-    S() = PoolState{};
 }

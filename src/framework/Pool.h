@@ -66,8 +66,6 @@ class Pool {
     static void Remove(int objID);
     static void RemoveAll();
 
-    static void ResetForTests();
-
   private:
     static void RefuseNull();
     static void StoreObject(TypeKey key, engine::Object* object, void* typed);

@@ -2,15 +2,20 @@
 
 #include <unordered_map>
 
+#include "engine/context/Context.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Log.h"
 
 namespace {
 
 template <class T>
+struct AssetTable {
+    std::unordered_map<std::string, std::shared_ptr<T>> byName;
+};
+
+template <class T>
 std::unordered_map<std::string, std::shared_ptr<T>>& Table() {
-    static std::unordered_map<std::string, std::shared_ptr<T>> s_Table;
-    return s_Table;
+    return engine::ContextState<AssetTable<T>>().byName;
 }
 
 template <class T, AssetKind K>

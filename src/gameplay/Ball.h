@@ -10,7 +10,7 @@
 #include "game/_BaseBehaviour.h"
 
 namespace engine {
-class BallRenderer;
+class SphereImpostorRenderer;
 class Collider;
 class MeshFilter;
 class MeshRenderer;
@@ -49,7 +49,7 @@ class Ball : public _BaseBehaviour {
     /// Draws the ball while its mesh is not round (animals, donuts, faceted skins).
     engine::Ref<engine::MeshRenderer> meshRendererBall;
     /// Draws the ball while its mesh is round: a true sphere of the mesh's radius.
-    engine::Ref<engine::BallRenderer> ballRenderer;
+    engine::Ref<engine::SphereImpostorRenderer> ballRenderer;
     /// The mesh of the ball's shape, shown unless a skin brings its own (null: keep the shown one).
     engine::MeshPtr shapeMesh;
 

@@ -1,16 +1,16 @@
 // Which of the ball's two renderers draws it, and with what: round balls are sphere
 // impostors (a quad each, cheap on software GL), every other shape keeps its mesh.
 #include "engine/core/GameObject.h"
-#include "engine/render/BallRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SphereImpostorRenderer.h"
 #include "gameplay/Ball.h"
 #include "gameplay/RoundMesh.h"
 
 void Ball::FindLookParts() {
     if (!meshBall) meshBall = gameObject().GetComponent<engine::MeshFilter>();
     if (!meshRendererBall) meshRendererBall = gameObject().GetComponent<engine::MeshRenderer>();
-    if (!ballRenderer) ballRenderer = gameObject().GetComponent<engine::BallRenderer>();
+    if (!ballRenderer) ballRenderer = gameObject().GetComponent<engine::SphereImpostorRenderer>();
 }
 
 void Ball::SetLook(const engine::MeshPtr& mesh, const engine::MaterialPtr& material) {
@@ -43,7 +43,7 @@ engine::MaterialPtr Ball::lookMaterial() const {
 
 engine::RenderComponent* Ball::lookRenderer() const {
     engine::RenderComponent* ball =
-        ballRenderer ? ballRenderer.Get() : gameObject().GetComponent<engine::BallRenderer>();
+        ballRenderer ? ballRenderer.Get() : gameObject().GetComponent<engine::SphereImpostorRenderer>();
     if (ball && ball->enabled()) return ball;
     engine::RenderComponent* mesh =
         meshRendererBall ? meshRendererBall.Get() : gameObject().GetComponent<engine::MeshRenderer>();

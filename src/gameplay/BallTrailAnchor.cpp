@@ -1,15 +1,15 @@
 #include "gameplay/BallTrailAnchor.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/BallRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SphereImpostorRenderer.h"
 #include "gameplay/Ball.h"
 
 void BallTrailAnchor::Follow() {
     const Ball* owner = ball.Get();
     if (!owner) return;
     const engine::Vector3 centre = owner->transform().position();
-    const engine::BallRenderer* disc = owner->ballRenderer.Get();
+    const engine::SphereImpostorRenderer* disc = owner->ballRenderer.Get();
     const engine::Camera* camera = engine::Camera::main();
     if (!disc || !disc->enabled() || !camera) {
         transform().SetPosition(centre);

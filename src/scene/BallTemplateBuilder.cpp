@@ -5,11 +5,11 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/BallRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/SphereImpostorRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "gameplay/Ball.h"
 #include "gameplay/BallTrailAnchor.h"
@@ -113,7 +113,7 @@ GameObject* BallTemplateBuilder::Build(const BallTemplateDesc& d, const ArtLibra
     root->transform().SetLocalScale(engine::Vector3(d.scale));
     auto* filter = root->AddComponent<engine::MeshFilter>();
     auto* meshRenderer = root->AddComponent<engine::MeshRenderer>();
-    auto* ballRenderer = root->AddComponent<engine::BallRenderer>();
+    auto* ballRenderer = root->AddComponent<engine::SphereImpostorRenderer>();
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetMass(d.mass);
     body->SetDrag(d.drag);

@@ -7,7 +7,7 @@
 
 namespace Korvo {
 
-std::vector<int> MathHelper::listTemp;
+thread_local std::vector<int> MathHelper::listTemp;
 
 int MathHelper::ClampInt(int value, int min, int max) {
     if (value < min) value = min;

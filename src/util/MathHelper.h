@@ -28,7 +28,7 @@ class MathHelper {
   private:
     template <class N>
     static int PickByRatio(const std::vector<N>& ratio, int itemLength, bool (*counts)(N));
-    static std::vector<int> listTemp;
+    static thread_local std::vector<int> listTemp;
 };
 
 }  // namespace Korvo

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/context/Context.h"
 #include "engine/platform/Json.h"
 #include "engine/time/Log.h"
 #include "scene/BallTemplateDesc.h"
@@ -27,6 +28,8 @@ void ReadAs(const nlohmann::json& j) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (engine::Log::SetEcho(false), true);  // warnings are expected here
     (void)quiet;
+    engine::Context context;  // each input builds its templates into a game of its own
+    engine::ContextScope scope(context);
     engine::Result<nlohmann::json> j =
         engine::Json::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!j) return 0;

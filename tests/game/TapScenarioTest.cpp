@@ -27,8 +27,6 @@ struct TapScenario : ::testing::Test {
         mainCamera->cullingMask = engine::Layers::Bit(LAYER_BALL);  // the glass does not catch presses
     }
     ~TapScenario() override {
-        engine::ScenePointer::ResetForTests();
-        engine::EventSystem::ResetForTests();
         engine::Input::Reset();
     }
     void Tap(const Ball& ball) {

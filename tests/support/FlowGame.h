@@ -46,18 +46,10 @@ class FlowGame {
     /// bindings, event history and the pointer's event system.
     static void Reset() {
         engine::SceneManager::ResetAll();
-        engine::RoutineScheduler::ResetForTests();
-        engine::TweenManager::Instance().ResetForTests();
-        engine::Physics::ResetForTests();
-        EventController::ResetForTests();
         FlowScreens::Reset();
         AssetLibrary::Clear();
-        Pool::ResetForTests();
-        Controllers::ResetForTests();
-        BaseBehaviour::ResetSharedCacheForTests();
         Korvo::ServiceBindings::Reset();
         Korvo::EventHistory::Clear();
-        engine::EventSystem::ResetForTests();
     }
 
   protected:

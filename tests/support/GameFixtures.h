@@ -168,14 +168,7 @@ class GameWorld {
     }
     ~GameWorld() {
         engine::SceneManager::ResetAll();
-        engine::RoutineScheduler::ResetForTests();
-        engine::TweenManager::Instance().ResetForTests();
-        engine::Physics::ResetForTests();
         engine::ObjectPool::Clear();
-        EventController::ResetForTests();
-        Controllers::ResetForTests();
-        Pool::ResetForTests();
-        BaseBehaviour::ResetSharedCacheForTests();
         AssetLibrary::Clear();
         engine::Log::SetFilter(engine::LogLevel::Log);
     }

@@ -1,44 +1,32 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/GameInstance.h"
 #include "engine/host/Host.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/time/Application.h"
 #include "engine/time/Settings.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/ScenePointer.h"
-#include "engine/ui/UIRenderer.h"
-#include "scene/assembly/GameScene.h"
+#include "engine/platform/PreferenceStore.h"
 #include "services/consent/IConsentService.h"
 #include "services/time/TimeServerModule.h"
 #include "services/time/UserLocationIP.h"
 
 namespace test {
 
-/// The whole game as the program starts it, on the engine host with the virtual clock and a
-/// fixed seed, its data in one folder, its web services pointed at a closed local port (they
-/// answer nothing). A start after a stop is a new process on the same data: everything in
-/// memory goes, the preference store is opened again.
+/// The whole game as the program starts it (the same launcher as main), on the engine host
+/// with the virtual clock and a fixed seed, its data in one folder, its web services pointed
+/// at a closed local port (they answer nothing). Each start is a new process on the same
+/// data: a fresh engine context, current on this thread until Stop; the preference store is
+/// opened again.
 class GameProcess {
   public:
-    std::unique_ptr<engine::Host> host;
+    /// The running game's host (null while stopped).
+    engine::Host* host = nullptr;
 
-    explicit GameProcess(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) {
-        engine::Settings::Set("app.dataDir", m_dataDir.string());
-        engine::Settings::Set("app.headless", "true");
-        for (const char* key : WEB_SERVICES) engine::Settings::Set(key, "http://127.0.0.1:9");
-    }
-    ~GameProcess() {
-        Stop();
-        engine::Settings::Erase("app.dataDir");
-        engine::Settings::Erase("app.headless");
-        for (const char* key : WEB_SERVICES) engine::Settings::Erase(key);
-    }
+    explicit GameProcess(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) {}
+    ~GameProcess() { Stop(); }
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
@@ -46,32 +34,38 @@ class GameProcess {
     /// scene from `assets`; the error when the renderer or the game does not start.
     std::optional<std::string> Start(engine::Host::Options options, const std::filesystem::path& assets,
                                      int startLevel = 0) {
-        engine::PreferenceStore::OpenInstance(m_dataDir / engine::PreferenceStore::FILE_NAME);
+        Stop();
+        m_game = std::make_unique<app::GameInstance>(Settings());
         // A player who answered the consent question before: the game starts at once.
-        if (m_consented) engine::PreferenceStore::Instance().SetInt(Korvo::IConsentService::IS_ACCEPT_CONSENT, 1);
-        engine::Application::ResetForTests();
-        engine::Physics::ResetForTests();
-        engine::Input::Reset();
-        engine::EventSystem::ResetForTests();
-        options.virtualClock = true;
-        options.seed = 7;
-        host = std::make_unique<engine::Host>(options);
-        if (!host->renderError().empty()) return "the renderer did not start: " + host->renderError();
-        engine::EventSystem::Install(host->loop());
-        engine::ScenePointer::Install();
-        // As the game's own host: the interface is drawn over the scene when GL draws.
-        if (options.backend == engine::Backend::GL) engine::UIRenderer::Install();
-        return scene::BuildGameScene({assets, startLevel});
+        if (m_consented) {
+            engine::PreferenceStore::Instance().SetInt(Korvo::IConsentService::IS_ACCEPT_CONSENT, 1);
+            engine::PreferenceStore::Instance().Save();
+        }
+        app::GameHost::Options h;
+        h.seed = 7;
+        h.devGui = false;  // the tests that want the developer GUI start it themselves
+        h.backend = options.backend;
+        h.width = options.renderer.width;
+        h.height = options.renderer.height;
+        h.hidden = options.renderer.hidden;
+        h.videoDriver = options.renderer.videoDriver;
+        std::optional<std::string> error = m_game->Start(h, {assets, startLevel}, false);
+        if (m_game->started()) host = &m_game->host().host();
+        return error;
     }
     /// The process ends without a quit notice (what was not saved is lost).
     void Stop() {
-        scene::ResetGameScene();
-        host.reset();
-        engine::ScenePointer::ResetForTests();
-        engine::EventSystem::ResetForTests();
-        engine::Input::Reset();
-        engine::Physics::ResetForTests();
+        host = nullptr;
+        if (!m_game) return;
+        // The settings outlive the process, as a command line and a settings file do.
+        const std::map<std::string, std::string> kept = engine::Settings::All();
+        m_game->Kill();
+        m_game.reset();
+        engine::Settings::Clear();
+        for (const auto& [key, value] : kept) engine::Settings::Set(key, value);
     }
+    /// The running game (null while stopped).
+    app::GameInstance* game() { return m_game.get(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) host->Frame(1.0 / 60.0);
@@ -83,9 +77,19 @@ class GameProcess {
 
   private:
     bool m_consented = true;
+    /// The settings of the test's context, and the data dir and closed web services on top.
+    std::map<std::string, std::string> Settings() const {
+        std::map<std::string, std::string> s = engine::Settings::All();
+        s["app.dataDir"] = m_dataDir.string();
+        s["app.headless"] = "true";
+        for (const char* key : WEB_SERVICES) s[key] = "http://127.0.0.1:9";
+        return s;
+    }
+
     static constexpr const char* WEB_SERVICES[] = {Korvo::TimeServerModule::HOST_SETTING,
                                                    Korvo::UserLocationIP::HOST_SETTING};
     std::filesystem::path m_dataDir;
+    std::unique_ptr<app::GameInstance> m_game;
 };
 
 }  // namespace test

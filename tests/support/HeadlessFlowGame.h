@@ -23,7 +23,6 @@ class HeadlessFlowGame : public FlowGame {
     HeadlessFlowGame() {
         engine::RoutineScheduler::Install(host.loop);
         engine::Tween::Install(host.loop);
-        engine::Physics::ResetForTests();
         engine::Physics::Install(host.loop);
         engine::Renderer::SetScreenSize(540, 960);
         engine::Log::SetEcho(false);

@@ -4,16 +4,21 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <memory>
 #include <thread>
 
+#include "engine/context/Context.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Log.h"
+#include "engine/time/Settings.h"
 #include "framework/BaseBehaviour.h"
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/Pool.h"
+#include "services/controller/ServiceBindings.h"
 #include "services/controller/ServicesController.h"
 #include "support/TestHost.h"
 
@@ -36,7 +41,6 @@ class ServicesHost {
         engine::RoutineScheduler::Install(host.loop);
         host.loop.Add(engine::FramePhase::PollInput, [] { engine::MainThreadQueue::Main().Drain(); });
     }
-    ~ServicesHost() { engine::RoutineScheduler::ResetForTests(); }
     ServicesHost(const ServicesHost&) = delete;
     ServicesHost& operator=(const ServicesHost&) = delete;
 
@@ -79,14 +83,29 @@ class ServicesHost {
         return bus;
     }
 
-    /// Every object, the bus, the controllers and the pools gone, as at a process end.
-    static void DestroyScene() {
-        engine::SceneManager::ResetAll();
-        EventController::ResetForTests();
-        Controllers::ResetForTests();
-        Pool::ResetForTests();
-        BaseBehaviour::ResetSharedCacheForTests();
+    /// Every object gone, as at a process end.
+    static void DestroyScene() { engine::SceneManager::ResetAll(); }
+
+    /// The process ends and the same program starts again: a fresh engine context with the
+    /// same settings, clock and wiring (the service bindings); everything else in memory goes.
+    void NewProcess() {
+        const std::map<std::string, std::string> settings = engine::Settings::All();
+        Korvo::ServiceBindings::SinkFactory sinks = Korvo::ServiceBindings::Sinks();
+        Korvo::ServiceBindings::ABTestFactory abTest = Korvo::ServiceBindings::ABTest();
+        DestroyScene();
+        m_processScope.reset();
+        m_process = std::make_unique<engine::Context>();
+        m_processScope = std::make_unique<engine::ContextScope>(*m_process);
+        for (const auto& [key, value] : settings) engine::Settings::Set(key, value);
+        Korvo::ServiceBindings::SetSinkFactory(std::move(sinks));
+        Korvo::ServiceBindings::SetABTestFactory(std::move(abTest));
+        host.Attach();
     }
+
+  private:
+    // The processes after the first (which is the test's own context).
+    std::unique_ptr<engine::Context> m_process;
+    std::unique_ptr<engine::ContextScope> m_processScope;
 };
 
 }  // namespace test

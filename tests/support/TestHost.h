@@ -16,11 +16,7 @@ struct TestHost {
     engine::FrameLoop loop;
 
     TestHost() {
-        engine::SceneManager::ResetAll();
-        engine::Clock::Install(&clock);
-        engine::Time::Writer::Reset();
-        engine::Application::ResetForTests();
-        engine::Random::InitState(1);
+        Attach();
         engine::Lifecycle::Install(loop);
     }
     ~TestHost() {
@@ -31,6 +27,15 @@ struct TestHost {
     }
     TestHost(const TestHost&) = delete;
     TestHost& operator=(const TestHost&) = delete;
+
+    /// Puts this host's clock, a fresh game time and the fixed seed into the current context
+    /// (a new process of the same game starts so).
+    void Attach() {
+        engine::Clock::Install(&clock);
+        engine::Time::Writer::Reset();
+        engine::Random::InitState(1);
+        engine::Lifecycle::InstallNotices();
+    }
 
     /// Runs `frames` frames of `dt` real seconds each.
     void Step(int frames = 1, double dt = 1.0 / 60.0) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlShaderSource.h"
+#include "engine/render/internal/gl/GlProgram.h"
+#include "engine/render/internal/gl/GlShaderSource.h"
 #include "support/TestHost.h"
 
 using namespace engine;

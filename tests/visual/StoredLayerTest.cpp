@@ -5,12 +5,12 @@
 #include "PixelStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/BallRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/demo/RenderDemo.h"
+#include "engine/render/SphereImpostorRenderer.h"
+#include "render/RenderDemo.h"
 #include "support/TestHost.h"
 
 using namespace engine;
@@ -81,10 +81,10 @@ TEST_F(StoredLayerTest, AChangeShowsInTheVeryNextFrame) {
     const Case cases[] = {
         {"a ball moves",
          [](RenderDemo&) {
-             FindObjectOfType<BallRenderer>()->transform().Translate({0.3f, 0, 0});
+             FindObjectOfType<SphereImpostorRenderer>()->transform().Translate({0.3f, 0, 0});
          }},
         {"a ball turns red",
-         [](RenderDemo&) { FindObjectOfType<BallRenderer>()->material().SetColor(Color(1, 0, 0)); }},
+         [](RenderDemo&) { FindObjectOfType<SphereImpostorRenderer>()->material().SetColor(Color(1, 0, 0)); }},
         {"the shadows lighten",
          [](RenderDemo& d) { d.keyLight->GetComponent<Light>()->shadowStrength = 0.2f; }},
         {"the light turns",

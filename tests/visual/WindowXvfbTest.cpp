@@ -7,7 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowSystemSize.h"
-#include "engine/render/demo/RenderDemo.h"
+#include "render/RenderDemo.h"
 #include "support/TestHost.h"
 #include "support/Xvfb.h"
 

@@ -1,7 +1,7 @@
 #include "analytics/abtest/ABTestController.h"
 
 #include "analytics/abtest/FlagOverrides.h"
-
+#include "engine/context/Context.h"
 #include "engine/time/Log.h"
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
@@ -9,9 +9,11 @@
 #include "services/controller/ServicesController.h"
 
 namespace {
+struct Refresh {
+    std::function<void()> ui;
+};
 std::function<void()>& UIRefresh() {
-    static std::function<void()> s_Refresh;
-    return s_Refresh;
+    return engine::ContextState<Refresh>().ui;
 }
 }  // namespace
 

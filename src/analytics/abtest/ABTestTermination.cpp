@@ -3,14 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/context/Context.h"
 #include "engine/time/Log.h"
 
 namespace Korvo {
 
 namespace {
+struct Termination {
+    ABTestTermination::Handler handler;
+};
 ABTestTermination::Handler& CurrentHandler() {
-    static ABTestTermination::Handler s_Handler;
-    return s_Handler;
+    return engine::ContextState<Termination>().handler;
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "devtools/cheat/CheatCode.h"
 #include "devtools/cheat/InputNumber.h"
 #include "devtools/cheat/ModuleController.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/FpsDisplay.h"
 #include "engine/gui/LogViewer.h"
@@ -13,9 +14,13 @@
 namespace _KorvoModules {
 namespace {
 
+// Each game (engine context) installs its own.
+struct MediationDebuggerHook {
+    std::function<bool()> open;
+};
+
 std::function<bool()>& MediationDebugger() {
-    static std::function<bool()> s_Open;
-    return s_Open;
+    return engine::ContextState<MediationDebuggerHook>().open;
 }
 
 std::string VerboseText() {

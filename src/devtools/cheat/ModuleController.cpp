@@ -1,6 +1,7 @@
 #include "devtools/cheat/ModuleController.h"
 
 #include "devtools/cheat/CheatCode.h"
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/PreferenceStore.h"
@@ -9,14 +10,20 @@
 
 namespace _KorvoModules {
 
+namespace {
+// The game's module holder and its cheat menu, as this game's context knows them.
+struct Modules {
+    engine::Ref<ModuleController> instance;
+    engine::Ref<CheatCode> cheatCode;
+};
+}  // namespace
+
 engine::Ref<ModuleController>& ModuleController::s_Instance() {
-    static engine::Ref<ModuleController> s_Ref;
-    return s_Ref;
+    return engine::ContextState<Modules>().instance;
 }
 
 engine::Ref<CheatCode>& ModuleController::s_CheatCode() {
-    static engine::Ref<CheatCode> s_Ref;
-    return s_Ref;
+    return engine::ContextState<Modules>().cheatCode;
 }
 
 ModuleController* ModuleController::instance() {

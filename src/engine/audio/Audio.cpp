@@ -10,6 +10,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Synth.h"
+#include "engine/context/Context.h"
 #include "engine/time/Log.h"
 
 namespace engine {
@@ -28,12 +29,16 @@ struct AudioState {
     Mixer mixer;
     SDL_AudioDeviceID device = 0;
     bool muted = false;
+
+    // A game that ends closes its device: the mixer the callback reads goes with it.
+    ~AudioState() {
+        if (!device) return;
+        SDL_CloseAudioDevice(device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 };
 
-AudioState& S() {
-    static AudioState state;
-    return state;
-}
+AudioState& S() { return ContextState<AudioState>(); }
 
 void Callback(void* userdata, Uint8* stream, int len) {
     static_cast<Mixer*>(userdata)->Mix(reinterpret_cast<float*>(stream), std::size_t(len) / sizeof(float));

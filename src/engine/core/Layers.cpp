@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "engine/context/Context.h"
+
 namespace engine {
 namespace {
 
-std::array<std::string, Layers::COUNT>& Names() {
-    static std::array<std::string, Layers::COUNT> names = [] {
+struct LayerNames {
+    std::array<std::string, Layers::COUNT> names = [] {
         std::array<std::string, Layers::COUNT> n;
         n[0] = "Default";
         n[1] = "TransparentFX";
@@ -20,8 +22,9 @@ std::array<std::string, Layers::COUNT>& Names() {
         n[12] = "Tube";
         return n;
     }();
-    return names;
-}
+};
+
+std::array<std::string, Layers::COUNT>& Names() { return ContextState<LayerNames>().names; }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Application.h"
@@ -63,10 +64,7 @@ struct State {
     }
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+State& S() { return ContextState<State>(); }
 
 bool Runs(const GameObject& go) { return !go.IsTemplate() && go.scene() != nullptr; }
 
@@ -283,9 +281,11 @@ void Lifecycle::Install(FrameLoop& loop) {
         FlushDestroyed();
         SceneManager::ProcessPendingLoad();
     });
-    Application::InstallNotices({[](bool paused) { SendPause(paused); }, [] { SendQuit(); }});
+    InstallNotices();
 }
 
-void Lifecycle::ResetForTests() { S() = State{}; }
+void Lifecycle::InstallNotices() {
+    Application::InstallNotices({[](bool paused) { SendPause(paused); }, [] { SendQuit(); }});
+}
 
 }  // namespace engine

@@ -39,10 +39,11 @@ public:
     /// Adds the object walks to the frame loop (FixedUpdate, Update, LateUpdate, end-of-frame
     /// destruction and scene loads) and routes the application's pause and quit notices.
     static void Install(FrameLoop& loop);
+    /// Routes the current context's pause and quit notices to its behaviours (Install does
+    /// this too).
+    static void InstallNotices();
 
     static size_t WalkSize(Callback callback);
-    static void ResetForTests();
-
 private:
     static void Enable(Component& c);
     static void Disable(Component& c);

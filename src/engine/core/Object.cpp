@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/context/Context.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -13,15 +14,13 @@ struct RegistrySlot {
 };
 
 struct Registry {
+    static constexpr Teardown TEARDOWN = Teardown::Registry;  // every object's destructor reaches it
     std::vector<RegistrySlot> slots{RegistrySlot{}};  // slot 0 is never used: an empty Ref points there
     std::vector<uint32_t> free;
     int nextInstanceId = 1;
 };
 
-Registry& R() {
-    static Registry r;
-    return r;
-}
+Registry& R() { return ContextState<Registry>(); }
 
 }  // namespace
 

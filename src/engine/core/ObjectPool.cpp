@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/context/Context.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 
@@ -19,10 +20,7 @@ struct Pools {
     std::map<int, int> origin;            // instance id -> template instance id
 };
 
-Pools& P() {
-    static Pools p;
-    return p;
-}
+Pools& P() { return ContextState<Pools>(); }
 
 PoolEntry& EntryFor(const GameObject& templ) {
     PoolEntry& e = P().byTemplate[templ.GetInstanceID()];

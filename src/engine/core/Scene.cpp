@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/context/Context.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/time/Log.h"
@@ -84,6 +85,10 @@ void Scene::Clear() {
 namespace {
 
 struct Scenes {
+    static constexpr Teardown TEARDOWN = Teardown::Objects;
+    ~Scenes() { Clear(); }
+    void Clear();
+
     std::unique_ptr<Scene> active = std::make_unique<Scene>("Main", false);
     std::unique_ptr<Scene> kept = std::make_unique<Scene>("DontDestroyOnLoad", false);
     std::unique_ptr<Scene> templates = std::make_unique<Scene>("Templates", true);
@@ -92,9 +97,15 @@ struct Scenes {
     bool hasPending = false;
 };
 
-Scenes& S() {
-    static Scenes s;
-    return s;
+Scenes& S() { return ContextState<Scenes>(); }
+
+// Objects go while every system they reach is still there.
+void Scenes::Clear() {
+    ObjectPool::Clear();
+    Lifecycle::FlushDestroyed();
+    active->Clear();
+    kept->Clear();
+    templates->Clear();
 }
 
 }  // namespace
@@ -140,13 +151,8 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
 }
 
 void SceneManager::ResetAll() {
-    ObjectPool::Clear();
-    Lifecycle::FlushDestroyed();
-    S().active->Clear();
-    S().kept->Clear();
-    S().templates->Clear();
+    S().Clear();
     S().active = std::make_unique<Scene>("Main", false);
-    Lifecycle::ResetForTests();
 }
 
 }  // namespace engine

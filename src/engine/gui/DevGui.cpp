@@ -5,8 +5,10 @@
 #include <imgui_internal.h>
 
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
+#include "engine/context/Context.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyboardCapture.h"
@@ -37,11 +39,23 @@ struct State {
     int lastFrame = -1;
     int overlay = 0;
     bool installed = false;
+    std::vector<UiVertex> vertices;  // reused: no allocation once warm
+    std::vector<uint32_t> indices;
+
+    ~State() {
+        if (context) ImGui::DestroyContext(context);
+    }
 };
 
 State& S() {
-    static State s;
-    return s;
+    return ContextState<State>();
+}
+
+// ImGui keeps its current context in one process-wide pointer: games on other threads take
+// turns with their own GUI contexts.
+std::recursive_mutex& ImGuiTurn() {
+    static std::recursive_mutex turn;
+    return turn;
 }
 
 float DefaultFontSize() {
@@ -92,6 +106,7 @@ Color FromImColor(ImU32 c) {
 }  // namespace
 
 bool DevGui::Init(std::string* error) {
+    std::lock_guard turn(ImGuiTurn());
     State& s = S();
     if (s.context) return true;
     IMGUI_CHECKVERSION();
@@ -115,10 +130,12 @@ bool DevGui::Init(std::string* error) {
 }
 
 void DevGui::Shutdown() {
+    std::lock_guard turn(ImGuiTurn());
     State& s = S();
     if (s.overlay) Renderer::RemoveOverlay(s.overlay);
     if (s.installed) EventSystem::SetPointerCaptureQuery(nullptr);
     if (s.context) ImGui::DestroyContext(s.context);
+    s.context = nullptr;
     s = State{};
 }
 
@@ -158,6 +175,7 @@ void DevGui::RemoveWindow(int id) {
 }
 
 void DevGui::BuildFrame() {
+    std::lock_guard turn(ImGuiTurn());
     State& s = S();
     if (!s.context) return;
     ImGui::SetCurrentContext(s.context);
@@ -173,20 +191,21 @@ void DevGui::BuildFrame() {
 }
 
 void DevGui::Draw(RenderContext& ctx) {
+    std::lock_guard turn(ImGuiTurn());
     State& s = S();
     if (!s.context) return;
     ImGui::SetCurrentContext(s.context);
     const ImDrawData* data = ImGui::GetDrawData();
     if (!data || !data->Valid) return;
     const float h = data->DisplaySize.y;
-    static std::vector<UiVertex> s_vertices;
-    static std::vector<uint32_t> s_indices;
+    std::vector<UiVertex>& vertices = s.vertices;
+    std::vector<uint32_t>& indices = s.indices;
     for (int n = 0; n < data->CmdListsCount; ++n) {
         const ImDrawList* list = data->CmdLists[n];
-        s_vertices.resize(size_t(list->VtxBuffer.Size));
+        vertices.resize(size_t(list->VtxBuffer.Size));
         for (int i = 0; i < list->VtxBuffer.Size; ++i) {
             const ImDrawVert& v = list->VtxBuffer[i];
-            s_vertices[size_t(i)] = {{v.pos.x, h - v.pos.y}, {v.uv.x, v.uv.y}, FromImColor(v.col)};
+            vertices[size_t(i)] = {{v.pos.x, h - v.pos.y}, {v.uv.x, v.uv.y}, FromImColor(v.col)};
         }
         for (const ImDrawCmd& cmd : list->CmdBuffer) {
             if (cmd.UserCallback) {
@@ -196,12 +215,12 @@ void DevGui::Draw(RenderContext& ctx) {
             const ImVec4 c = cmd.ClipRect;
             if (c.z <= c.x || c.w <= c.y || cmd.ElemCount == 0) continue;
             ctx.SetScissor({c.x, h - c.w, c.z - c.x, c.w - c.y});
-            s_indices.resize(cmd.ElemCount);
+            indices.resize(cmd.ElemCount);
             for (unsigned i = 0; i < cmd.ElemCount; ++i)
-                s_indices[i] = uint32_t(list->IdxBuffer[int(cmd.IdxOffset + i)]) + cmd.VtxOffset;
+                indices[i] = uint32_t(list->IdxBuffer[int(cmd.IdxOffset + i)]) + cmd.VtxOffset;
             const auto* texture = reinterpret_cast<const Texture*>(cmd.TextureId);
-            ctx.DrawTriangles(texture, s_vertices.data(), s_vertices.size(), s_indices.data(),
-                              s_indices.size());
+            ctx.DrawTriangles(texture, vertices.data(), vertices.size(), indices.data(),
+                              indices.size());
         }
     }
     ctx.ClearScissor();

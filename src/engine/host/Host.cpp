@@ -55,8 +55,9 @@ Host::Host(const Options& options) {
 Host::~Host() {
     Application::NotifyQuit();
     Audio::Close();
-    RoutineScheduler::ResetForTests();
-    TweenManager::Instance().ResetForTests();
+    // What ran on this host's loop ends with it; the context may host another.
+    RoutineScheduler::StopAll();
+    TweenManager::Instance().KillAll(false);
     SceneManager::ResetAll();
     Renderer::Shutdown();
     SdkWorker::UseGameClock(false);

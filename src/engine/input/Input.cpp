@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/context/Context.h"
+
 namespace engine {
 namespace {
 
@@ -24,8 +26,7 @@ struct InputState {
 };
 
 InputState& S() {
-    static InputState s;
-    return s;
+    return ContextState<InputState>();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/context/Context.h"
+
 namespace engine {
 namespace {
 
@@ -11,10 +13,7 @@ struct Registry {
     int next = 1;
 };
 
-Registry& R() {
-    static Registry r;
-    return r;
-}
+Registry& R() { return ContextState<Registry>(); }
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/internal/PhysicsSystem.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/internal/PhysicsSystem.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Log.h"
 #include "engine/time/Time.h"
@@ -22,7 +22,7 @@ bool HitTriggers(QueryTriggerInteraction q) {
 
 // Scratch for converting world hits; grows to the largest buffer asked for, then stays.
 std::vector<WorldRayHit>& Scratch(int size) {
-    static std::vector<WorldRayHit> s_hits;
+    thread_local std::vector<WorldRayHit> s_hits;
     if (s_hits.size() < size_t(size)) s_hits.resize(size_t(size));
     return s_hits;
 }
@@ -148,7 +148,7 @@ int Physics::OverlapSphere(const Vector3& center, float radius, Collider** buffe
     if (!buffer || size <= 0) return 0;
     Sys().Flush();
     if (!Sys().HasWorld()) return 0;
-    static std::vector<uint32_t> s_owners;
+    thread_local std::vector<uint32_t> s_owners;
     if (s_owners.size() < size_t(size)) s_owners.resize(size_t(size));
     const int n =
         Sys().World().OverlapSphere(center, radius, layerMask, HitTriggers(triggers), s_owners.data(), size);
@@ -176,9 +176,6 @@ const PhysicsDebugLines& Physics::DebugLines() {
 void Physics::ResetWorld() {
     Sys().ResetWorld();
 }
-void Physics::ResetForTests() {
-    Sys().ResetForTests();
-}
 int Physics::BodyCount() {
     return Sys().HasWorld() ? Sys().World().BodyCount() : 0;
 }
@@ -189,7 +186,7 @@ float Physics::MaxPenetration() {
 void Physics::Penetrations(std::vector<PenetratingContact>& out) {
     out.clear();
     if (!Sys().HasWorld()) return;
-    static std::vector<ContactDepth> s_depths;
+    thread_local std::vector<ContactDepth> s_depths;
     s_depths.clear();
     Sys().World().ContactDepths(s_depths);
     for (const ContactDepth& d : s_depths) {

@@ -75,8 +75,6 @@ class Physics {
     /// Rebuilds the world from the live colliders in their order (a scene load does this
     /// by emptying it), so a repeated run starts from the same state.
     static void ResetWorld();
-    /// Default settings and an empty world (tests).
-    static void ResetForTests();
 
     /// Bodies in the world and contacts' deepest penetration (measurements, tests).
     static int BodyCount();

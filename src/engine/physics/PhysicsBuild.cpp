@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/internal/PhysicsSystem.h"
 
 // Turning registered components into world bodies: which body a collider belongs to, the
 // shapes of dynamic bodies, their settings and materials.

@@ -1,6 +1,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/internal/PhysicsSystem.h"
 
 namespace engine {
 namespace {

@@ -1,16 +1,13 @@
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/internal/PhysicsSystem.h"
 
 #include <algorithm>
 
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
-PhysicsSystem& PhysicsSystem::Get() {
-    // Never destroyed: components may unregister during static destruction.
-    static PhysicsSystem* s_system = new PhysicsSystem();
-    return *s_system;
-}
+PhysicsSystem& PhysicsSystem::Get() { return ContextState<PhysicsSystem>(); }
 
 PhysicsWorld& PhysicsSystem::World() {
     if (!m_world) {
@@ -169,24 +166,6 @@ void PhysicsSystem::ResetWorld() {
     }
     m_notices.clear();
     Flush();
-}
-
-void PhysicsSystem::ResetForTests() {
-    for (uint32_t i = 1; i < m_colliders.size(); ++i) {
-        if (Collider* c = m_colliders[i].ref.Get()) c->m_slot = 0;
-    }
-    for (uint32_t i = 1; i < m_bodies.size(); ++i) {
-        if (Rigidbody* rb = m_bodies[i].ref.Get()) rb->m_slot = 0;
-    }
-    m_liveColliders = m_liveBodies = 0;
-    m_notices.clear();
-    DropWorldIfEmpty();
-    gravity = Vector3(0.f, -9.81f, 0.f);
-    autoSimulation = true;
-    queriesHitTriggers = false;
-    debugDraw = false;
-    ignoreLayers.fill(0);
-    solver = SolverSettings{};
 }
 
 }  // namespace engine

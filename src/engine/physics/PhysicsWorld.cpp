@@ -1,10 +1,10 @@
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/physics/DebugDrawer.h"
-#include "engine/physics/WorldImpl.h"
+#include "engine/physics/internal/DebugDrawer.h"
+#include "engine/physics/internal/WorldImpl.h"
 #include "engine/time/Log.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/physics/WorldImpl.h"
+#include "engine/physics/internal/WorldImpl.h"
 
 // Per-body settings and motion of PhysicsWorld; stale handles are ignored.
 namespace engine {

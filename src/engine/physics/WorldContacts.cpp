@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/physics/DebugDrawer.h"
-#include "engine/physics/WorldImpl.h"
+#include "engine/physics/internal/DebugDrawer.h"
+#include "engine/physics/internal/WorldImpl.h"
 #include "engine/time/Log.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/WorldImpl.h"
+#include "engine/physics/internal/WorldImpl.h"
 
 namespace engine {
 namespace {

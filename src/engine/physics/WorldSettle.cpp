@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/physics/WorldImpl.h"
+#include "engine/physics/internal/WorldImpl.h"
 
 // A pile that falls asleep keeps the overlap its last steps left: the solver never quite
 // carries a deep pile's weight, so its lower contacts press in a little. Those bodies hold

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/physics/WorldImpl.h"
+#include "engine/physics/internal/WorldImpl.h"
 #include "engine/time/Log.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/physics/WorldImpl.h"
+#include "engine/physics/internal/WorldImpl.h"
 
 // One step of the world: substeps with kinematic paths and forces spread over them, then
 // the new sleepers settled and the contacts scanned.

@@ -1,5 +1,6 @@
 #include "engine/platform/HttpWorkers.h"
 
+#include "engine/context/Context.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace engine {
@@ -18,8 +19,7 @@ HttpWorkers::~HttpWorkers() { Shutdown(); }
 HttpWorkers& HttpWorkers::Shared() {
     // Completions go to the main queue; making it first makes it outlive the workers.
     MainThreadQueue::Main();
-    static HttpWorkers workers;
-    return workers;
+    return ContextState<HttpWorkers>();
 }
 
 void HttpWorkers::Submit(HttpExchange exchange, Done done) {
@@ -29,7 +29,11 @@ void HttpWorkers::Submit(HttpExchange exchange, Done done) {
             m_jobs.push_back({std::move(exchange), std::move(done)});
             if (m_idle == 0 && m_threads.size() < MAX_THREADS) {
                 std::size_t slot = m_threads.size();
-                m_threads.emplace_back([this, slot] { Run(slot); });
+                // A worker runs in its game's context, as the code that queued it.
+                m_threads.emplace_back([this, slot, context = Context::Current()] {
+                    if (context) context->MakeCurrent();
+                    Run(slot);
+                });
             } else {
                 m_wake.notify_one();
             }

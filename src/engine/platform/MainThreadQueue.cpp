@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/context/Context.h"
 #include "engine/time/Log.h"
 
 namespace engine {
@@ -37,8 +38,7 @@ std::size_t MainThreadQueue::Pending() const {
 }
 
 MainThreadQueue& MainThreadQueue::Main() {
-    static MainThreadQueue queue;
-    return queue;
+    return ContextState<MainThreadQueue>();
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/context/Context.h"
+
 namespace engine {
 
 /// Work handed to the main thread: any thread posts, the frame loop drains once a frame on
@@ -11,6 +13,8 @@ namespace engine {
 class MainThreadQueue {
 public:
     using Task = std::function<void()>;
+    /// Outlives the workers that post into it.
+    static constexpr Teardown TEARDOWN = Teardown::Platform;
 
     /// Thread-safe; the task runs in a later Drain, in posting order.
     void Post(Task task);

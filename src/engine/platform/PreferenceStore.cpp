@@ -1,5 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include "engine/context/Context.h"
 #include "engine/platform/DataDir.h"
 #include "engine/time/Log.h"
 
@@ -70,8 +71,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) { Open(std::move(fi
 PreferenceStore::~PreferenceStore() = default;
 
 PreferenceStore& PreferenceStore::Shared() {
-    static PreferenceStore instance;
-    return instance;
+    return ContextState<PreferenceStore>();
 }
 
 PreferenceStore& PreferenceStore::Instance() {

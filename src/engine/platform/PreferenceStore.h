@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/context/Context.h"
 #include "engine/platform/PrefsDatabase.h"
 
 namespace engine {
@@ -50,7 +51,11 @@ public:
     /// False when the file could not be opened or only read, so changes live only in memory.
     bool Durable() const;
 
+    /// The game's store outlives every object that may save into it.
+    static constexpr Teardown TEARDOWN = Teardown::Platform;
+
 private:
+    friend class Context;
     PreferenceStore() = default;
     static PreferenceStore& Shared();
     void Open(std::filesystem::path file);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/context/Context.h"
 #include "engine/time/Log.h"
 #include "engine/time/Settings.h"
 
@@ -65,8 +66,7 @@ struct OpenerState {
 };
 
 OpenerState& State() {
-    static OpenerState state;
-    return state;
+    return ContextState<OpenerState>();
 }
 
 /// Empty when `url` may be handed to the opener, else why not.

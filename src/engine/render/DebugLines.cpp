@@ -1,23 +1,30 @@
 #include "engine/render/DebugLines.h"
 
+#include "engine/context/Context.h"
+
 namespace engine {
 namespace {
-bool s_enabled = false;
+struct LinesState {
+    bool enabled = false;
+    std::vector<DebugLines::Line> lines;
+};
+LinesState& S() {
+    return ContextState<LinesState>();
+}
 std::vector<DebugLines::Line>& Lines() {
-    static std::vector<DebugLines::Line> s_lines;
-    return s_lines;
+    return S().lines;
 }
 }  // namespace
 
 void DebugLines::SetEnabled(bool enabled) {
-    s_enabled = enabled;
+    S().enabled = enabled;
     if (!enabled) Clear();
 }
 bool DebugLines::enabled() {
-    return s_enabled;
+    return S().enabled;
 }
 void DebugLines::Add(const Vector3& a, const Vector3& b, const Color& color) {
-    if (s_enabled) Lines().push_back({a, b, color});
+    if (S().enabled) Lines().push_back({a, b, color});
 }
 const std::vector<DebugLines::Line>& DebugLines::lines() {
     return Lines();

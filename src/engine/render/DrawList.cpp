@@ -106,7 +106,7 @@ void DrawCollector::AddInstanced(const RenderComponent& owner, const Mesh& mesh,
     it.distance = m_view.SortDistance(owner.SortCenter());
 }
 
-void DrawCollector::AddBall(const RenderComponent& owner, const Material& material, const Vector3& centre,
+void DrawCollector::AddImpostor(const RenderComponent& owner, const Material& material, const Vector3& centre,
                             float radius, const Quaternion& rotation) {
     if (!m_view.Visible(centre, radius)) return;
     BallEntry& b = m_balls.emplace_back();

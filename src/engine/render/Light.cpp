@@ -1,12 +1,20 @@
 #include "engine/render/Light.h"
 
+#include "engine/context/Context.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderWorld.h"
 
 namespace engine {
 
-Color RenderSettings::ambientSkyColor{0.56f, 0.58f, 0.64f, 1.f};
-Color RenderSettings::ambientGroundColor{0.36f, 0.34f, 0.33f, 1.f};
+namespace {
+struct Ambient {
+    Color sky{0.56f, 0.58f, 0.64f, 1.f};
+    Color ground{0.36f, 0.34f, 0.33f, 1.f};
+};
+}  // namespace
+
+Color& RenderSettings::ambientSkyColor() { return ContextState<Ambient>().sky; }
+Color& RenderSettings::ambientGroundColor() { return ContextState<Ambient>().ground; }
 
 Light::Light(const Light& other)
     : Component(other),

@@ -30,8 +30,8 @@ class Light final : public Component {
 
 /// Scene-wide lighting that is not a light: the ambient colours (a sky above, a ground below).
 struct RenderSettings {
-    static Color ambientSkyColor;
-    static Color ambientGroundColor;
+    static Color& ambientSkyColor();
+    static Color& ambientGroundColor();
 };
 
 }  // namespace engine

@@ -66,8 +66,8 @@ bool FitShadow(const Vector3& dir, const DrawList& casters, CameraView& out) {
 
 FrameLighting BuildLighting(const DrawList& casters) {
     FrameLighting L;
-    L.ambientSky = Rgb(RenderSettings::ambientSkyColor);
-    L.ambientGround = Rgb(RenderSettings::ambientGroundColor);
+    L.ambientSky = Rgb(RenderSettings::ambientSkyColor());
+    L.ambientGround = Rgb(RenderSettings::ambientGroundColor());
     for (Light* light : RenderWorld::lights()) {
         if (L.count == FrameLighting::MAX_LIGHTS) break;
         const int i = L.count++;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/context/Context.h"
+
 namespace engine {
 namespace {
 
@@ -12,8 +14,7 @@ struct World {
 };
 
 World& W() {
-    static World w;
-    return w;
+    return ContextState<World>();
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/input/Input.h"
@@ -10,8 +11,8 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/render/gl/GlBackend.h"
-#include "engine/render/null/NullBackend.h"
+#include "engine/render/internal/gl/GlBackend.h"
+#include "engine/render/internal/null/NullBackend.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Log.h"
 
@@ -41,8 +42,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return ContextState<State>();
 }
 
 DrawList& NextList() {

@@ -10,7 +10,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/WindowSystemSize.h"
-#include "engine/render/gl/GlContextCheck.h"
+#include "engine/render/internal/gl/GlContextCheck.h"
 #include "engine/time/Application.h"
 #include "engine/time/Log.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/MonoBehaviour.h"
 #include "engine/time/FrameLoop.h"
@@ -21,15 +22,21 @@ struct Entry {
     bool stopped = false;
 };
 
+void Kill(Entry& e);
+
 struct State {
     std::vector<Entry> entries;
     uint32_t nextId = 1;
     int ticking = 0;
+
+    // A game that ends ends its routines: their locals are destroyed in their context.
+    ~State() {
+        for (Entry& e : entries) Kill(e);
+    }
 };
 
 State& S() {
-    static State s;
-    return s;
+    return ContextState<State>();
 }
 
 Entry* Find(uint32_t id) {
@@ -153,9 +160,9 @@ size_t RoutineScheduler::Count() {
 
 void RoutineScheduler::Install(FrameLoop& loop) { loop.Add(FramePhase::Routines, [] { Tick(); }); }
 
-void RoutineScheduler::ResetForTests() {
+void RoutineScheduler::StopAll() {
     for (Entry& e : S().entries) Kill(e);
-    S().entries.clear();
+    Sweep();
 }
 
 }  // namespace engine

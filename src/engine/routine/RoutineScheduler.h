@@ -20,7 +20,8 @@ public:
     static void Tick();
     static size_t Count();
     static void Install(FrameLoop& loop);
-    static void ResetForTests();
+    /// Ends every routine (their locals are destroyed now).
+    static void StopAll();
 };
 
 }  // namespace engine

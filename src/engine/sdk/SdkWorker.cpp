@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 
+#include "engine/context/Context.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Log.h"
 
@@ -23,13 +24,18 @@ GameClockWorkers& Registry() {
 
 }  // namespace
 
-SdkWorker::SdkWorker(std::string name) : m_name(std::move(name)), m_gameClock(Registry().enabled) {
+SdkWorker::SdkWorker(std::string name)
+    : m_name(std::move(name)), m_gameClock(Registry().enabled), m_context(Context::Current()) {
     if (m_gameClock) m_now = engine::Clock::Current().RealSeconds();
     {
         std::lock_guard lock(Registry().mutex);
         Registry().workers.push_back(this);
     }
-    m_thread = std::thread([this] { Run(); });
+    // Callbacks run in the context of the game that made the SDK.
+    m_thread = std::thread([this] {
+        if (m_context) m_context->MakeCurrent();
+        Run();
+    });
 }
 
 SdkWorker::~SdkWorker() {
@@ -42,14 +48,17 @@ void SdkWorker::UseGameClock(bool enabled) {
 
 void SdkWorker::CatchUpAll(double realSeconds) {
     std::lock_guard lock(Registry().mutex);
+    // Only the calling game's workers: games on other threads keep clocks of their own.
     for (SdkWorker* worker : Registry().workers) {
-        if (worker->m_gameClock) worker->CatchUp(realSeconds);
+        if (worker->m_gameClock && worker->m_context == Context::Current()) worker->CatchUp(realSeconds);
     }
 }
 
 void SdkWorker::FinishAll() {
     std::lock_guard lock(Registry().mutex);
-    for (SdkWorker* worker : Registry().workers) worker->Finish();
+    for (SdkWorker* worker : Registry().workers) {
+        if (worker->m_context == Context::Current()) worker->Finish();
+    }
 }
 
 double SdkWorker::Now() const {

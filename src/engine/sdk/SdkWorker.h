@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Context;
+
 /// The background thread an SDK stand-in delivers its callbacks on, as real SDKs do: tasks
 /// run one at a time, in order of due time (then of posting). Time is the machine's steady
 /// clock, or the game's clock when the host runs on a virtual one (UseGameClock): then a task
@@ -41,10 +43,10 @@ class SdkWorker {
 
     /// Workers created from now on run on the game clock (the host on a virtual clock).
     static void UseGameClock(bool enabled);
-    /// The host's frame step: every game-clock worker runs the tasks due by `realSeconds`
+    /// The host's frame step: every game-clock worker of the calling thread's game runs the tasks due by `realSeconds`
     /// (and those they post for that time) before this returns.
     static void CatchUpAll(double realSeconds);
-    /// Before the process ends: every worker (on either clock) runs what it still holds, due
+    /// Before the game ends: every worker of the calling thread's game (on either clock) runs what it still holds, due
     /// or not, so no start-up or delivery is lost with a run shorter than the SDKs' delays.
     static void FinishAll();
 
@@ -75,6 +77,7 @@ class SdkWorker {
     bool m_running = false;
     bool m_stopping = false;
     const bool m_gameClock;
+    Context* const m_context;  // the game that made the worker: its callbacks run there
     const Clock::time_point m_start = Clock::now();
     double m_now = 0.0;        // game clock: the time the host caught up to
     bool m_finishing = false;  // every queued task counts as due

@@ -1,5 +1,6 @@
 #include "engine/time/Application.h"
 
+#include "engine/context/Context.h"
 #include "engine/time/Settings.h"
 
 namespace engine {
@@ -17,8 +18,7 @@ struct AppState {
 };
 
 AppState& S() {
-    static AppState s;
-    return s;
+    return ContextState<AppState>();
 }
 
 }  // namespace
@@ -27,19 +27,19 @@ int Application::targetFrameRate() { return S().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
 
 const std::string& Application::version() {
-    static std::string v;
+    thread_local std::string v;
     v = Settings::GetString("app.version", S().version);
     return v;
 }
 
 const std::string& Application::productName() {
-    static std::string v;
+    thread_local std::string v;
     v = Settings::GetString("app.product", S().product);
     return v;
 }
 
 const std::string& Application::identifier() {
-    static std::string v;
+    thread_local std::string v;
     v = Settings::GetString("app.identifier", S().identifier);
     return v;
 }
@@ -63,12 +63,6 @@ void Application::NotifyQuit() {
     if (S().quitSent) return;
     S().quitSent = true;
     if (S().notices.quit) S().notices.quit();
-}
-
-void Application::ResetForTests() {
-    Notices keep = std::move(S().notices);
-    S() = AppState{};
-    S().notices = std::move(keep);
 }
 
 }  // namespace engine

@@ -32,7 +32,6 @@ public:
     static void NotifyPause(bool paused);
     /// Sends the quit notice once.
     static void NotifyQuit();
-    static void ResetForTests();
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "engine/context/Context.h"
+
 namespace engine {
 
 SystemClock::SystemClock() : m_start(std::chrono::steady_clock::now()) {}
@@ -44,12 +46,18 @@ SystemClock& SystemInstance() {
     static SystemClock clock;
     return clock;
 }
-IClock* g_clock = nullptr;
+struct InstalledClock {
+    IClock* clock = nullptr;
+};
 }  // namespace
 
-IClock& Clock::Current() { return g_clock ? *g_clock : SystemInstance(); }
+IClock& Clock::Current() {
+    const Context* context = Context::Current();
+    const InstalledClock* installed = context ? context->Find<InstalledClock>() : nullptr;
+    return installed && installed->clock ? *installed->clock : SystemInstance();
+}
 
-void Clock::Install(IClock* clock) { g_clock = clock; }
+void Clock::Install(IClock* clock) { ContextState<InstalledClock>().clock = clock; }
 
 LocalDate Clock::Today() { return ToLocalDate(Now()); }
 

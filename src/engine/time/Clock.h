@@ -52,7 +52,7 @@ struct LocalDate {
     int DaysSinceEpoch() const;
 };
 
-/// The process-wide clock (a SystemClock until something installs another).
+/// The current context's clock (a SystemClock until something installs another).
 class Clock {
 public:
     static IClock& Current();

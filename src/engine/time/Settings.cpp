@@ -3,6 +3,7 @@
 #include <charconv>
 #include <mutex>
 
+#include "engine/context/Context.h"
 #include "engine/time/Log.h"
 
 namespace engine {
@@ -14,8 +15,7 @@ struct SettingsState {
 };
 
 SettingsState& State() {
-    static SettingsState s;
-    return s;
+    return ContextState<SettingsState>();
 }
 
 void ReportBad(const std::string& key, const std::string& value, const char* kind) {

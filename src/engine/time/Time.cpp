@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/context/Context.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -20,8 +21,7 @@ struct TimeState {
 };
 
 TimeState& S() {
-    static TimeState s;
-    return s;
+    return ContextState<TimeState>();
 }
 
 }  // namespace

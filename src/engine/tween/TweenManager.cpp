@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/context/Context.h"
 #include "engine/time/Log.h"
 
 namespace engine {
@@ -21,8 +22,7 @@ private:
 };
 
 TweenManager& TweenManager::Instance() {
-    static TweenManager manager;
-    return manager;
+    return ContextState<TweenManager>();
 }
 
 TweenNode& TweenManager::Spawn(bool isSequence) {
@@ -152,15 +152,13 @@ size_t TweenManager::ActiveCount() const {
     return count;
 }
 
-void TweenManager::ResetForTests() {
-    {
-        Busy busy(*this);
-        for (auto* list : {&m_active, &m_pending}) {
-            for (Entry& e : *list) {
-                if (!e.Current()) continue;
-                e.node->active = false;
-                e.node->silent = true;
-            }
+TweenManager::~TweenManager() {
+    Busy busy(*this);
+    for (auto* list : {&m_active, &m_pending}) {
+        for (Entry& e : *list) {
+            if (!e.Current()) continue;
+            e.node->active = false;
+            e.node->silent = true;
         }
     }
 }

@@ -39,8 +39,11 @@ public:
     size_t ActiveCount() const;
     /// Nodes allocated so far, in use or free.
     size_t PoolSize() const { return m_nodes.size(); }
-    /// Drops every tween without a callback (test teardown).
-    void ResetForTests();
+    TweenManager() = default;
+    /// Every tween goes without a callback.
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
 
 private:
     class Busy;

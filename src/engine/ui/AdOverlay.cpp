@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 
+#include "engine/context/Context.h"
 #include "engine/input/KeyboardCapture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -27,8 +28,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return ContextState<State>();
 }
 
 const Color BACKDROP{0.06f, 0.07f, 0.10f, 0.97f};

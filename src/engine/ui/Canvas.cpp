@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasScaler.h"
@@ -11,13 +12,15 @@
 
 namespace engine {
 namespace {
+struct CanvasState {
+    std::vector<Canvas*> canvases;
+    Rect safeArea;
+};
 std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> s_canvases;
-    return s_canvases;
+    return ContextState<CanvasState>().canvases;
 }
 Rect& SafeAreaSetting() {
-    static Rect s_safe;
-    return s_safe;
+    return ContextState<CanvasState>().safeArea;
 }
 Vector2 ScreenSize() {
     return {float(Input::screenWidth()), float(Input::screenHeight())};

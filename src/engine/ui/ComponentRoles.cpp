@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/context/Context.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
@@ -22,10 +23,8 @@ struct Roles {
     }
 };
 
-Roles& R() {
-    static Roles s_roles;
-    return s_roles;
-}
+// Keyed by registry slot and generation, which each context counts on its own.
+Roles& R() { return ContextState<Roles>(); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyboardCapture.h"
 #include "engine/time/FrameLoop.h"
@@ -38,8 +39,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return ContextState<State>();
 }
 
 template <class T>
@@ -268,10 +268,6 @@ float EventSystem::pixelDragThreshold() {
 }
 void EventSystem::SetPixelDragThreshold(float pixels) {
     S().dragThreshold = pixels;
-}
-
-void EventSystem::ResetForTests() {
-    S() = State{};
 }
 
 }  // namespace engine

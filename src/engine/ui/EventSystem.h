@@ -49,7 +49,6 @@ class EventSystem {
     static float pixelDragThreshold();
     static void SetPixelDragThreshold(float pixels);
 
-    static void ResetForTests();
 };
 
 }  // namespace engine

@@ -5,12 +5,20 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
+#include "engine/context/Context.h"
 #include "engine/time/Log.h"
 #include "engine/time/Settings.h"
 
 namespace engine {
 namespace {
+
+// One FreeType library for the process; it makes and drops faces one at a time.
+std::mutex& LibraryTurn() {
+    static std::mutex turn;
+    return turn;
+}
 
 FT_Library Library() {
     static FT_Library s_lib = [] {
@@ -33,6 +41,10 @@ uint64_t Key(uint32_t cp, int size) {
 float From26_6(FT_Pos v) {
     return float(v) / 64.f;
 }
+struct DefaultFonts {
+    std::map<std::string, std::shared_ptr<Font>> byPath;
+};
+
 constexpr int MIN_SIZE = 2;
 constexpr int MAX_SIZE = 512;
 
@@ -41,6 +53,7 @@ constexpr int MAX_SIZE = 512;
 struct Font::Impl {
     FT_Face face = nullptr;
     ~Impl() {
+        std::lock_guard turn(LibraryTurn());
         if (face) FT_Done_Face(face);
     }
 };
@@ -51,7 +64,11 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
     FT_Library lib = Library();
     auto impl = std::make_unique<Impl>();
-    const FT_Error err = lib ? FT_New_Face(lib, path.c_str(), 0, &impl->face) : FT_Err_Invalid_Library_Handle;
+    FT_Error err = FT_Err_Invalid_Library_Handle;
+    if (lib) {
+        std::lock_guard turn(LibraryTurn());
+        err = FT_New_Face(lib, path.c_str(), 0, &impl->face);
+    }
     if (err != 0 || !impl->face) {
         impl->face = nullptr;
         if (error) *error = path + ": not a font FreeType can read (error " + std::to_string(err) + ")";
@@ -65,7 +82,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
 }
 
 std::shared_ptr<Font> Font::Default(bool bold) {
-    static std::map<std::string, std::shared_ptr<Font>> s_cache;
+    // A face is used by one thread at a time: each game keeps its own.
+    auto& s_cache = ContextState<DefaultFonts>().byPath;
     const std::string dir = Settings::GetString("ui.fontDir", "/usr/share/fonts/truetype/dejavu");
     const std::string path = dir + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
     auto it = s_cache.find(path);

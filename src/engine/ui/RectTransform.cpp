@@ -3,14 +3,18 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <vector>
 
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
-uint64_t s_generation = 1;
-int s_screenW = -1, s_screenH = -1;
+struct LayoutState {
+    uint64_t generation = 1;
+    int screenW = -1, screenH = -1;
+};
+LayoutState& L() { return ContextState<LayoutState>(); }
 }  // namespace
 
 RectTransform::RectTransform() {
@@ -32,17 +36,18 @@ RectTransform::~RectTransform() {
 }
 
 void RectTransform::LayoutChanged() {
-    ++s_generation;
+    ++L().generation;
 }
 
 bool RectTransform::CacheValid() const {
-    if (Input::screenWidth() != s_screenW || Input::screenHeight() != s_screenH) {
-        s_screenW = Input::screenWidth(), s_screenH = Input::screenHeight();
-        ++s_generation;
+    LayoutState& l = L();
+    if (Input::screenWidth() != l.screenW || Input::screenHeight() != l.screenH) {
+        l.screenW = Input::screenWidth(), l.screenH = Input::screenHeight();
+        ++l.generation;
         return false;
     }
     for (const RectTransform* rt = this; rt; rt = rt->m_cache.parentRect) {
-        if (rt->m_cache.generation != s_generation || rt->m_cache.parent != rt->transform().parent())
+        if (rt->m_cache.generation != l.generation || rt->m_cache.parent != rt->transform().parent())
             return false;
     }
     return true;
@@ -64,7 +69,7 @@ const RectTransform::Cache& RectTransform::Cached() const {
     }
     const Vector2 size = m_sizeDelta + (m_anchorMax - m_anchorMin) * parentSize;
     c.rect = {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
-    c.generation = s_generation;
+    c.generation = L().generation;
     m_cache = c;
     return m_cache;
 }
@@ -254,7 +259,7 @@ void RectTransform::Push() const {
 }
 
 void RectTransform::Changed() {
-    ++s_generation;
+    ++L().generation;
     Push();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/ScenePointer.h"
 
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
@@ -11,9 +12,11 @@
 namespace engine {
 namespace {
 
+struct PressState {
+    Ref<GameObject> pressed;
+};
 Ref<GameObject>& Pressed() {
-    static Ref<GameObject> s_pressed;
-    return s_pressed;
+    return ContextState<PressState>().pressed;
 }
 
 template <class F>
@@ -55,10 +58,6 @@ void ScenePointer::Handle(PointerPhase phase, Vector2 screen) {
         Pressed() = nullptr;
         if (go && go->activeInHierarchy()) ForEachBehaviour(*go, [](Behaviour& b) { b.OnMouseUp(); });
     }
-}
-
-void ScenePointer::ResetForTests() {
-    Pressed() = nullptr;
 }
 
 }  // namespace engine

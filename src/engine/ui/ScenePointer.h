@@ -18,7 +18,6 @@ class ScenePointer {
     static void Handle(PointerPhase phase, Vector2 screen);
     /// The object a press at this screen point lands on, or null (no main camera, no hit).
     static GameObject* Pick(Vector2 screen);
-    static void ResetForTests();
 };
 
 }  // namespace engine

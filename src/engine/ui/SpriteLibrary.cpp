@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/context/Context.h"
 #include "engine/ui/SpriteMeta.h"
 #include "engine/ui/SpriteRaster.h"
 #include "engine/ui/UIAtlas.h"
@@ -12,14 +13,18 @@
 namespace engine {
 namespace {
 
+struct SpriteCache {
+    std::map<std::string, SpritePtr> byKey;
+    uint64_t generation = 0;
+};
+
 std::map<std::string, SpritePtr>& Cache() {
-    static std::map<std::string, SpritePtr> s_cache;
-    static uint64_t s_generation = 0;
-    if (s_generation != UIAtlas::Shared().generation()) {
-        s_cache.clear();
-        s_generation = UIAtlas::Shared().generation();
+    SpriteCache& c = ContextState<SpriteCache>();
+    if (c.generation != UIAtlas::Shared().generation()) {
+        c.byKey.clear();
+        c.generation = UIAtlas::Shared().generation();
     }
-    return s_cache;
+    return c.byKey;
 }
 
 SpritePtr MakeSprite(const AtlasRegion& region, const std::string& name, const SpriteMeta& meta) {

@@ -2,15 +2,19 @@
 
 #include <unordered_map>
 
+#include "engine/context/Context.h"
+
 namespace engine {
 namespace {
 struct Entry {
     std::weak_ptr<Sprite> sprite;
     SpriteMeta meta;
 };
+struct MetaTable {
+    std::unordered_map<const Sprite*, Entry> bySprite;
+};
 std::unordered_map<const Sprite*, Entry>& Table() {
-    static std::unordered_map<const Sprite*, Entry> s_table;
-    return s_table;
+    return ContextState<MetaTable>().bySprite;
 }
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/context/Context.h"
+
 namespace engine {
 
 Rect AtlasRegion::uv() const {
@@ -11,8 +13,7 @@ Rect AtlasRegion::uv() const {
 }
 
 UIAtlas& UIAtlas::Shared() {
-    static UIAtlas s_atlas;
-    return s_atlas;
+    return ContextState<UIAtlas>();
 }
 
 bool UIAtlas::Fit(Page& page, int w, int h, AtlasRegion& out) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -27,15 +28,26 @@ bool Overlaps(const UIDrawList& list, size_t firstVertex, const Rect& area) {
     return hi.x > area.x && lo.x < area.xMax() && hi.y > area.y && lo.y < area.yMax();
 }
 
+// Reused buffers: no allocation once warm.
+struct UIRenderState {
+    std::vector<UIElement> elements;
+    std::vector<uint32_t> indices;
+    int overlayId = 0;
+    UIDrawList lastFrame;
+};
+UIRenderState& S() {
+    return ContextState<UIRenderState>();
+}
+
 }  // namespace
 
 UIRenderer::Stats UIRenderer::Build(UIDrawList& out) {
     Stats stats;
     out.Clear();
-    static std::vector<UIElement> s_elements;  // reused: no allocation once warm
-    UIHierarchy::Collect(s_elements);
+    std::vector<UIElement>& elements = S().elements;
+    UIHierarchy::Collect(elements);
     const Rect screen(0, 0, float(Input::screenWidth()), float(Input::screenHeight()));
-    for (const UIElement& e : s_elements) {
+    for (const UIElement& e : elements) {
         Graphic* g = e.graphic;
         if (e.alpha <= 0.f || (e.clipped && (e.clip.width <= 0 || e.clip.height <= 0))) {
             ++stats.culled;
@@ -67,7 +79,7 @@ UIRenderer::Stats UIRenderer::Build(UIDrawList& out) {
 }
 
 void UIRenderer::Draw(RenderContext& ctx, const UIDrawList& list) {
-    static std::vector<uint32_t> s_indices;
+    std::vector<uint32_t>& scratch = S().indices;
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     bool scissor = false;
@@ -92,17 +104,17 @@ void UIRenderer::Draw(RenderContext& ctx, const UIDrawList& list) {
             lo = std::min(lo, indices[i]);
             hi = std::max(hi, indices[i]);
         }
-        s_indices.resize(b.indexCount);
-        for (uint32_t i = 0; i < b.indexCount; ++i) s_indices[i] = indices[b.firstIndex + i] - lo;
-        ctx.DrawTriangles(b.texture.get(), &vertices[lo], hi - lo + 1, s_indices.data(), s_indices.size());
+        scratch.resize(b.indexCount);
+        for (uint32_t i = 0; i < b.indexCount; ++i) scratch[i] = indices[b.firstIndex + i] - lo;
+        ctx.DrawTriangles(b.texture.get(), &vertices[lo], hi - lo + 1, scratch.data(), scratch.size());
     }
     if (scissor) ctx.ClearScissor();
 }
 
 void UIRenderer::Install() {
-    static int s_id = 0;
-    if (s_id) Renderer::RemoveOverlay(s_id);
-    s_id = Renderer::AddOverlay(OVERLAY_ORDER, [](RenderContext& ctx) {
+    int& id = S().overlayId;
+    if (id) Renderer::RemoveOverlay(id);
+    id = Renderer::AddOverlay(OVERLAY_ORDER, [](RenderContext& ctx) {
         UIDrawList& list = lastFrameMutable();
         Build(list);
         Draw(ctx, list);
@@ -114,8 +126,7 @@ const UIDrawList& UIRenderer::lastFrame() {
 }
 
 UIDrawList& UIRenderer::lastFrameMutable() {
-    static UIDrawList s_list;
-    return s_list;
+    return S().lastFrame;
 }
 
 }  // namespace engine

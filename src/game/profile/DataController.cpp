@@ -7,6 +7,7 @@
 #include "framework/EventList.h"
 #include "game/profile/ProfileCheck.h"
 #include "services/controller/ServicesController.h"
+#include "services/notifications/NotificationController.h"
 
 using engine::Log;
 
@@ -27,6 +28,19 @@ void DataController::BehaviourAwake() {
     else
         Log::Error("DataController: no game configuration is set; the defaults serve");
     m_GameData = Pool::Get<Korvo::Game>();
+    // The services keep their record back after the wipe, as the profile does.
+    if (auto* services = Controllers::Get<Korvo::ServicesController>()) {
+        services->dataWasReset = [] {
+            const Korvo::Game* game = Pool::Find<Korvo::Game>();
+            return game && game->isDebugReset;
+        };
+    }
+    if (auto* notifications = Controllers::Get<Korvo::NotificationController>()) {
+        notifications->remindersOn = [] {
+            const Korvo::Game* game = Pool::Find<Korvo::Game>();
+            return !game || game->isHaveNotification;
+        };
+    }
     LoadData();
 }
 

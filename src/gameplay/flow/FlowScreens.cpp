@@ -1,12 +1,15 @@
 #include "gameplay/flow/FlowScreens.h"
 
+#include "engine/context/Context.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
 namespace {
+struct RememberedScreens {
+    engine::Ref<engine::Object> screens;
+};
 engine::Ref<engine::Object>& Remembered() {
-    static engine::Ref<engine::Object> s_Screens;
-    return s_Screens;
+    return engine::ContextState<RememberedScreens>().screens;
 }
 }  // namespace
 

@@ -2,12 +2,15 @@
 
 #include <unordered_map>
 
+#include "engine/context/Context.h"
 #include "engine/time/Log.h"
 
 namespace {
+struct ThemeTable {
+    std::unordered_map<std::string, engine::SpritePtr> byName;
+};
 std::unordered_map<std::string, engine::SpritePtr>& Table() {
-    static std::unordered_map<std::string, engine::SpritePtr> s_Table;
-    return s_Table;
+    return engine::ContextState<ThemeTable>().byName;
 }
 }  // namespace
 

@@ -3,18 +3,10 @@
 #include <memory>
 
 #include "analytics/AnalyticsBindings.h"
-#include "analytics/abtest/ABTestController.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
-#include "framework/BaseBehaviour.h"
-#include "framework/Controllers.h"
-#include "framework/EventController.h"
-#include "framework/Pool.h"
 #include "game/sound/GameSounds.h"
-#include "gameplay/AssetLibrary.h"
-#include "gameplay/flow/FlowScreens.h"
 #include "gameplay/flow/GamePlayGroup.h"
-#include "gameplay/flow/ThemeSprites.h"
 #include "scene/assembly/BusBuilder.h"
 #include "scene/assembly/GameAssets.h"
 #include "scene/assembly/ModuleHolderBuilder.h"
@@ -24,8 +16,6 @@
 #include "scene/assembly/SpawnRowBuilder.h"
 #include "scene/ui/ConsentScreenBuilder.h"
 #include "scene/ui/GameUiBuilder.h"
-#include "services/controller/EventHistory.h"
-#include "services/controller/ServiceBindings.h"
 
 namespace scene {
 namespace {
@@ -60,20 +50,6 @@ std::optional<std::string> BuildGameScene(const GameSceneOptions& options) {
     engine::SceneManager::LoadSceneNow(GAME_SCENE);
     ScenePress::Install(assets->playArea.tapMask);
     return std::nullopt;
-}
-
-void ResetGameScene() {
-    engine::SceneManager::ResetAll();
-    EventController::ResetForTests();
-    Controllers::ResetForTests();
-    Pool::ResetForTests();
-    BaseBehaviour::ResetSharedCacheForTests();
-    FlowScreens::Reset();
-    AssetLibrary::Clear();
-    ThemeSprites::Clear();
-    ABTestController::SetUIRefresh(nullptr);
-    Korvo::ServiceBindings::Reset();
-    Korvo::EventHistory::Clear();
 }
 
 }  // namespace scene

@@ -20,9 +20,4 @@ constexpr const char* GAME_SCENE = "Game";
 /// first level, run with the next frame. On failure nothing is loaded and the error says why.
 std::optional<std::string> BuildGameScene(const GameSceneOptions& options);
 
-/// Forgets the running game the way a process end would (every scene and template, the
-/// registries, the bus, the bindings), so the next BuildGameScene starts like a new process
-/// on the same data dir. For tests and tools that run several games in one process.
-void ResetGameScene();
-
 }  // namespace scene

@@ -92,8 +92,8 @@ GameObject* BuildLightRig(GameObject& root, const std::string& name, const std::
 }
 
 void BuildLights(GameObject& root, GamePlayGroup& group, const PlayAreaDesc& d) {
-    engine::RenderSettings::ambientSkyColor = d.ambientSky;
-    engine::RenderSettings::ambientGroundColor = d.ambientGround;
+    engine::RenderSettings::ambientSkyColor() = d.ambientSky;
+    engine::RenderSettings::ambientGroundColor() = d.ambientGround;
     group.normalLights = BuildLightRig(root, "Normal Lights", d.normalLights);
     group.shadowLights = BuildLightRig(root, "Shadow Lights", d.shadowLights);
     group.shadowLights->SetActive(false);  // the level's interface picks the rig (SetLights)

@@ -2,9 +2,9 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
-#include "engine/render/BallRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SphereImpostorRenderer.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -57,7 +57,7 @@ Ball* AddDisplayBall(GameObject& button, const SpawnRowDesc& d) {
     auto* ball = go->AddComponent<Ball>();
     ball->meshBall = go->AddComponent<engine::MeshFilter>();
     ball->meshRendererBall = go->AddComponent<engine::MeshRenderer>();
-    ball->ballRenderer = go->AddComponent<engine::BallRenderer>();
+    ball->ballRenderer = go->AddComponent<engine::SphereImpostorRenderer>();
     ball->SetLook(nullptr, nullptr);  // nothing to draw until a level gives it a look
     // The canvas leaves z unscaled: a sphere drawn at the largest axis would come out too big.
     go->AddComponent<UniformWorldScale>();

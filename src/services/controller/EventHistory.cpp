@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/context/Context.h"
 #include "engine/time/Settings.h"
 
 namespace Korvo {
@@ -13,8 +14,7 @@ struct History {
 };
 
 History& H() {
-    static History s_History;
-    return s_History;
+    return engine::ContextState<History>();
 }
 }  // namespace
 

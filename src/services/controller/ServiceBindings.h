@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/context/Context.h"
 #include "services/controller/IAnalyticABTestService.h"
 #include "services/controller/IAnalyticEvent.h"
 #include "services/data/IDataService.h"
@@ -32,18 +33,18 @@ class ServiceBindings {
 
     static void SetSinkFactory(SinkFactory factory) { Sinks() = std::move(factory); }
     static void SetABTestFactory(ABTestFactory factory) { ABTest() = std::move(factory); }
-    static SinkFactory& Sinks() {
-        static SinkFactory s_Sinks;
-        return s_Sinks;
-    }
-    static ABTestFactory& ABTest() {
-        static ABTestFactory s_ABTest;
-        return s_ABTest;
-    }
+    static SinkFactory& Sinks() { return engine::ContextState<Factories>().sinks; }
+    static ABTestFactory& ABTest() { return engine::ContextState<Factories>().abTest; }
     static void Reset() {
         Sinks() = nullptr;
         ABTest() = nullptr;
     }
+
+  private:
+    struct Factories {
+        SinkFactory sinks;
+        ABTestFactory abTest;
+    };
 };
 
 }  // namespace Korvo

@@ -11,7 +11,6 @@
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Pool.h"
-#include "game/Game.h"
 #include "services/ads/ApplovinModule.h"
 #include "services/time/TimeServerModule.h"
 
@@ -108,8 +107,7 @@ void ServicesController::SaveData() {
     // After the developer wipe nothing may come back, neither the record nor what was written
     // since (event counters, retention): the store is wiped again and that is flushed, so the
     // wipe survives the quit that follows it.
-    const Game* game = Pool::Find<Game>();
-    if (game && game->isDebugReset) {
+    if (dataWasReset && dataWasReset()) {
         engine::Log::Warning("ServiceData not saved: player data was reset");
         engine::PreferenceStore::Instance().DeleteAll();
         engine::PreferenceStore::Instance().Save();

@@ -75,6 +75,9 @@ class ServicesController : public BaseBehaviour,
     bool isInitAwake = false;        ///< the awake step has run
     /// Real time of the last interstitial (or cool-down resetting rewarded advert); < 0: none.
     float lastFullAdsTime = -1;
+    /// Whether the developer wipe ran, as the game's records say: the service data is then
+    /// not written back. The game wires it; unset, the data is always saved.
+    std::function<bool()> dataWasReset;
 
     ServicesController();
     ~ServicesController() override;

@@ -2,12 +2,12 @@
 
 #include <chrono>
 
+#include "engine/context/Context.h"
 #include "engine/sdk/LocalNotifications.h"
 #include "engine/time/Application.h"
 #include "engine/time/Clock.h"
 #include "framework/Controllers.h"
 #include "framework/Pool.h"
-#include "game/Game.h"
 #include "util/RandomHelper.h"
 
 namespace Korvo {
@@ -22,9 +22,13 @@ const std::array<std::string, 6> NotificationController::notiMsg{
 };
 
 namespace {
+// Each game (engine context) installs its own.
+struct DeveloperEntryHook {
+    NotificationController::DeveloperEntry entry;
+};
+
 NotificationController::DeveloperEntry& Entry() {
-    static NotificationController::DeveloperEntry entry;
-    return entry;
+    return engine::ContextState<DeveloperEntryHook>().entry;
 }
 }  // namespace
 
@@ -49,8 +53,7 @@ engine::LocalNotifications& NotificationController::Notifications() {
 }
 
 void NotificationController::BehaviourStart() {
-    const Korvo::Game* game = Pool::Find<Korvo::Game>();
-    if (game && !game->isHaveNotification) return;
+    if (remindersOn && !remindersOn()) return;
     CancelAllNotification();
     m_AndroidNotificationChannel = {NOTIFICATION_CHANNEL_ID, GameName() + " Notification Channel",
                                     "Generic Notification Channel", engine::NotificationImportance::High};

@@ -61,6 +61,10 @@ class NotificationController : public BaseBehaviour,
     using DeveloperEntry = std::function<void(NotificationController&)>;
     static void SetDeveloperEntry(DeveloperEntry add);
 
+    /// Whether the game has reminders switched on (its feature flag); the game's layer wires
+    /// it, as the services do not read the game's records. Unset means on.
+    std::function<bool()> remindersOn;
+
   private:
     int m_CheatCodeShowNotificationTime = 0;
     engine::NotificationChannel m_AndroidNotificationChannel;

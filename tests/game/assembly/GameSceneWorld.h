@@ -26,6 +26,7 @@
 #include "gameplay/buttons/ButtonSpawnBall.h"
 #include "gameplay/flow/GameController.h"
 #include "gameplay/flow/GamePlayGroup.h"
+#include "scene/assembly/GameScene.h"
 #include "services/controller/EventHistory.h"
 #include "support/GameProcess.h"
 #include "unit/engine/platform/TempDir.h"
@@ -36,33 +37,18 @@ inline std::filesystem::path AssetsDir() {
     return std::filesystem::path(PLUMBIX_SOURCE_DIR) / "assets";
 }
 
-/// The layer names of a process that has only just started (other suites rename layers).
-struct LayerNames {
-    std::array<std::string, engine::Layers::COUNT> names;
-    LayerNames() {
-        for (int i = 0; i < engine::Layers::COUNT; ++i) names[size_t(i)] = engine::Layers::LayerToName(i);
-    }
-    void Apply() const {
-        for (int i = 0; i < engine::Layers::COUNT; ++i) engine::Layers::SetName(i, names[size_t(i)]);
-    }
-};
-inline const LayerNames kStartLayers;
-
 class GameSceneWorld : public ::testing::Test {
   protected:
-    LayerNames layersBefore;
     plumbix::test::TempDir dataDir;
     test::GameProcess game{dataDir.Path()};
 
     GameSceneWorld() {
-        kStartLayers.Apply();
         engine::Log::SetEcho(std::getenv("PLUMBIX_TEST_LOG") != nullptr);
     }
     ~GameSceneWorld() override {
         Stop();
         engine::Log::SetFilter(engine::LogLevel::Log);
         engine::Log::SetEcho(true);
-        layersBefore.Apply();
     }
 
     /// Starts the game as the program does; the error when it does not start.

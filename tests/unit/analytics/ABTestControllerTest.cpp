@@ -68,6 +68,8 @@ TEST_F(ABTestControllerTest, TheFlagsAfterTheAwakeStepAreTheRetainedOutcomesWhat
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         TearDownScene();
+        NewProcess();  // each case is a launch of its own
+        ABTestController::SetUIRefresh([this] { ++uiRefreshes; });
         engine::PreferenceStore::Instance().DeleteAll();
         if (c.stored) engine::PreferenceStore::Instance().SetInt(KEY, *c.stored);
         engine::Random::InitState(c.seed);
@@ -208,7 +210,6 @@ TEST(ABTestMappingTest, MappingsSetTheirFlagsExactlyForTheirVariants) {
         (ab->*d.apply)(d.v);
         EXPECT_EQ(g.timeDelayFullAds, d.expected);
     }
-    Pool::ResetForTests();
 }
 
 }  // namespace

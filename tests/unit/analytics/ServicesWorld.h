@@ -43,7 +43,6 @@ struct ServicesWorld : AnalyticsFixture, ::test::ServicesHost {
     }
     ~ServicesWorld() override {
         TearDownScene();
-        engine::RoutineScheduler::ResetForTests();
         ServiceBindings::Reset();
         EventHistory::Clear();
         ABTestController::SetUIRefresh(nullptr);
@@ -70,6 +69,7 @@ struct ServicesWorld : AnalyticsFixture, ::test::ServicesHost {
     void Relaunch(const ServicesConfig& config) {
         if (services) services->SaveData();
         TearDownScene();
+        NewProcess();
         engine::PreferenceStore::OpenInstance(dir / engine::PreferenceStore::FILE_NAME);
         Launch(config);
     }

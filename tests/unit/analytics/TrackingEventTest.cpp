@@ -19,13 +19,11 @@ struct TrackingEventTest : ::testing::Test {
     Korvo::Game* game = nullptr;
 
     TrackingEventTest() {
-        Pool::ResetForTests();
         player = Pool::Get<PlayerSecret>();
         game = Pool::Get<Korvo::Game>();
         player->level = 7;
         game->timePlayLevel = 42;
     }
-    ~TrackingEventTest() override { Pool::ResetForTests(); }
 
     static int Int(const AnalyticParams& params, const std::string& key) {
         auto it = params.find(key);

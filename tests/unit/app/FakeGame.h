@@ -50,7 +50,6 @@ class FakeGame : public app::GameSession {
     std::string bossType = "None";
 
     FakeGame() {
-        engine::Application::ResetForTests();
         canvas = engine::CreateUIObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>();

@@ -4,6 +4,7 @@
 // them through pointer input: the fixture templates of the flow tests plus UI spawn buttons
 // and a level-won screen whose btnNext starts the next level.
 #include "app/GameHost.h"
+#include "engine/context/Context.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Log.h"
@@ -40,16 +41,17 @@ class MiniScreens : public engine::Behaviour, public IFlowScreens {
     void DoDropBallProgress(float, float) override {}
 };
 
-class MiniGame : public flowtest::FlowGame {
+/// Each game is a process of its own: a context made before anything of the game.
+struct OwnProcess {
+    engine::Context context;
+    engine::ContextScope scope{context};
+};
+
+class MiniGame : private OwnProcess, public flowtest::FlowGame {
   public:
-    /// Physics starts from an empty world before the host installs it.
-    struct Fresh {
-        Fresh() {
-            engine::SceneManager::ResetAll();
-            engine::Physics::ResetForTests();
-            engine::Log::SetEcho(false);
-        }
-    } fresh;
+    struct Quiet {
+        Quiet() { engine::Log::SetEcho(false); }
+    } quiet;
     app::GameHost host{{}};
     engine::GameObject* canvas = nullptr;
 

@@ -57,11 +57,6 @@ struct BusTest : ::testing::Test {
     }
     void TearDown() override {
         engine::SceneManager::ResetAll();
-        engine::RoutineScheduler::ResetForTests();
-        EventController::ResetForTests();
-        Controllers::ResetForTests();
-        Pool::ResetForTests();
-        BaseBehaviour::ResetSharedCacheForTests();
         engine::Settings::Erase("app.authoring");
         engine::Log::SetFilter(engine::LogLevel::Log);
     }

@@ -10,7 +10,6 @@ using Korvo::Game;
 namespace {
 
 struct GameTest : ::testing::Test {
-    void TearDown() override { Pool::ResetForTests(); }
 };
 
 TEST_F(GameTest, OneInstanceWithItsDefaults) {

@@ -2,7 +2,7 @@
 // changes, read from what the null backend records.
 #include <gtest/gtest.h>
 
-#include "engine/render/BallRenderer.h"
+#include "engine/render/SphereImpostorRenderer.h"
 #include "gameplay/BallTrailAnchor.h"
 #include "gameplay/RoundMesh.h"
 #include "support/GameFixtures.h"
@@ -95,7 +95,7 @@ struct BallLookTest : ::testing::Test {
         engine::GameObject* go = engine::GameObject::Create(name);
         go->AddComponent<engine::MeshFilter>();
         go->AddComponent<engine::MeshRenderer>();
-        if (withBallRenderer) go->AddComponent<engine::BallRenderer>();
+        if (withBallRenderer) go->AddComponent<engine::SphereImpostorRenderer>();
         return go->AddComponent<Ball>();
     }
     /// How `name` was drawn in the next frame; fails when it was drawn other than once.

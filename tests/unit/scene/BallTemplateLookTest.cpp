@@ -7,12 +7,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/BallRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SphereImpostorRenderer.h"
 #include "engine/time/Log.h"
 #include "framework/Pool.h"
 #include "game/Game.h"
@@ -41,8 +41,6 @@ class BallTemplateLook : public ::testing::Test {
 
     BallTemplateLook() {
         engine::Log::SetEcho(false);
-        engine::Physics::ResetForTests();
-        Pool::ResetForTests();
         if (auto error = library.Load(std::filesystem::path(PLUMBIX_SOURCE_DIR) / "assets/templates"))
             ADD_FAILURE() << error->what();
         engine::Renderer::Init(engine::Backend::Null);
@@ -55,8 +53,6 @@ class BallTemplateLook : public ::testing::Test {
         engine::Renderer::Shutdown();
         engine::SceneManager::ResetAll();
         AssetLibrary::Clear();
-        Pool::ResetForTests();
-        engine::Physics::ResetForTests();
     }
 
     static GameObject& Template(const std::string& name) {
@@ -163,7 +159,7 @@ TEST_F(BallTemplateLook, TheDisplayBallFollowsTheShapeSetChosen) {
     auto* display = go->AddComponent<Ball>();
     display->meshBall = go->AddComponent<engine::MeshFilter>();
     display->meshRendererBall = go->AddComponent<engine::MeshRenderer>();
-    display->ballRenderer = go->AddComponent<engine::BallRenderer>();
+    display->ballRenderer = go->AddComponent<engine::SphereImpostorRenderer>();
     button->ball = display;
 
     struct Case {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/context/Context.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
@@ -31,25 +32,33 @@ using engine::Vector3;
 
 class ShippedTemplates : public ::testing::Test {
   protected:
+    // The templates are read once, into a context every test of the suite works in.
     static void SetUpTestSuite() {
         engine::Log::SetEcho(false);
+        s_Context = new engine::Context;
+        engine::ContextScope scope(*s_Context);
         s_Library = new TemplateLibrary;
         auto error = s_Library->Load(std::filesystem::path(PLUMBIX_SOURCE_DIR) / "assets/templates");
         if (error) ADD_FAILURE() << error->what();
     }
     static void TearDownTestSuite() {
-        delete s_Library;
-        engine::SceneManager::ResetAll();
-        AssetLibrary::Clear();
+        {
+            engine::ContextScope scope(*s_Context);
+            delete s_Library;
+        }
+        delete s_Context;
     }
+    engine::ContextScope m_Scope{*s_Context};
     static const GameObject& Template(const std::string& name) {
         const GameObject* go = engine::SceneManager::Templates().FindRoot(name);
         if (!go) throw std::runtime_error("no template " + name);
         return *go;
     }
     static TemplateLibrary* s_Library;
+    static engine::Context* s_Context;
 };
 TemplateLibrary* ShippedTemplates::s_Library = nullptr;
+engine::Context* ShippedTemplates::s_Context = nullptr;
 
 TEST_F(ShippedTemplates, BallSizesKeepTheirVolumeRatios) {
     const double kWeights[] = {24.0, 11.7, 4.4, 1.0};

@@ -21,7 +21,6 @@ class TemplateFiles : public ::testing::Test {
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::SceneManager::ResetAll();
-        engine::Physics::ResetForTests();
         art = nlohmann::json::parse(R"({
           "textures": [{"name": "White", "kind": "solid", "colors": ["#FFFFFF"], "width": 4, "height": 4}],
           "meshes": [{"name": "Sphere", "kind": "sphere", "radius": 0.5, "segments": 12, "rings": 6}],

@@ -52,12 +52,6 @@ class UiHost : public ::testing::Test {
     }
     ~UiHost() override {
         engine::SceneManager::ResetAll();
-        engine::RoutineScheduler::ResetForTests();
-        engine::TweenManager::Instance().ResetForTests();
-        EventController::ResetForTests();
-        Controllers::ResetForTests();
-        Pool::ResetForTests();
-        BaseBehaviour::ResetSharedCacheForTests();
         engine::Log::SetEcho(true);
     }
 

@@ -50,7 +50,6 @@ struct CheatCodeTest : ::testing::Test {
         engine::Log::SetEcho(false);
         engine::Input::Reset();
         engine::Input::SetScreenSize(1080, 1920);
-        engine::EventSystem::ResetForTests();
         engine::PreferenceStore::OpenInstance(dir / engine::PreferenceStore::FILE_NAME);
         host.loop.Add(engine::FramePhase::PollInput, [] { engine::Input::BeginFrame(); });
         engine::GameObject* holder = engine::GameObject::Create("ModuleController");
@@ -63,7 +62,6 @@ struct CheatCodeTest : ::testing::Test {
         holder->SetActive(true);
     }
     ~CheatCodeTest() override {
-        engine::EventSystem::ResetForTests();
         engine::Input::Reset();
         engine::Settings::Erase(CheatCode::PASSWORD_SETTING);
         engine::Log::SetFilter(engine::LogLevel::Log);

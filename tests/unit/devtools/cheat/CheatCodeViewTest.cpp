@@ -29,7 +29,6 @@ struct CheatCodeViewTest : ::testing::Test {
         engine::Log::SetEcho(false);
         engine::Input::Reset();
         engine::Input::SetScreenSize(int(W), int(H));
-        engine::EventSystem::ResetForTests();
         host.loop.Add(engine::FramePhase::PollInput, [] { engine::Input::BeginFrame(); });
         engine::EventSystem::Install(host.loop);
         EXPECT_TRUE(engine::DevGui::Init());
@@ -38,7 +37,6 @@ struct CheatCodeViewTest : ::testing::Test {
     }
     ~CheatCodeViewTest() override {
         engine::DevGui::Shutdown();
-        engine::EventSystem::ResetForTests();
         engine::Input::Reset();
         engine::Log::SetEcho(true);
     }

@@ -33,7 +33,6 @@ struct DevGuiTest : ::testing::Test {
         Log::SetEcho(false);
         Input::Reset();
         Input::SetScreenSize(540, 960);
-        EventSystem::ResetForTests();
         host.loop.Add(FramePhase::PollInput, [] { Input::BeginFrame(); });
         EventSystem::Install(host.loop);
         EXPECT_TRUE(DevGui::Init());
@@ -54,7 +53,6 @@ struct DevGuiTest : ::testing::Test {
     }
     ~DevGuiTest() override {
         DevGui::Shutdown();
-        EventSystem::ResetForTests();
         Input::Reset();
         Log::SetEcho(true);
     }

@@ -23,12 +23,10 @@ class PhysicsFixture : public ::testing::Test {
     TestHost host;
 
     PhysicsFixture() {
-        engine::Physics::ResetForTests();
         engine::Physics::Install(host.loop);
     }
     ~PhysicsFixture() override {
         engine::SceneManager::ResetAll();
-        engine::Physics::ResetForTests();
     }
 
     /// Steps the physics by hand, notices included.

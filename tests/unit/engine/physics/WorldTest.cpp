@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/time/Log.h"
 
 namespace test {

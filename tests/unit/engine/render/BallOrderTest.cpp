@@ -16,7 +16,7 @@ struct BallOrderTest : test::RenderFixture {
     GameObject* Ball(const std::string& name, Vector3 p, float radius, MaterialPtr mat = nullptr) {
         GameObject* go = GameObject::Create(name);
         go->transform().SetPosition(p);
-        auto* br = go->AddComponent<BallRenderer>();
+        auto* br = go->AddComponent<SphereImpostorRenderer>();
         br->radius = radius;
         if (mat) br->SetSharedMaterial(std::move(mat));
         return go;

@@ -45,7 +45,7 @@ TEST_F(CameraOrderTest, EachCameraDrawsOnlyTheLayersInItsMask) {
     MakeMesh("Line", {0, 0, 0}, Mat(ShaderKind::Lit), checker);
     GameObject* b = GameObject::Create("Ball");
     b->layer = ball;
-    b->AddComponent<BallRenderer>();
+    b->AddComponent<SphereImpostorRenderer>();
 
     const FrameRecord& f = Frame();
     struct Case {

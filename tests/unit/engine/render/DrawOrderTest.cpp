@@ -16,7 +16,7 @@ TEST_F(DrawOrderTest, TransparentObjectsDrawBackToFrontAfterOpaqueAndBalls) {
     MakeMesh("Opaque", {0, 0, 0}, Mat(ShaderKind::Lit));
     MakeMesh("GlassFar", {1, 0, 20}, glass);
     GameObject* b = GameObject::Create("Ball");
-    b->AddComponent<BallRenderer>();
+    b->AddComponent<SphereImpostorRenderer>();
 
     const CameraRecord& cam = Frame().cameras.at(0);
     EXPECT_EQ(cam.ObjectNames(),
@@ -60,7 +60,7 @@ TEST_F(DrawOrderTest, BallsWithTheSameLookShareOneDraw) {
     for (int i = 0; i < 6; ++i) {
         GameObject* go = GameObject::Create("B" + std::to_string(i));
         go->transform().SetPosition({float(i) - 3.f, 0, 0});
-        auto* br = go->AddComponent<BallRenderer>();
+        auto* br = go->AddComponent<SphereImpostorRenderer>();
         br->SetSharedMaterial(i < 4 ? base : other);
         if (i % 2 == 0) br->material().SetColor(Color(1, 0, 0));  // own instance, same look
     }
@@ -75,7 +75,7 @@ TEST_F(DrawOrderTest, ShadowCastersAreTheOpaqueThingsThatCast) {
     GameObject* table = MakeMesh("Table", {0, -1, 0}, Mat(ShaderKind::Lit));
     table->GetComponent<MeshRenderer>()->castShadows = false;
     MakeMesh("Glass", {0, 0, 0}, Mat(ShaderKind::Glass));
-    GameObject::Create("Ball")->AddComponent<BallRenderer>();
+    GameObject::Create("Ball")->AddComponent<SphereImpostorRenderer>();
     EXPECT_TRUE(Frame().shadowCasters.empty()) << "no shadow-casting light yet";
 
     GameObject* sun = GameObject::Create("Sun");

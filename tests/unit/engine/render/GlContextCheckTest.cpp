@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/gl/GlContextCheck.h"
+#include "engine/render/internal/gl/GlContextCheck.h"
 #include "support/TestHost.h"
 
 using namespace engine;

@@ -20,7 +20,7 @@ struct OpaqueLayerKeyTest : test::RenderFixture {
 
     OpaqueLayerKeyTest() {
         light->AddComponent<Light>();
-        ball->AddComponent<BallRenderer>();
+        ball->AddComponent<SphereImpostorRenderer>();
         wood = std::make_shared<Texture>(4, 4);
         table->GetComponent<MeshRenderer>()->material().SetMainTexture(wood);
     }

@@ -28,7 +28,7 @@ struct ShadowCasterKeyTest : test::RenderFixture {
     static GameObject* Ball(const std::string& name, Vector3 p) {
         GameObject* go = GameObject::Create(name);
         go->transform().SetPosition(p);
-        go->AddComponent<BallRenderer>();
+        go->AddComponent<SphereImpostorRenderer>();
         return go;
     }
 
@@ -59,7 +59,7 @@ TEST_F(ShadowCasterKeyTest, OnlyWhatTheMapShowsCountsAsAChange) {
              t.ballB->transform().SetPosition({1.01f, 1, 0});
          },
          true},
-        {"a ball grows", [](ShadowCasterKeyTest& t) { t.ballA->GetComponent<BallRenderer>()->radius = 0.6f; },
+        {"a ball grows", [](ShadowCasterKeyTest& t) { t.ballA->GetComponent<SphereImpostorRenderer>()->radius = 0.6f; },
          true},
         {"a ball only turns",
          [](ShadowCasterKeyTest& t) {
@@ -84,7 +84,7 @@ TEST_F(ShadowCasterKeyTest, OnlyWhatTheMapShowsCountsAsAChange) {
          },
          true},
         {"a ball stops casting",
-         [](ShadowCasterKeyTest& t) { t.ballB->GetComponent<BallRenderer>()->castShadows = false; }, true},
+         [](ShadowCasterKeyTest& t) { t.ballB->GetComponent<SphereImpostorRenderer>()->castShadows = false; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,7 +97,7 @@ TEST_F(ShadowCasterKeyTest, OnlyWhatTheMapShowsCountsAsAChange) {
 }
 
 TEST_F(ShadowCasterKeyTest, ANonCastingBallMovingLeavesTheMapAlone) {
-    ballB->GetComponent<BallRenderer>()->castShadows = false;
+    ballB->GetComponent<SphereImpostorRenderer>()->castShadows = false;
     Changed();
     ballB->transform().SetPosition({3, 1, 0});
     EXPECT_FALSE(Changed());

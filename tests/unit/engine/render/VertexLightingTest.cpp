@@ -61,8 +61,8 @@ struct VertexLitPicture : ::testing::Test {
         cam->transform().SetPosition({0, 6, -12});
         cam->transform().SetRotation(math::Euler({25, 0, 0}));
         cam->AddComponent<Camera>()->backgroundColor = Color(0.2f, 0.3f, 0.4f, 1.f);
-        RenderSettings::ambientSkyColor = Color(0.3f, 0.32f, 0.36f, 1.f);
-        RenderSettings::ambientGroundColor = Color(0.15f, 0.14f, 0.13f, 1.f);
+        RenderSettings::ambientSkyColor() = Color(0.3f, 0.32f, 0.36f, 1.f);
+        RenderSettings::ambientGroundColor() = Color(0.15f, 0.14f, 0.13f, 1.f);
         AddLight({50, -30, 0}, LightShadows::Soft, 0.7f);
         AddLight({20, 150, 0}, LightShadows::None, 0.3f);
         MaterialPtr table = Dull(ShaderKind::Lit, gloss);

@@ -20,7 +20,6 @@ struct RoutineTest : ::testing::Test {
         RoutineScheduler::Install(host.loop);
         runner = GameObject::Create("runner")->AddComponent<Runner>();
     }
-    void TearDown() override { RoutineScheduler::ResetForTests(); }
 };
 
 Routine Count(int* n, float every, bool realtime) {

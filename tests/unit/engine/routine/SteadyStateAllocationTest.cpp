@@ -44,7 +44,6 @@ TEST(SteadyStateAllocationTest, FramesAllocateNothing) {
     EXPECT_EQ(during, 0) << "allocations in 120 steady frames";
     EXPECT_EQ(tickers[199]->updates, 130);
     EXPECT_GE(pulses, 8);
-    RoutineScheduler::ResetForTests();
 }
 
 }  // namespace

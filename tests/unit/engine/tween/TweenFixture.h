@@ -31,7 +31,6 @@ struct TweenFixture : ::testing::Test {
         engine::Tween::Install(host.loop);
         host.Step(1);
     }
-    void TearDown() override { engine::TweenManager::Instance().ResetForTests(); }
 
     /// Advances the tween manager alone (both phases) `times` times by `dt`.
     static void Advance(float dt, int times = 1) {

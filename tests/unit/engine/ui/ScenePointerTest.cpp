@@ -24,16 +24,13 @@ struct ScenePointerTest : test::UiScene {
     std::vector<std::string> log;
 
     ScenePointerTest() {
-        Physics::ResetForTests();
         Physics::Install(host.loop);
-        ScenePointer::ResetForTests();
         ScenePointer::Install();
         GameObject* cam = GameObject::Create("Main Camera");
         cam->tag = "MainCamera";
         cam->transform().SetPosition({0, 0, -10});  // looking along +z at the origin
         cam->AddComponent<Camera>();
     }
-    ~ScenePointerTest() override { Physics::ResetForTests(); }
 
     GameObject* Ball(const char* name, Vector3 at, int layer = 0) {
         GameObject* go = GameObject::Create(name);

@@ -23,7 +23,6 @@ struct UiScene : ::testing::Test {
     UiScene() {
         engine::Input::Reset();
         engine::Input::SetScreenSize(540, 960);
-        engine::EventSystem::ResetForTests();
         host.loop.Add(engine::FramePhase::PollInput, [] { engine::Input::BeginFrame(); });
         engine::EventSystem::Install(host.loop);
         canvasObject = engine::CreateUIObject("Canvas");
@@ -31,7 +30,6 @@ struct UiScene : ::testing::Test {
         canvasObject->AddComponent<engine::CanvasScaler>();
     }
     ~UiScene() override {
-        engine::EventSystem::ResetForTests();
         engine::Input::Reset();
     }
 

@@ -87,7 +87,6 @@ TEST_F(DataControllerTest, AStoredProfileSurvivesPauseAndANewProcess) {
     EXPECT_EQ(nlohmann::json::parse(StoredProfile())["gold"], 300) << "durable at the pause";
 
     Profile().gold = 999;  // after the save, never saved: lost with the process
-    engine::Application::ResetForTests();
     Relaunch();
     EXPECT_EQ(Profile().gold, 300);
     EXPECT_EQ(Profile().level, 12);
@@ -134,13 +133,11 @@ TEST_F(DataControllerTest, WhichNoticesWriteTheProfile) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        engine::Application::ResetForTests();
         Launch();
         host.Step();
         Profile().gold = 55;
         services->GetServiceData().isNoAds = true;
         c.notices();
-        engine::Application::ResetForTests();
         Relaunch();
         EXPECT_EQ(Profile().gold, c.gold);
         EXPECT_EQ(services->GetServiceData().isNoAds, c.isNoAds);
@@ -156,6 +153,8 @@ TEST_F(DataControllerTest, TheDeveloperResetStopsTheSave) {
     data->SaveData();
     Profile().gold = 41;
     Pool::Get<Korvo::Game>()->isDebugReset = true;
+    ASSERT_TRUE(services->dataWasReset) << "the profile's controller tells the services of the wipe";
+    EXPECT_TRUE(services->dataWasReset());
     data->SaveData();
     EXPECT_EQ(nlohmann::json::parse(StoredProfile())["gold"], 40);
 
@@ -163,7 +162,6 @@ TEST_F(DataControllerTest, TheDeveloperResetStopsTheSave) {
     engine::PreferenceStore::Instance().DeleteAll();
     engine::Application::NotifyQuit();
     EXPECT_EQ(StoredProfile(), "");
-    engine::Application::ResetForTests();
     Relaunch();
     EXPECT_EQ(Profile().gold, 0);
     EXPECT_EQ(Profile().level, 1);

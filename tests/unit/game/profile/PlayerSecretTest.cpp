@@ -27,7 +27,6 @@ struct PlayerSecretTest : ::testing::Test {
         setenv("TZ", "<+03>-3", 1);
         tzset();
     }
-    ~PlayerSecretTest() override { Pool::ResetForTests(); }
 
     /// Sets the wall clock to a local date and time.
     void SetLocalNow(int year, int month, int day, int hour) {

@@ -24,11 +24,7 @@ class ButtonFixture : public ::testing::Test {
     }
     void TearDown() override {
         engine::SceneManager::ResetAll();
-        engine::RoutineScheduler::ResetForTests();
         AssetLibrary::Clear();
-        Pool::ResetForTests();
-        Controllers::ResetForTests();
-        BaseBehaviour::ResetSharedCacheForTests();
     }
 };
 

@@ -26,9 +26,6 @@ class LevelRulesTest : public ::testing::Test {
     void TearDown() override {
         engine::SceneManager::ResetAll();
         AssetLibrary::Clear();
-        Pool::ResetForTests();
-        Controllers::ResetForTests();
-        BaseBehaviour::ResetSharedCacheForTests();
     }
     static std::vector<std::string> Names(const LevelConfig& config) {
         std::vector<std::string> names;

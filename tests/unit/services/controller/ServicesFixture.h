@@ -100,7 +100,6 @@ struct ServicesFixture : ::testing::Test, ::test::ServicesHost {
     }
     ~ServicesFixture() override {
         TearDownScene();
-        engine::RoutineScheduler::ResetForTests();
         ServiceBindings::Reset();
         EventHistory::Clear();
         engine::UrlOpener::ClearOpened();
@@ -122,8 +121,10 @@ struct ServicesFixture : ::testing::Test, ::test::ServicesHost {
         if (configure) configure(*services);
         created.Wake();
     }
+    /// The scene goes with its process: the next Launch is a new start of the game.
     void TearDownScene() {
         DestroyScene();
+        NewProcess();
         bus = nullptr;
         services = nullptr;
         recorder = nullptr;

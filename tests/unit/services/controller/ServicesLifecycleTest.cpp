@@ -4,7 +4,6 @@
 
 #include "engine/time/Time.h"
 #include "framework/EventList.h"
-#include "game/Game.h"
 #include "services/data/JsonDotNetModule.h"
 #include "services/data/SecurePrefsDataModule.h"
 #include "unit/services/controller/ServicesFixture.h"
@@ -51,7 +50,6 @@ TEST_F(ServicesLifecycleTest, ServiceDataSurvivesANewProcessAndABrokenOneReadsAs
     services->GetServiceData().isInterFallbackForReward = true;
     engine::Application::NotifyPause(true);
     services->GetServiceData().isNoAds = true;  // after the save: lost with the process
-    engine::Application::ResetForTests();
     Relaunch();
     EXPECT_TRUE(services->GetServiceData().isInterFallbackForReward);
     EXPECT_FALSE(services->GetServiceData().isNoAds);
@@ -67,7 +65,7 @@ TEST_F(ServicesLifecycleTest, AfterTheDeveloperWipeTheQuitWritesNothingBack) {
     Launch();
     services->PushEvent("play_level", 1);
     services->SaveData();
-    Pool::Get<Game>()->isDebugReset = true;
+    services->dataWasReset = [] { return true; };
     engine::PreferenceStore::Instance().DeleteAll();
     engine::Application::NotifyQuit();
 

@@ -9,8 +9,6 @@
 #include "engine/sdk/LocalNotifications.h"
 #include "engine/time/Log.h"
 #include "engine/time/Settings.h"
-#include "framework/Pool.h"
-#include "game/Game.h"
 #include "services/notifications/NotificationController.h"
 #include "support/TestHost.h"
 #include "unit/engine/platform/TempDir.h"
@@ -30,12 +28,10 @@ struct NotificationControllerTest : ::testing::Test {
         engine::Log::SetEcho(false);
         engine::Settings::Set("app.dataDir", dir.Path().string());
         engine::Settings::Set("app.headless", "true");
-        Pool::ResetForTests();
         controller =
             engine::GameObject::Create("NotificationController")->AddComponent<NotificationController>();
     }
     ~NotificationControllerTest() override {
-        Pool::ResetForTests();
         engine::Settings::Erase("app.dataDir");
         engine::Settings::Erase("app.headless");
     }
@@ -98,7 +94,7 @@ TEST_F(NotificationControllerTest, TheStartClearsWhatIsPendingUnlessNotification
         controller->Notifications().RegisterChannel(
             {NotificationController::NOTIFICATION_CHANNEL_ID, "c", "", {}});
         controller->RegisterNotification();  // the reminders a previous launch left
-        Pool::Get<Korvo::Game>()->isHaveNotification = c.isHaveNotification;
+        controller->remindersOn = [on = c.isHaveNotification] { return on; };
         controller->BehaviourStart();
         EXPECT_EQ(controller->Notifications().Scheduled().size(), c.pendingAfterStart);
         controller->OnApplicationPause(true);
