@@ -1,0 +1,41 @@
+#include "devtools/generator/GeneratedLevel.h"
+
+#include "util/JsonReader.h"
+
+int GeneratedLevel::TotalBalls() const {
+    int total = 0;
+    for (const BallConfig& b : config.ballConfigs) total += b.amount;
+    return total;
+}
+
+nlohmann::json GeneratedLevel::ToJson() const {
+    nlohmann::json j = {{"name", name},       {"counter", counter}, {"source", source},
+                        {"level", LevelConfig::Fields().ToJson(config)},
+                        {"witness", {{"seed", seed}, {"drops", drops}}},
+                        {"dropped", dropped}, {"lost", lost},       {"simulated", simulated}};
+    if (checkLineY) j["checkLineY"] = *checkLineY;
+    if (!error.empty()) j["error"] = error;
+    return j;
+}
+
+std::optional<GeneratedLevel> GeneratedLevel::FromJson(const nlohmann::json& j) {
+    if (!j.is_object() || !j.contains("level") || !j.contains("witness")) return std::nullopt;
+    try {
+        GeneratedLevel g;
+        g.name = j.at("name").get<std::string>();
+        g.counter = j.at("counter").get<int>();
+        g.source = j.at("source").get<int>();
+        Korvo::JsonReader reader;
+        LevelConfig::Fields().FromJson(g.config, j.at("level"), reader);
+        g.seed = j.at("witness").at("seed").get<uint32_t>();
+        g.drops = j.at("witness").at("drops").get<std::vector<int>>();
+        g.dropped = j.at("dropped").get<int>();
+        g.lost = j.at("lost").get<int>();
+        g.simulated = j.at("simulated").get<float>();
+        if (j.contains("checkLineY")) g.checkLineY = j["checkLineY"].get<float>();
+        g.error = j.value("error", std::string());
+        return g;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
