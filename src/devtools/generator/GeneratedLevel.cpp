@@ -12,6 +12,7 @@ nlohmann::json GeneratedLevel::ToJson() const {
     nlohmann::json j = {{"name", name},       {"counter", counter}, {"source", source},
                         {"level", LevelConfig::Fields().ToJson(config)},
                         {"witness", {{"seed", seed}, {"drops", drops}}},
+                        {"draws", draws},       {"takenOut", takenOut},
                         {"dropped", dropped}, {"lost", lost},       {"simulated", simulated}};
     if (checkLineY) j["checkLineY"] = *checkLineY;
     if (!error.empty()) j["error"] = error;
@@ -29,6 +30,8 @@ std::optional<GeneratedLevel> GeneratedLevel::FromJson(const nlohmann::json& j) 
         LevelConfig::Fields().FromJson(g.config, j.at("level"), reader);
         g.seed = j.at("witness").at("seed").get<uint32_t>();
         g.drops = j.at("witness").at("drops").get<std::vector<int>>();
+        g.draws = j.at("draws").get<std::vector<std::string>>();
+        g.takenOut = j.at("takenOut").get<std::vector<int>>();
         g.dropped = j.at("dropped").get<int>();
         g.lost = j.at("lost").get<int>();
         g.simulated = j.at("simulated").get<float>();

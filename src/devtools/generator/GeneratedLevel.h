@@ -18,6 +18,10 @@ struct GeneratedLevel {
     /// config.ballConfigs) and the seed of the random stream they fell with.
     std::vector<int> drops;
     uint32_t seed = 0;
+    /// Every ball drawn, in order (template names), and the draws whose ball was taken out
+    /// of the tube again (their positions in `draws`).
+    std::vector<std::string> draws;
+    std::vector<int> takenOut;
     int dropped = 0;  ///< balls dropped in all, counting the ones taken out or lost
     int lost = 0;     ///< balls that fell outside the tube
     float simulated = 0.f;  ///< seconds of physics

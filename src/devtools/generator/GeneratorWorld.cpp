@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float TABLE_SIZE = 60.f;
+constexpr const char* TUBE_LAYER = "Tube";  // the walls the line is fitted between
 
 void AddTable() {
     engine::GameObject* table = engine::GameObject::Create("Table");
@@ -24,7 +25,7 @@ void GeneratorWorld::Empty() {
     engine::Physics::ResetWorld();
 }
 
-GeneratedLevel GeneratorWorld::Make(int counter) const {
+LevelGenerate& GeneratorWorld::Prepare() const {
     Empty();
     engine::Physics::SetSolverSettings(m_Solver);
     engine::Physics::SetAutoSimulation(false);
@@ -34,8 +35,14 @@ GeneratedLevel GeneratorWorld::Make(int counter) const {
     generate->listDataSpawnLevel = m_Sources;
     generate->settings = m_Settings;
     generate->isManualSimulate = true;
-    generate->countLevelGenerate = counter - 1;
-    GeneratedLevel level = generate->GenerateNext();
+    generate->layerTube = engine::Layers::Bit(engine::Layers::NameToLayer(TUBE_LAYER));
+    return *generate;
+}
+
+GeneratedLevel GeneratorWorld::Make(int counter) const {
+    LevelGenerate& generate = Prepare();
+    generate.countLevelGenerate = counter - 1;
+    GeneratedLevel level = generate.GenerateNext();
     Empty();
     return level;
 }

@@ -87,11 +87,14 @@ void LevelGenerate::SpawnLevel() {
     countLevelGenerate += 1;
     m_DictAmount.clear();
     m_Dropped.clear();
+    m_Draws.clear();
+    m_TakenOut.clear();
     m_ListBallGenerate.clear();
     m_LastBall = -1;
     m_Lost = 0;
     m_Simulated = 0.f;
     m_CheckLineY.reset();
+    m_LineMoved = false;
     m_Error.clear();
     if (Level* old = m_CurrentLevel.Get()) {
         old->gameObject().SetActive(false);
@@ -152,7 +155,7 @@ void LevelGenerate::DestroyBallOut(int index) {
 }
 
 bool LevelGenerate::DropBall() {
-    if (IsFull()) return false;
+    if (m_LineMoved || IsFull() || !m_CurrentLevel || m_ListBallGenerate.empty()) return false;
     const int k = Korvo::RandomHelper::Range(0, int(m_ListBallGenerate.size()));
     const Candidate& candidate = m_ListBallGenerate[size_t(k)];
     // Balls carry the source index: a candidate taken out never shifts another size's count.
@@ -160,7 +163,8 @@ bool LevelGenerate::DropBall() {
     ball->gameObject().SetActive(true);
     Count(candidate.source, +1);
     m_LastBall = candidate.source;
-    m_Dropped.push_back({ball, candidate.source});
+    m_Dropped.push_back({ball, candidate.source, int(m_Draws.size())});
+    m_Draws.push_back(m_DataSpawnLevel.listBall[size_t(candidate.source)].name);
     return true;
 }
 
@@ -170,38 +174,47 @@ void LevelGenerate::SimulateSettle() {
     m_Simulated += float(steps) * STEP;
 }
 
-void LevelGenerate::TakeOutLastBall() {
+void LevelGenerate::Settle() {
+    SimulateSettle();
+    SettleChecks();
+}
+
+void LevelGenerate::TakeOutLastBall(bool uncount) {
     if (m_Dropped.empty()) return;
     if (Ball* last = m_Dropped.back().ball.Get()) {
         last->gameObject().SetActive(false);
         engine::Destroy(&last->gameObject());
     }
+    m_TakenOut.push_back(m_Dropped.back().draw);
     m_Dropped.pop_back();
-    Count(m_LastBall, -1);
+    if (uncount) Count(m_LastBall, -1);
 }
 
 void LevelGenerate::SettleChecks() {
     const bool smallest = !m_ListBallGenerate.empty() && m_LastBall == m_ListBallGenerate.front().source;
     if (settings.isFullLevel && IsFull() && !smallest) {
-        TakeOutLastBall();
+        TakeOutLastBall(true);
         std::erase_if(m_ListBallGenerate, [this](const Candidate& c) { return c.source == m_LastBall; });
         m_CurrentLevel->ResetChecker();
     }
     if (settings.isChangeChecker && IsFull()) {
-        // The ball taken out no longer counts: the level holds what stays in the tube.
-        TakeOutLastBall();
+        // The tube stays full: the finish step uncounts the ball taken out here.
+        TakeOutLastBall(false);
         MoveCheckerAboveBalls();
+        m_LineMoved = true;
     }
 }
 
-engine::Vector3 LevelGenerate::GetRayPoint(const Vector3& origin, const Vector3& direction) {
+bool LevelGenerate::GetRayPoint(const Vector3& origin, const Vector3& direction, Vector3& point) {
     const int hits = engine::Physics::Raycast(origin, direction, RAY_LENGTH, layerTube, m_RaycastHits.data(),
                                               int(m_RaycastHits.size()));
     if (hits <= 0) {
         engine::Log::Info("No hit");
-        return Vector3(0.f);
+        point = Vector3(0.f);
+        return false;
     }
-    return m_RaycastHits[0].point;
+    point = m_RaycastHits[0].point;
+    return true;
 }
 
 void LevelGenerate::MoveCheckerAboveBalls() {
@@ -219,16 +232,19 @@ void LevelGenerate::MoveCheckerAboveBalls() {
     engine::Log::Info("posY:" + std::to_string(posY));
     line.SetPosition(Vector3(line.position().x, posY, line.position().z));
     const Vector3 at = line.position();
-    leftPoint = GetRayPoint(at, {-1.f, 0.f, 0.f});
-    rightPoint = GetRayPoint(at, {1.f, 0.f, 0.f});
-    abovePoint = GetRayPoint(at, {0.f, 0.f, 1.f});
-    behindPoint = GetRayPoint(at, {0.f, 0.f, -1.f});
-    line.SetPosition(Vector3(0.5f * (leftPoint.x + rightPoint.x), posY, 0.5f * (abovePoint.z + behindPoint.z)));
-    const Vector3 scale = line.localScale();
-    line.SetLocalScale(Vector3(std::abs(rightPoint.x - leftPoint.x), scale.y, std::abs(abovePoint.z - behindPoint.z)));
+    bool walls = GetRayPoint(at, {-1.f, 0.f, 0.f}, leftPoint);
+    walls = GetRayPoint(at, {1.f, 0.f, 0.f}, rightPoint) && walls;
+    walls = GetRayPoint(at, {0.f, 0.f, 1.f}, abovePoint) && walls;
+    walls = GetRayPoint(at, {0.f, 0.f, -1.f}, behindPoint) && walls;
+    // A probe that found no wall keeps the line's own width: a line of no width sees nothing.
+    if (walls) {
+        line.SetPosition(Vector3(0.5f * (leftPoint.x + rightPoint.x), posY, 0.5f * (abovePoint.z + behindPoint.z)));
+        const Vector3 scale = line.localScale();
+        line.SetLocalScale(
+            Vector3(std::abs(rightPoint.x - leftPoint.x), scale.y, std::abs(abovePoint.z - behindPoint.z)));
+    }
     // Back on, or the moved line could never see the tube fill again.
     if (trigger) trigger->SetEnabled(true);
-    checker->ResetChecker();
     m_CheckLineY = posY;
 }
 
@@ -242,11 +258,14 @@ GeneratedLevel LevelGenerate::FinishLevel() {
     out.lost = m_Lost;
     out.simulated = m_Simulated;
     out.checkLineY = m_CheckLineY;
+    out.draws = m_Draws;
+    out.dropped = int(m_Draws.size());
+    out.takenOut = m_TakenOut;
     out.config.levelPrefab = m_DataSpawnLevel.levelPrefab;
     if (!m_Error.empty()) return out;
     // The ball that reached the line does not count.
     if (m_LastBall >= 0) Count(m_LastBall, -1);
-    if (!m_Dropped.empty()) m_Dropped.pop_back();
+    if (!m_LineMoved && !m_Dropped.empty()) m_Dropped.pop_back();
     for (const auto& [source, amount] : m_DictAmount) {
         if (amount <= 0) continue;  // a size whose balls all went: no empty button
         BallConfig ball;
@@ -281,12 +300,8 @@ GeneratedLevel LevelGenerate::GenerateNext() {
     engine::Random::InitState(LevelSeed(settings.seed, countLevelGenerate + 1));
     SpawnLevel();
     int dropped = 0;
-    while (m_Error.empty() && DropBall() && !TooMany(++dropped)) {
-        SimulateSettle();
-        SettleChecks();
-    }
+    while (m_Error.empty() && DropBall() && !TooMany(++dropped)) Settle();
     GeneratedLevel out = FinishLevel();
-    out.dropped = dropped;
     if (onLevel) onLevel(out);
     return out;
 }
@@ -335,7 +350,6 @@ engine::Routine LevelGenerate::IE_GenerateLevel() {
         }
         co_await engine::WaitForSecondsRealtime(settings.checkTimeCorou);
         GeneratedLevel out = FinishLevel();
-        out.dropped = dropped;
         ++m_LevelsDone;
         if (onLevel) onLevel(out);
         co_await engine::WaitForSecondsRealtime(settings.checkTimeCorou);

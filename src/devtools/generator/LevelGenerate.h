@@ -54,6 +54,11 @@ class LevelGenerate : public _BaseBehaviour, public ILevelGenerate {
 
     /// Replaces the current tube with the next source's tube.
     void SpawnLevel();
+    /// One tube by hand, as GenerateNext runs it: DropBall (false once the tube is full),
+    /// Settle (the physics stepped, then the checks), and FinishLevel for the result.
+    bool DropBall();
+    void Settle();
+    GeneratedLevel FinishLevel();
     void DestroyBallOut(int index) override;
 
     /// Inputs of the developer menu: text that does not parse leaves the value as it was.
@@ -74,18 +79,16 @@ class LevelGenerate : public _BaseBehaviour, public ILevelGenerate {
     struct Dropped {
         engine::Ref<Ball> ball;
         int source = 0;
+        int draw = 0;  ///< position in m_Draws
     };
 
     bool CanGenerate(std::string& error) const;
-    /// One ball in and, with manual simulation, settled: false when the tube was full already.
-    bool DropBall();
     void SimulateSettle();
     /// What happens once a ball has settled; false ends the tube.
     void SettleChecks();
-    void TakeOutLastBall();
+    void TakeOutLastBall(bool uncount);
     void MoveCheckerAboveBalls();
-    engine::Vector3 GetRayPoint(const engine::Vector3& origin, const engine::Vector3& direction);
-    GeneratedLevel FinishLevel();
+    bool GetRayPoint(const engine::Vector3& origin, const engine::Vector3& direction, engine::Vector3& point);
     void Count(int source, int delta);
     bool IsFull() const;
     bool TooMany(int dropped);
@@ -96,11 +99,14 @@ class LevelGenerate : public _BaseBehaviour, public ILevelGenerate {
     std::vector<std::pair<int, int>> m_DictAmount;  ///< source index -> balls, in insertion order
     std::vector<Candidate> m_ListBallGenerate;
     std::vector<Dropped> m_Dropped;
+    std::vector<std::string> m_Draws;
+    std::vector<int> m_TakenOut;
     int m_SourceIndex = 0;
     int m_LastBall = -1;  ///< source index of the last dropped ball
     int m_Lost = 0;
     float m_Simulated = 0.f;
     std::optional<float> m_CheckLineY;
+    bool m_LineMoved = false;  ///< the tube counts as full once its line was moved
     std::string m_Error;
     engine::Coroutine m_GenerateLevelCorou;
     int m_LevelsDone = 0;
