@@ -31,12 +31,14 @@ constexpr const char* USAGE =
     "  --settle-time S   seconds each ball settles (1)  --check-time S  pause after a full tube, live runs (0.1)\n"
     "  --seed N          random seed (1)                --jobs N      worker processes (all cores)\n"
     "  --out DIR         writes DIR/levels.json (level configurations) and DIR/witnesses.json\n"
-    "  --export FILE     the export text is appended here (Level.txt)\n";
+    "  --export FILE     the export text is appended here (Level.txt)\n"
+    "  --proven          each level is lowered until its witness, replayed, wins at rest\n";
 
 struct GenerateArgs {
     GenerateSettings settings;
     int jobs = WorkerPool::Cores();
     std::string out, exportFile = ExportLevel::DEFAULT_FILE, assets;
+    bool proven = false;
 };
 
 bool ParseNumber(const std::string& text, double& out) {
@@ -49,8 +51,9 @@ bool ParseNumber(const std::string& text, double& out) {
 std::string ParseArgs(int argc, char** argv, GenerateArgs& a) {
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
-        if (opt == "--full-level" || opt == "--change-checker") {
-            (opt == "--full-level" ? a.settings.isFullLevel : a.settings.isChangeChecker) = true;
+        if (opt == "--full-level" || opt == "--change-checker" || opt == "--proven") {
+            (opt == "--full-level" ? a.settings.isFullLevel : opt == "--proven" ? a.proven : a.settings.isChangeChecker) =
+                true;
             continue;
         }
         if (i + 1 >= argc) return opt + " needs a value";
@@ -81,7 +84,8 @@ std::string WriteOut(const std::filesystem::path& dir, const std::vector<Generat
     for (size_t i = 0; i < levels.size(); ++i) {
         const char* sep = i + 1 < levels.size() ? ",\n" : "\n";
         configs += "  " + LevelConfig::Fields().ToJson(levels[i].config).dump() + sep;
-        const nlohmann::json w = {{"name", levels[i].name}, {"seed", levels[i].seed}, {"drops", levels[i].drops}};
+        const nlohmann::json w = {
+            {"name", levels[i].name}, {"seed", levels[i].seed}, {"drops", levels[i].drops}, {"proven", levels[i].proven}};
         witnesses += "  " + w.dump() + sep;
     }
     std::ofstream(dir / "levels.json") << configs << "]\n";
@@ -94,7 +98,10 @@ std::vector<GeneratedLevel> Generate(const GameContent& content, const ListDataS
     const GeneratorWorld world(sources, a.settings, content.config->physicsSolver);
     const auto answers = WorkerPool::Map(
         size_t(a.settings.numLevelSpawn), a.jobs,
-        [&](size_t i) { return world.Make(a.settings.indexStart + int(i)).ToJson().dump(); },
+        [&](size_t i) {
+            GeneratedLevel level = world.Make(a.settings.indexStart + int(i));
+            return (a.proven ? world.Prove(std::move(level)) : level).ToJson().dump();
+        },
         [&](size_t, const std::string& answer) {
             if (auto level = GeneratedLevel::FromJson(nlohmann::json::parse(answer, nullptr, false)))
                 progress.LevelDone(*level);

@@ -15,6 +15,7 @@ nlohmann::json GeneratedLevel::ToJson() const {
                         {"draws", draws},       {"takenOut", takenOut},
                         {"dropped", dropped}, {"lost", lost},       {"simulated", simulated}};
     if (checkLineY) j["checkLineY"] = *checkLineY;
+    j["proven"] = proven;
     if (!error.empty()) j["error"] = error;
     return j;
 }
@@ -37,8 +38,19 @@ std::optional<GeneratedLevel> GeneratedLevel::FromJson(const nlohmann::json& j) 
         g.simulated = j.at("simulated").get<float>();
         if (j.contains("checkLineY")) g.checkLineY = j["checkLineY"].get<float>();
         g.error = j.value("error", std::string());
+        g.proven = j.value("proven", false);
         return g;
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+void GeneratedLevel::DropLastBall() {
+    if (drops.empty()) return;
+    const size_t config = size_t(drops.back());
+    drops.pop_back();
+    if (config >= this->config.ballConfigs.size() || --this->config.ballConfigs[config].amount > 0) return;
+    // The last of its size: the configuration goes, the witness's indices above it move down.
+    this->config.ballConfigs.erase(this->config.ballConfigs.begin() + long(config));
+    for (int& d : drops) d -= d > int(config) ? 1 : 0;
 }

@@ -27,6 +27,10 @@ struct GeneratedLevel {
     float simulated = 0.f;  ///< seconds of physics
     std::optional<float> checkLineY;  ///< where the line was moved to, when it was
     std::string error;  ///< why the tube could not be filled ("" when it was)
+    bool proven = false;  ///< the witness was replayed and won at rest
+
+    /// Takes the witness's last ball off the level (a level one ball lighter).
+    void DropLastBall();
 
     int TotalBalls() const;
     nlohmann::json ToJson() const;

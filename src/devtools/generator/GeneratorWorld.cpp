@@ -1,6 +1,7 @@
 #include "devtools/generator/GeneratorWorld.h"
 
 #include "devtools/generator/LevelGenerate.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -44,5 +45,36 @@ GeneratedLevel GeneratorWorld::Make(int counter) const {
     generate.countLevelGenerate = counter - 1;
     GeneratedLevel level = generate.GenerateNext();
     Empty();
+    return level;
+}
+
+LevelGenerate::Rest GeneratorWorld::Replay(const LevelConfig& level, uint32_t seed, const std::vector<int>& drops,
+                                           float maxSettle) const {
+    LevelGenerate& generate = Prepare();
+    DataSpawnLevel source;
+    source.levelPrefab = level.levelPrefab;
+    for (const BallConfig& b : level.ballConfigs) source.listBall.push_back(b.ballPrefab);
+    generate.listDataSpawnLevel.listDataSpawnLevel = {source};
+    for (int d : drops) {
+        const bool known = d >= 0 && size_t(d) < level.ballConfigs.size();
+        generate.script.push_back(known ? level.ballConfigs[size_t(d)].ballPrefab.name : "?");
+    }
+    generate.countLevelGenerate = -1;
+    generate.SetSeed(seed);
+    engine::Random::InitState(seed);
+    generate.SpawnLevel();
+    generate.FillTube();
+    LevelGenerate::Rest rest = generate.JudgeAtRest(maxSettle);
+    rest.won = rest.won && generate.scriptDone();
+    Empty();
+    return rest;
+}
+
+GeneratedLevel GeneratorWorld::Prove(GeneratedLevel level, int tries) const {
+    for (int i = 0; level.error.empty() && !level.drops.empty(); ++i) {
+        level.proven = Replay(level.config, level.seed, level.drops).won;
+        if (level.proven || i >= tries) break;
+        level.DropLastBall();
+    }
     return level;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Log.h"
 #include "engine/time/Time.h"
@@ -16,6 +17,7 @@
 #include "gameplay/Checker.h"
 #include "gameplay/Level.h"
 #include "util/RandomHelper.h"
+#include "util/SeededDraw.h"
 
 using engine::Vector3;
 
@@ -36,6 +38,8 @@ bool ParseWhole(const std::string& text, T& out) {
     }
     return true;
 }
+
+constexpr uint32_t DRAW_STREAM = 0x5EEDD0A7u;
 
 float Top(const engine::Transform& t) {
     return t.position().y + 0.5f * t.lossyScale().y;
@@ -95,6 +99,8 @@ void LevelGenerate::SpawnLevel() {
     m_Simulated = 0.f;
     m_CheckLineY.reset();
     m_LineMoved = false;
+    m_ScriptAt = 0;
+    m_Draw.seed(m_Seed ^ DRAW_STREAM);
     m_Error.clear();
     if (Level* old = m_CurrentLevel.Get()) {
         old->gameObject().SetActive(false);
@@ -154,9 +160,21 @@ void LevelGenerate::DestroyBallOut(int index) {
     ++m_Lost;
 }
 
+int LevelGenerate::NextCandidate() {
+    if (script.empty()) return Korvo::SeededDraw::Range(m_Draw, 0, int(m_ListBallGenerate.size()));
+    if (m_ScriptAt >= script.size()) return -1;
+    const std::string& name = script[m_ScriptAt++];
+    for (size_t k = 0; k < m_ListBallGenerate.size(); ++k) {
+        if (m_DataSpawnLevel.listBall[size_t(m_ListBallGenerate[k].source)].name == name) return int(k);
+    }
+    m_Error = "the witness names " + name + ", which the source does not drop";
+    return -1;
+}
+
 bool LevelGenerate::DropBall() {
     if (m_LineMoved || IsFull() || !m_CurrentLevel || m_ListBallGenerate.empty()) return false;
-    const int k = Korvo::RandomHelper::Range(0, int(m_ListBallGenerate.size()));
+    const int k = NextCandidate();
+    if (k < 0) return false;
     const Candidate& candidate = m_ListBallGenerate[size_t(k)];
     // Balls carry the source index: a candidate taken out never shifts another size's count.
     Ball* ball = m_CurrentLevel->SpawnBallGenerateLevel(*candidate.ball->GetComponent<Ball>(), candidate.source);
@@ -253,7 +271,7 @@ GeneratedLevel LevelGenerate::FinishLevel() {
     out.counter = countLevelGenerate;
     out.source = m_SourceIndex;
     out.name = m_DataSpawnLevel.levelPrefab.name + "_" + std::to_string(countLevelGenerate);
-    out.seed = LevelSeed(settings.seed, countLevelGenerate);
+    out.seed = m_Seed;
     out.error = m_Error;
     out.lost = m_Lost;
     out.simulated = m_Simulated;
@@ -297,13 +315,18 @@ GeneratedLevel LevelGenerate::GenerateNext() {
         failed.error = error;
         return failed;
     }
-    engine::Random::InitState(LevelSeed(settings.seed, countLevelGenerate + 1));
+    m_Seed = LevelSeed(settings.seed, countLevelGenerate + 1);
+    engine::Random::InitState(m_Seed);
     SpawnLevel();
-    int dropped = 0;
-    while (m_Error.empty() && DropBall() && !TooMany(++dropped)) Settle();
+    FillTube();
     GeneratedLevel out = FinishLevel();
     if (onLevel) onLevel(out);
     return out;
+}
+
+void LevelGenerate::FillTube() {
+    int dropped = 0;
+    while (m_Error.empty() && DropBall() && !TooMany(++dropped)) Settle();
 }
 
 float LevelGenerate::timeGenerate() const {
@@ -334,7 +357,8 @@ engine::Routine LevelGenerate::IE_GenerateLevel() {
         co_return;
     }
     for (int i = 0; i < settings.numLevelSpawn; ++i) {
-        engine::Random::InitState(LevelSeed(settings.seed, countLevelGenerate + 1));
+        m_Seed = LevelSeed(settings.seed, countLevelGenerate + 1);
+        engine::Random::InitState(m_Seed);
         SpawnLevel();
         co_await engine::NextFrame();  // the new tube's line takes its place
         int dropped = 0;
@@ -356,4 +380,35 @@ engine::Routine LevelGenerate::IE_GenerateLevel() {
     }
     m_EndTime = engine::Time::realtimeSinceStartup();
     m_GenerateLevelCorou = {};
+}
+
+std::string LevelGenerate::Rest::Describe() const {
+    return std::string(won ? "won" : "lost") + ": " + std::to_string(balls) + " balls, " + std::to_string(outside) +
+           " outside, " + std::to_string(above) + " above the line" + (touching ? ", touching it" : "") +
+           (settled ? "" : ", still moving");
+}
+
+LevelGenerate::Rest LevelGenerate::JudgeAtRest(float maxSettle) {
+    Rest rest;
+    const int steps = int(std::ceil(maxSettle / STEP));
+    for (int i = 0; i < steps && !rest.settled; ++i) {
+        engine::Physics::Simulate(STEP);
+        rest.simulated += STEP;
+        rest.settled = std::all_of(m_Dropped.begin(), m_Dropped.end(), [](const Dropped& d) {
+            engine::Rigidbody* body = d.ball ? d.ball->rigidbody() : nullptr;
+            return !body || !d.ball->gameObject().activeInHierarchy() || body->IsSleeping();
+        });
+    }
+    for (const Dropped& d : m_Dropped) {
+        if (!d.ball || !d.ball->gameObject().activeInHierarchy()) {
+            ++rest.outside;
+            continue;
+        }
+        ++rest.balls;
+        if (!d.ball->IsInTube()) ++rest.outside;
+        else if (!d.ball->IsTrigger()) ++rest.above;
+    }
+    rest.touching = IsFull();
+    rest.won = rest.balls > 0 && rest.outside == 0 && rest.above == 0 && !rest.touching;
+    return rest;
 }

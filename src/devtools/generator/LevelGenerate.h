@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@ class LevelGenerate : public _BaseBehaviour, public ILevelGenerate {
     engine::Vector3 leftPoint{0.f}, rightPoint{0.f}, abovePoint{0.f}, behindPoint{0.f};
     GenerateSettings settings;
     ListDataSpawnLevel listDataSpawnLevel;
+    /// When set, the balls are dropped in this order (template names) instead of drawn: a
+    /// witness replayed. Dropping ends when it runs out.
+    std::vector<std::string> script;
     /// Called with each finished level (live runs and GenerateLevels).
     std::function<void(const GeneratedLevel&)> onLevel;
 
@@ -54,6 +58,10 @@ class LevelGenerate : public _BaseBehaviour, public ILevelGenerate {
 
     /// Replaces the current tube with the next source's tube.
     void SpawnLevel();
+    /// Drops and settles balls until the tube is full (or the script ran out).
+    void FillTube();
+    /// The seed of the level's random stream (set before SpawnLevel when run by hand).
+    void SetSeed(uint32_t seed) { m_Seed = seed; }
     /// One tube by hand, as GenerateNext runs it: DropBall (false once the tube is full),
     /// Settle (the physics stepped, then the checks), and FinishLevel for the result.
     bool DropBall();
@@ -65,6 +73,20 @@ class LevelGenerate : public _BaseBehaviour, public ILevelGenerate {
     bool SetAmountOfLevelGenerate(const std::string& text);
     bool SetCheckTime(const std::string& text);
     bool SetTimeSpawnBall(const std::string& text);
+
+    /// How the balls in the tube end up once at rest (at most `maxSettle` more seconds),
+    /// judged as the game judges a win: all in the tube, below the line, none touching it.
+    struct Rest {
+        bool won = false;
+        bool settled = false;
+        int balls = 0, outside = 0, above = 0;
+        bool touching = false;
+        float simulated = 0.f;
+        std::string Describe() const;
+    };
+    Rest JudgeAtRest(float maxSettle);
+    /// Every ball of the script was dropped.
+    bool scriptDone() const { return m_ScriptAt >= script.size() && m_Error.empty(); }
 
     /// The tube being filled (null between runs).
     Level* currentLevel() const { return m_CurrentLevel.Get(); }
@@ -92,6 +114,7 @@ class LevelGenerate : public _BaseBehaviour, public ILevelGenerate {
     void Count(int source, int delta);
     bool IsFull() const;
     bool TooMany(int dropped);
+    int NextCandidate();  ///< -1 when a witness ran out or names no candidate
     engine::Routine IE_GenerateLevel();
 
     DataSpawnLevel m_DataSpawnLevel;
@@ -102,6 +125,9 @@ class LevelGenerate : public _BaseBehaviour, public ILevelGenerate {
     std::vector<std::string> m_Draws;
     std::vector<int> m_TakenOut;
     int m_SourceIndex = 0;
+    size_t m_ScriptAt = 0;
+    uint32_t m_Seed = 0;
+    std::mt19937 m_Draw;  ///< the size draws: a stream of their own, so a replay drops alike
     int m_LastBall = -1;  ///< source index of the last dropped ball
     int m_Lost = 0;
     float m_Simulated = 0.f;

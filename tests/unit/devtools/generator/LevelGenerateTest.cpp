@@ -142,6 +142,41 @@ TEST_F(GeneratorFixture, SerialAndParallelRunsGiveTheSameLevels) {
     EXPECT_NE(serial[0], serial[2]) << "levels of one source differ by their counter";
 }
 
+// The witness drops the same balls from the same stream: the tube fills as it did.
+TEST_F(GeneratorFixture, AWitnessReplaysTheTubeAsItWasFilled) {
+    ASSERT_EQ(Load(), "");
+    sources.listDataSpawnLevel = {Source("Tube A", {"Ball XL", "Ball M", "Ball S"})};
+    const GeneratorWorld world(sources, settings, solver);
+    const GeneratedLevel level = world.Make(2);
+    ExpectConsistent(level);
+    const LevelGenerate::Rest rest = world.Replay(level.config, level.seed, level.drops);
+    EXPECT_EQ(rest.balls, level.TotalBalls()) << rest.Describe();
+    EXPECT_EQ(rest.outside, 0);
+
+    const GeneratedLevel proven = world.Prove(level);
+    EXPECT_TRUE(proven.proven);
+    EXPECT_LE(proven.TotalBalls(), level.TotalBalls());
+    EXPECT_TRUE(world.Replay(proven.config, proven.seed, proven.drops).won);
+    EXPECT_FALSE(world.Replay(proven.config, proven.seed, {int(proven.config.ballConfigs.size())}).won)
+        << "a witness naming no ball of the level proves nothing";
+}
+
+TEST(GeneratedLevelTest, DroppingTheLastBallOfASizeRemovesItsConfiguration) {
+    GeneratedLevel level;
+    level.config.ballConfigs = {{2, TemplateRef{"Ball S"}}, {1, TemplateRef{"Ball XL"}}, {1, TemplateRef{"Ball M"}}};
+    level.config.levelPrefab.name = "Level 1";
+    level.drops = {0, 2, 0, 1};
+    level.DropLastBall();
+    EXPECT_EQ(level.drops, (std::vector<int>{0, 1, 0}));
+    ASSERT_EQ(level.config.ballConfigs.size(), 2u);
+    EXPECT_EQ(level.config.ballConfigs[1].ballPrefab.name, "Ball M");
+    level.DropLastBall();
+    EXPECT_EQ(level.config.ballConfigs[0].amount, 1);
+    const auto back = GeneratedLevel::FromJson(level.ToJson());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ToJson(), level.ToJson());
+}
+
 TEST(LevelGenerateInputsTest, TextThatDoesNotParseLeavesTheValue) {
     struct Case {
         const char* text;
