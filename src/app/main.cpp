@@ -5,6 +5,7 @@
 #include "app/AssetsDir.h"
 #include "app/GenerateCommand.h"
 #include "app/ImportCsvCommand.h"
+#include "app/MeasureCommand.h"
 #include "engine/time/Settings.h"
 
 namespace {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     // The makers' commands take their own options.
     if (argc > 1 && std::string(argv[1]) == "generate") return app::RunGenerate(argc - 1, argv + 1);
     if (argc > 1 && std::string(argv[1]) == "import-csv") return app::RunImportCsv(argc - 1, argv + 1);
+    if (argc > 1 && std::string(argv[1]) == "measure") return app::RunMeasure(argc - 1, argv + 1);
     app::AppOptions options;
     if (int code = app::ParseOptions(argc, argv, options); code >= 0) return code;
     engine::Settings::Set("app.seed", std::to_string(options.seed));

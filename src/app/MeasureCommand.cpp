@@ -1,0 +1,173 @@
+#include "app/MeasureCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/AppModes.h"
+#include "app/AssetsDir.h"
+#include "devtools/generator/WorkerPool.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Log.h"
+#include "scene/DifficultyTable.h"
+#include "scene/GameContent.h"
+#include "scene/LevelFitCheck.h"
+
+namespace app {
+namespace {
+
+constexpr const char* USAGE =
+    "usage: plumbix measure [--orders N] [--jobs N] [--assets DIR] [--difficulty-csv FILE]\n"
+    "  per level of the normal set: the share of uniformly random drop orders (one ball at a time,\n"
+    "  no helps) that end with a ball on or above the line, or out of the tube, once settled.\n"
+    "  --difficulty-csv FILE  writes the difficulty table ranked by that share (for import-csv)\n";
+
+struct MeasureArgs {
+    int orders = 20, jobs = WorkerPool::Cores();
+    std::string assets, difficultyCsv;
+};
+
+std::string ParseArgs(int argc, char** argv, MeasureArgs& a) {
+    for (int i = 1; i + 1 < argc || (i < argc && std::string(argv[i]) == "--help"); i += 2) {
+        const std::string opt = argv[i], value = i + 1 < argc ? argv[i + 1] : "";
+        if (opt == "--assets") a.assets = value;
+        else if (opt == "--difficulty-csv") a.difficultyCsv = value;
+        else if ((opt == "--orders" || opt == "--jobs") && std::atoi(value.c_str()) > 0)
+            (opt == "--orders" ? a.orders : a.jobs) = std::atoi(value.c_str());
+        else return "unknown option or value: " + opt + " " + value;
+    }
+    return argc % 2 == 0 ? "every option needs a value" : "";
+}
+
+struct Measured {
+    std::string list;
+    size_t index;
+    const LevelConfig* level;
+    int lost = 0;
+};
+
+int Balls(const LevelConfig& level) {
+    int n = 0;
+    for (const BallConfig& b : level.ballConfigs) n += b.amount;
+    return n;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+}
+
+// Spearman's rank correlation of two equally long series (ties share their mean rank).
+double RankCorrelation(const std::vector<double>& x, const std::vector<double>& y) {
+    auto ranks = [](const std::vector<double>& v) {
+        std::vector<size_t> order(v.size());
+        for (size_t i = 0; i < v.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return v[a] < v[b]; });
+        std::vector<double> r(v.size());
+        for (size_t i = 0; i < order.size();) {
+            size_t j = i;
+            while (j + 1 < order.size() && v[order[j + 1]] == v[order[i]]) ++j;
+            for (size_t k = i; k <= j; ++k) r[order[k]] = 0.5 * double(i + j);
+            i = j + 1;
+        }
+        return r;
+    };
+    const std::vector<double> rx = ranks(x), ry = ranks(y);
+    const double n = double(x.size());
+    double mx = 0, my = 0, sxy = 0, sxx = 0, syy = 0;
+    for (size_t i = 0; i < x.size(); ++i) mx += rx[i] / n, my += ry[i] / n;
+    for (size_t i = 0; i < x.size(); ++i) {
+        sxy += (rx[i] - mx) * (ry[i] - my);
+        sxx += (rx[i] - mx) * (rx[i] - mx);
+        syy += (ry[i] - my) * (ry[i] - my);
+    }
+    return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0;
+}
+
+void Measure(const LevelFitCheck& check, std::vector<Measured>& levels, const MeasureArgs& a) {
+    const size_t runs = levels.size() * size_t(a.orders);
+    const auto answers = WorkerPool::Map(runs, a.jobs, [&](size_t job) {
+        const Measured& m = levels[job / size_t(a.orders)];
+        const uint32_t seed = uint32_t(job % size_t(a.orders)) + 1;
+        return check.Check(*m.level, FitOptions::Order::Shuffled, false, LevelFitCheck::NO_SHAPE_SET, seed)
+                       .result.Won()
+                   ? std::string("won")
+                   : std::string("lost");
+    });
+    for (size_t job = 0; job < answers.size(); ++job) levels[job / size_t(a.orders)].lost += answers[job] != "won";
+}
+
+// Where each main level first appears in the difficulty table (its place in the run of levels).
+std::vector<double> TablePlaces(const LevelDatabase& db, size_t mains) {
+    const int tutorial = int(db.levelNormal.listTutorial.size());
+    std::vector<double> place(mains, double(DifficultyTable::ENTRIES));
+    const auto& table = db.dataConvertLevel.listParams;
+    for (size_t i = table.size(); i-- > 0;) {
+        const int main = table[i].Old_Level - tutorial - 1;
+        if (main >= 0 && size_t(main) < mains) place[size_t(main)] = double(i);
+    }
+    return place;
+}
+
+void Report(const std::vector<Measured>& levels, const LevelDatabase& db, const MeasureArgs& a) {
+    std::vector<double> mainShares;
+    for (const Measured& m : levels) {
+        const double share = double(m.lost) / a.orders;
+        if (m.list == "main") mainShares.push_back(share);
+        std::printf("%-9s %2zu  %-9s %3d balls  random orders lost %3.0f %% (%d/%d)\n", m.list.c_str(), m.index + 1,
+                    m.level->levelPrefab.name.c_str(), Balls(*m.level), 100 * share, m.lost, a.orders);
+    }
+    const std::vector<double> first50(mainShares.begin(), mainShares.begin() + long(std::min<size_t>(50, mainShares.size())));
+    std::vector<double> places = TablePlaces(db, first50.size());
+    std::printf("measure: main levels 1-%zu: median share lost %.0f %%; rank correlation with the difficulty table %.2f\n",
+                first50.size(), 100 * Median(first50), RankCorrelation(places, first50));
+}
+
+}  // namespace
+
+int RunMeasure(int argc, char** argv) {
+    MeasureArgs a;
+    if (const std::string error = ParseArgs(argc, argv, a); !error.empty()) {
+        std::cerr << "plumbix measure: " << error << '\n' << USAGE;
+        return EXIT_USAGE;
+    }
+    std::string error;
+    const std::filesystem::path assets = FindAssets(a.assets, &error);
+    engine::Log::SetFilter(engine::LogLevel::Error);
+    GameContent content;
+    if (assets.empty()) {
+        std::cerr << "plumbix measure: " << error << '\n';
+        return EXIT_USAGE;
+    }
+    if (auto loadError = content.Load(assets)) {
+        std::cerr << "plumbix measure: " << loadError->what() << '\n';
+        return EXIT_NO_GAME;
+    }
+    const LevelDatabase& db = content.config->levelDatabase;
+    std::vector<Measured> levels;
+    for (size_t i = 0; i < db.levelNormal.listTutorial.size(); ++i)
+        levels.push_back({"tutorial", i, &db.levelNormal.listTutorial[i]});
+    for (size_t i = 0; i < db.levelNormal.listLevel.size(); ++i) levels.push_back({"main", i, &db.levelNormal.listLevel[i]});
+    const LevelFitCheck check(*content.config);
+    Measure(check, levels, a);
+    Report(levels, db, a);
+    if (!a.difficultyCsv.empty()) {
+        std::vector<float> share;
+        for (const Measured& m : levels) {
+            if (m.list == "main") share.push_back(float(m.lost) / float(a.orders));
+        }
+        std::ofstream(a.difficultyCsv) << DifficultyTable::Csv(
+            DifficultyTable::Build(int(db.levelNormal.listTutorial.size()), share));
+        std::printf("measure: difficulty table ranked by share lost written to %s\n", a.difficultyCsv.c_str());
+    }
+    engine::SceneManager::ResetAll();
+    return EXIT_OK;
+}
+
+}  // namespace app
