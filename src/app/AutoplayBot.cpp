@@ -87,6 +87,26 @@ void AutoplayBot::WaitForRest() {
     }
 }
 
+bool AutoplayBot::UseHelp(LevelOutcome& outcome) {
+    if (m_tryUndos < MAX_UNDOS_PER_LEVEL && ClickIfReady(UNDO_BUTTON)) {
+        ++m_tryUndos;
+        ++outcome.undos;
+        return true;
+    }
+    if (m_tryShakes < MAX_SHAKES_PER_LEVEL && ClickIfReady(SHAKE_BUTTON)) {
+        ++m_tryShakes;
+        ++outcome.shakes;
+        return true;
+    }
+    if (outcome.restarts < MAX_RESTARTS_PER_LEVEL && ClickIfReady(RESTART_BUTTON)) {
+        ++outcome.restarts;
+        m_tryUndos = m_tryShakes = 0;
+        m_serial = -1;  // the level is built anew: follow the new one
+        return true;
+    }
+    return false;
+}
+
 AutoplayBot::Progress AutoplayBot::OnEndScreen(const LevelView& level, LevelOutcome& outcome) {
     const bool won = level.stateGame == "GameEnd";
     outcome.result = won ? "won" : "lost";
@@ -105,7 +125,7 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
     }
     if (m_serial < 0) {
         m_serial = level->serial;
-        outcome.level = level->number;
+        if (outcome.restarts == 0) outcome.level = level->number;
     }
     if (level->serial != m_serial) return Progress::NextLevel;
     if (level->stateGame != "Play") {
@@ -113,8 +133,7 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
         return OnEndScreen(*level, outcome);
     }
     const bool overLine = !level->touching.empty();
-    if (overLine && outcome.undos < MAX_UNDOS_PER_LEVEL && ClickIfReady(UNDO_BUTTON)) {
-        ++outcome.undos;
+    if (overLine && UseHelp(outcome)) {
         m_idle = 0;
         m_overLineSince = -1;
         WaitForRest();
@@ -155,6 +174,7 @@ LevelOutcome AutoplayBot::PlayLevel() {
     m_overLineSince = -1;
     m_deadline = m_options.levelTimeLimit;
     m_serial = -1;
+    m_tryUndos = m_tryShakes = 0;
     Progress progress = Progress::Playing;
     while (progress == Progress::Playing && m_elapsed < m_deadline) progress = Act(outcome);
     if (progress != Progress::NextLevel && outcome.result != "unfinished") {
@@ -184,8 +204,9 @@ void AutoplayBot::PlayFor(double seconds) {
 
 std::string AutoplayBot::Describe(const LevelOutcome& o) {
     char line[160];
-    std::snprintf(line, sizeof line, "level %3d  balls %3d  %-10s %8.1f s sim %8.0f ms", o.level, o.balls,
-                  o.result.c_str(), o.simulatedSeconds, o.realMilliseconds);
+    std::snprintf(line, sizeof line, "level %3d  balls %3d  %-10s %8.1f s sim %8.0f ms  undo %d shake %d restart %d",
+                  o.level, o.balls, o.result.c_str(), o.simulatedSeconds, o.realMilliseconds, o.undos, o.shakes,
+                  o.restarts);
     return line;
 }
 

@@ -14,6 +14,8 @@ struct LevelOutcome {
     int level = 0;
     int balls = 0;  ///< balls it dropped (undone ones dropped again count again)
     int undos = 0;
+    int shakes = 0;
+    int restarts = 0;
     std::string result;  ///< "won", "lost" or "unfinished"
     double simulatedSeconds = 0;
     double realMilliseconds = 0;
@@ -31,7 +33,9 @@ class AutoplayBot {
         /// no undo left, or on an end screen that offers no way on: the level stops there.
         double stuckAfter = 30;
     };
-    static constexpr int MAX_UNDOS_PER_LEVEL = 3;
+    static constexpr int MAX_UNDOS_PER_LEVEL = 3;  ///< per try; a restart is a new try
+    static constexpr int MAX_SHAKES_PER_LEVEL = 2;
+    static constexpr int MAX_RESTARTS_PER_LEVEL = 2;
     /// A ball moving slower than this (units/s) is at rest.
     static constexpr float REST_SPEED = 0.15f;
     /// Longest wait for a dropped ball to come to rest.
@@ -46,6 +50,8 @@ class AutoplayBot {
     /// The main-menu layer hides the spawn buttons until tap-to-play.
     static constexpr const char* START_BUTTONS[] = {"btnTapPlay"};
     static constexpr const char* UNDO_BUTTON = "btnUndo";
+    static constexpr const char* SHAKE_BUTTON = "btnShakeTube";
+    static constexpr const char* RESTART_BUTTON = "btnRestart";
 
     explicit AutoplayBot(GameSession& session) : AutoplayBot(session, Options{}) {}
     AutoplayBot(GameSession& session, const Options& options)
@@ -74,6 +80,8 @@ class AutoplayBot {
     template <size_t N>
     bool ClickFirst(const char* const (&names)[N]);
     void WaitForRest();
+    /// With balls on the line: undo first, then shake the tube, then restart the level.
+    bool UseHelp(LevelOutcome& outcome);
     bool ClickIfReady(const char* name);
     void Frames(int count);
 
@@ -85,6 +93,7 @@ class AutoplayBot {
     double m_idle = 0;            ///< simulated seconds waited with nothing left to drop
     double m_overLineSince = -1;  ///< when balls at rest last began to touch the line
     int m_serial = -1;            ///< the level followed, -1 before it exists
+    int m_tryUndos = 0, m_tryShakes = 0;  ///< helps used since the level was (re)started
 };
 
 }  // namespace app
