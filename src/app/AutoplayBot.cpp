@@ -13,9 +13,12 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 
-int FirstButtonWithBalls(const std::vector<SpawnButtonView>& buttons) {
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].active && buttons[i].ballCount > 0) return int(i);
+// The first button with balls from `start` on, going `step` along the row (wrapping round).
+int ButtonWithBalls(const std::vector<SpawnButtonView>& buttons, int start = 0, int step = 1) {
+    const int n = int(buttons.size());
+    for (int k = 0; k < n; ++k) {
+        const int i = ((start + k * step) % n + n) % n;
+        if (buttons[size_t(i)].active && buttons[size_t(i)].ballCount > 0) return i;
     }
     return -1;
 }
@@ -87,6 +90,16 @@ void AutoplayBot::WaitForRest() {
     }
 }
 
+// A restarted level is tried another way, as a player would: big balls first, then small
+// balls first, then one of each in turn.
+int AutoplayBot::PickButton(const std::vector<SpawnButtonView>& buttons, int restarts) {
+    const int n = int(buttons.size());
+    if (restarts % 3 == 0) return ButtonWithBalls(buttons);
+    if (restarts % 3 == 1) return ButtonWithBalls(buttons, n - 1, -1);
+    m_lastButton = ButtonWithBalls(buttons, m_lastButton + 1);
+    return m_lastButton;
+}
+
 bool AutoplayBot::UseHelp(LevelOutcome& outcome) {
     if (m_tryUndos < MAX_UNDOS_PER_LEVEL && ClickIfReady(UNDO_BUTTON)) {
         ++m_tryUndos;
@@ -101,6 +114,7 @@ bool AutoplayBot::UseHelp(LevelOutcome& outcome) {
     if (outcome.restarts < MAX_RESTARTS_PER_LEVEL && ClickIfReady(RESTART_BUTTON)) {
         ++outcome.restarts;
         m_tryUndos = m_tryShakes = 0;
+        m_lastButton = -1;
         m_serial = -1;  // the level is built anew: follow the new one
         return true;
     }
@@ -149,7 +163,7 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
         return Progress::Stuck;
     }
     const std::vector<SpawnButtonView> buttons = m_session.Buttons();
-    const int button = FirstButtonWithBalls(buttons);
+    const int button = PickButton(buttons, outcome.restarts);
     if (button < 0 && NoneShown(buttons) && ClickFirst(START_BUTTONS)) return Progress::Playing;
     if (button < 0) {
         // Every ball is in: the win check decides, unless the tube stays over the line.

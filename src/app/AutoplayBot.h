@@ -1,6 +1,7 @@
 #pragma once
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "app/PointerDriver.h"
 
@@ -8,6 +9,7 @@ namespace app {
 
 class GameSession;
 struct LevelView;
+struct SpawnButtonView;
 
 /// How one level went for the bot.
 struct LevelOutcome {
@@ -35,7 +37,7 @@ class AutoplayBot {
     };
     static constexpr int MAX_UNDOS_PER_LEVEL = 3;  ///< per try; a restart is a new try
     static constexpr int MAX_SHAKES_PER_LEVEL = 2;
-    static constexpr int MAX_RESTARTS_PER_LEVEL = 2;
+    static constexpr int MAX_RESTARTS_PER_LEVEL = 3;
     /// A ball moving slower than this (units/s) is at rest.
     static constexpr float REST_SPEED = 0.15f;
     /// Longest wait for a dropped ball to come to rest.
@@ -82,6 +84,7 @@ class AutoplayBot {
     void WaitForRest();
     /// With balls on the line: undo first, then shake the tube, then restart the level.
     bool UseHelp(LevelOutcome& outcome);
+    int PickButton(const std::vector<SpawnButtonView>& buttons, int restarts);
     bool ClickIfReady(const char* name);
     void Frames(int count);
 
@@ -94,6 +97,7 @@ class AutoplayBot {
     double m_overLineSince = -1;  ///< when balls at rest last began to touch the line
     int m_serial = -1;            ///< the level followed, -1 before it exists
     int m_tryUndos = 0, m_tryShakes = 0;  ///< helps used since the level was (re)started
+    int m_lastButton = -1;                ///< the button tapped last when taking turns
 };
 
 }  // namespace app

@@ -11,6 +11,7 @@
 
 #include "app/AppModes.h"
 #include "app/AssetsDir.h"
+#include "app/BotMeasure.h"
 #include "devtools/generator/WorkerPool.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Log.h"
@@ -22,13 +23,16 @@ namespace app {
 namespace {
 
 constexpr const char* USAGE =
-    "usage: plumbix measure [--orders N] [--jobs N] [--assets DIR] [--difficulty-csv FILE]\n"
+    "usage: plumbix measure [--orders N] [--jobs N] [--assets DIR] [--difficulty-csv FILE] [--bot 1]\n"
     "  per level of the normal set: the share of uniformly random drop orders (one ball at a time,\n"
     "  no helps) that end with a ball on or above the line, or out of the tube, once settled.\n"
-    "  --difficulty-csv FILE  writes the difficulty table ranked by that share (for import-csv)\n";
+    "  --difficulty-csv FILE  writes the difficulty table ranked by that share (for import-csv)\n"
+    "  --bot 1                also the autoplay bot on each main level, with the helps it uses\n"
+    "  --orders 0             the bot only\n";
 
 struct MeasureArgs {
     int orders = 20, jobs = WorkerPool::Cores();
+    bool bot = false;
     std::string assets, difficultyCsv;
 };
 
@@ -37,8 +41,9 @@ std::string ParseArgs(int argc, char** argv, MeasureArgs& a) {
         const std::string opt = argv[i], value = i + 1 < argc ? argv[i + 1] : "";
         if (opt == "--assets") a.assets = value;
         else if (opt == "--difficulty-csv") a.difficultyCsv = value;
-        else if ((opt == "--orders" || opt == "--jobs") && std::atoi(value.c_str()) > 0)
-            (opt == "--orders" ? a.orders : a.jobs) = std::atoi(value.c_str());
+        else if (opt == "--bot") a.bot = value == "1";
+        else if (opt == "--orders" && std::atoi(value.c_str()) >= 0) a.orders = std::atoi(value.c_str());
+        else if (opt == "--jobs" && std::atoi(value.c_str()) > 0) a.jobs = std::atoi(value.c_str());
         else return "unknown option or value: " + opt + " " + value;
     }
     return argc % 2 == 0 ? "every option needs a value" : "";
@@ -91,6 +96,7 @@ double RankCorrelation(const std::vector<double>& x, const std::vector<double>& 
 }
 
 void Measure(const LevelFitCheck& check, std::vector<Measured>& levels, const MeasureArgs& a) {
+    if (a.orders <= 0) return;
     const size_t runs = levels.size() * size_t(a.orders);
     const auto answers = WorkerPool::Map(runs, a.jobs, [&](size_t job) {
         const Measured& m = levels[job / size_t(a.orders)];
@@ -118,15 +124,35 @@ std::vector<double> TablePlaces(const LevelDatabase& db, size_t mains) {
 void Report(const std::vector<Measured>& levels, const LevelDatabase& db, const MeasureArgs& a) {
     std::vector<double> mainShares;
     for (const Measured& m : levels) {
-        const double share = double(m.lost) / a.orders;
+        const double share = a.orders > 0 ? double(m.lost) / a.orders : 0;
         if (m.list == "main") mainShares.push_back(share);
         std::printf("%-9s %2zu  %-9s %3d balls  random orders lost %3.0f %% (%d/%d)\n", m.list.c_str(), m.index + 1,
                     m.level->levelPrefab.name.c_str(), Balls(*m.level), 100 * share, m.lost, a.orders);
     }
     const std::vector<double> first50(mainShares.begin(), mainShares.begin() + long(std::min<size_t>(50, mainShares.size())));
     std::vector<double> places = TablePlaces(db, first50.size());
+    if (a.orders <= 0) return;
     std::printf("measure: main levels 1-%zu: median share lost %.0f %%; rank correlation with the difficulty table %.2f\n",
                 first50.size(), 100 * Median(first50), RankCorrelation(places, first50));
+}
+
+// The bot on each main level, reached through its first place in the difficulty table.
+void ReportBot(const std::filesystem::path& assets, const LevelDatabase& db, const MeasureArgs& a) {
+    const std::vector<double> places = TablePlaces(db, std::min<size_t>(50, db.levelNormal.listLevel.size()));
+    std::vector<int> profileLevels;
+    for (double p : places) profileLevels.push_back(int(p) + 1);
+    const std::vector<LevelOutcome> outcomes = PlayEachLevel(assets, profileLevels, a.jobs);
+    int won = 0, helped = 0, undos = 0, shakes = 0, restarts = 0;
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        const LevelOutcome& o = outcomes[i];
+        std::printf("bot main %2zu (level %3d): %s\n", i + 1, profileLevels[i], AutoplayBot::Describe(o).c_str());
+        won += o.result == "won";
+        helped += o.undos + o.shakes + o.restarts > 0;
+        undos += o.undos, shakes += o.shakes, restarts += o.restarts;
+    }
+    std::printf("measure: the bot won %d of %zu main levels (%.0f %%); helps in %d: %d undo, %d shake, %d restart\n", won,
+                outcomes.size(), outcomes.empty() ? 0.0 : 100.0 * won / double(outcomes.size()), helped, undos, shakes,
+                restarts);
 }
 
 }  // namespace
@@ -157,7 +183,8 @@ int RunMeasure(int argc, char** argv) {
     const LevelFitCheck check(*content.config);
     Measure(check, levels, a);
     Report(levels, db, a);
-    if (!a.difficultyCsv.empty()) {
+    if (a.bot) ReportBot(assets, db, a);
+    if (!a.difficultyCsv.empty() && a.orders > 0) {
         std::vector<float> share;
         for (const Measured& m : levels) {
             if (m.list == "main") share.push_back(float(m.lost) / float(a.orders));
