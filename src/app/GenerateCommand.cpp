@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/AppModes.h"
-#include "app/AssetsDir.h"
+#include "app/MakerCommand.h"
 #include "devtools/generator/ExportLevel.h"
 #include "devtools/generator/GenerateProgress.h"
 #include "devtools/generator/GeneratorWorld.h"
@@ -123,23 +123,14 @@ std::vector<GeneratedLevel> Generate(const GameContent& content, const ListDataS
 
 int RunGenerate(int argc, char** argv) {
     GenerateArgs a;
-    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        std::cout << USAGE;
-        return EXIT_OK;
-    }
-    if (const std::string error = ParseArgs(argc, argv, a); !error.empty()) {
-        std::cerr << "plumbix generate: " << error << '\n' << USAGE;
-        return EXIT_USAGE;
-    }
-    std::string error;
-    const std::filesystem::path assets = FindAssets(a.assets, &error);
-    if (assets.empty()) {
-        std::cerr << "plumbix generate: " << error << '\n';
-        return EXIT_USAGE;
-    }
-    engine::Log::SetFilter(engine::LogLevel::Error);
+    const MakerStart start = StartMakerCommand("generate", USAGE, argc, argv, [&](std::string& assets) {
+        const std::string error = ParseArgs(argc, argv, a);
+        assets = a.assets;
+        return error;
+    });
+    if (start.exit >= 0) return start.exit;
     GameContent content;
-    if (auto loadError = content.Load(assets)) {
+    if (auto loadError = content.Load(start.assets)) {
         std::cerr << "plumbix generate: " << loadError->what() << '\n';
         return EXIT_NO_GAME;
     }

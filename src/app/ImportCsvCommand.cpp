@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/AppModes.h"
-#include "app/AssetsDir.h"
+#include "app/MakerCommand.h"
 #include "devtools/import/DifficultyImport.h"
 #include "engine/platform/HttpTransport.h"
 #include "engine/time/Log.h"
@@ -85,17 +85,14 @@ std::string ReadSheet(const std::string& source, std::string& error) {
 
 int RunImportCsv(int argc, char** argv) {
     ImportArgs a;
-    if (const std::string error = ParseArgs(argc, argv, a); !error.empty()) {
-        std::cerr << "plumbix import-csv: " << error << '\n' << USAGE;
-        return EXIT_USAGE;
-    }
+    const MakerStart start = StartMakerCommand("import-csv", USAGE, argc, argv, [&](std::string& assetsOption) {
+        const std::string error = ParseArgs(argc, argv, a);
+        assetsOption = a.assets;
+        return error;
+    });
+    if (start.exit >= 0) return start.exit;
+    const std::filesystem::path& assets = start.assets;
     std::string error;
-    const std::filesystem::path assets = FindAssets(a.assets, &error);
-    if (assets.empty()) {
-        std::cerr << "plumbix import-csv: " << error << '\n';
-        return EXIT_USAGE;
-    }
-    engine::Log::SetFilter(engine::LogLevel::Error);
     const ConfigLoader loader(assets / "config");
     ConfigLoad<LevelConvertDefault> table = loader.Load<LevelConvertDefault>(TABLE_FILE);
     if (!table) {

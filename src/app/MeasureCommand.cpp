@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/AppModes.h"
-#include "app/AssetsDir.h"
+#include "app/MakerCommand.h"
 #include "app/BotMeasure.h"
 #include "devtools/generator/WorkerPool.h"
 #include "engine/core/Scene.h"
@@ -37,7 +37,7 @@ struct MeasureArgs {
 };
 
 std::string ParseArgs(int argc, char** argv, MeasureArgs& a) {
-    for (int i = 1; i + 1 < argc || (i < argc && std::string(argv[i]) == "--help"); i += 2) {
+    for (int i = 1; i + 1 < argc; i += 2) {
         const std::string opt = argv[i], value = i + 1 < argc ? argv[i + 1] : "";
         if (opt == "--assets") a.assets = value;
         else if (opt == "--difficulty-csv") a.difficultyCsv = value;
@@ -159,18 +159,14 @@ void ReportBot(const std::filesystem::path& assets, const LevelDatabase& db, con
 
 int RunMeasure(int argc, char** argv) {
     MeasureArgs a;
-    if (const std::string error = ParseArgs(argc, argv, a); !error.empty()) {
-        std::cerr << "plumbix measure: " << error << '\n' << USAGE;
-        return EXIT_USAGE;
-    }
-    std::string error;
-    const std::filesystem::path assets = FindAssets(a.assets, &error);
-    engine::Log::SetFilter(engine::LogLevel::Error);
+    const MakerStart start = StartMakerCommand("measure", USAGE, argc, argv, [&](std::string& assetsOption) {
+        const std::string error = ParseArgs(argc, argv, a);
+        assetsOption = a.assets;
+        return error;
+    });
+    if (start.exit >= 0) return start.exit;
+    const std::filesystem::path& assets = start.assets;
     GameContent content;
-    if (assets.empty()) {
-        std::cerr << "plumbix measure: " << error << '\n';
-        return EXIT_USAGE;
-    }
     if (auto loadError = content.Load(assets)) {
         std::cerr << "plumbix measure: " << loadError->what() << '\n';
         return EXIT_NO_GAME;
