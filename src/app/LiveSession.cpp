@@ -2,6 +2,8 @@
 
 #include "app/GameHost.h"
 #include "app/GameReadout.h"
+#include "devtools/cheat/CheatCode.h"
+#include "devtools/cheat/ModuleController.h"
 
 namespace app {
 
@@ -44,16 +46,18 @@ std::map<std::string, bool> LiveSession::Popups() const {
     return GameReadout::Popups();
 }
 
-// The advert adapter and the developer menu are not part of this build yet: their entries
-// stay empty and their commands say so.
+// The advert adapter is not part of this build yet: its entries stay empty and its command
+// says so.
 AdsView LiveSession::Ads() const {
     return {};
 }
 std::optional<std::string> LiveSession::SteerAds(const std::string&, const std::string&) {
     return "the advert stand-in is not part of this build";
 }
-std::optional<std::string> LiveSession::Cheat(const std::string&, const std::vector<std::string>&) {
-    return "the developer menu is not part of this build";
+std::optional<std::string> LiveSession::Cheat(const std::string& text, const std::vector<std::string>& args) {
+    _KorvoModules::CheatCode* menu = _KorvoModules::ModuleController::cheatCode();
+    if (!menu) return "the scene has no developer menu";
+    return menu->Run(text, args);
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include "app/GenerateCommand.h"
 #include "app/ImportCsvCommand.h"
 #include "app/MeasureCommand.h"
+#include "app/SettingsFile.h"
+#include "engine/platform/DataDir.h"
 #include "engine/time/Settings.h"
 
 namespace {
@@ -33,6 +35,12 @@ int main(int argc, char** argv) {
     if (options.headless) engine::Settings::Set("app.headless", "true");
     for (const std::string& kv : options.config) engine::Settings::ParseAssignment(kv);
     if (!options.dataDir.empty()) engine::Settings::Set("app.dataDir", options.dataDir);
+    std::optional<std::string> settingsError = app::LoadSettingsFile(engine::DataDir() / app::SETTINGS_FILE);
+    if (!settingsError) settingsError = app::CheckSettings();
+    if (settingsError) {
+        std::cerr << "plumbix: " << *settingsError << '\n';
+        return app::EXIT_USAGE;
+    }
     if (options.headless || !options.screenshot.empty()) SetHeadlessAdvertTimes();
 
     std::string error;

@@ -1,5 +1,7 @@
 #include "analytics/abtest/ABTestController.h"
 
+#include "analytics/abtest/FlagOverrides.h"
+
 #include "engine/time/Log.h"
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
@@ -39,6 +41,8 @@ void ABTestController::BehaviourAwake() {
     UpdateAbValue20201216(0);
     UpdateAbValue20201216(0);
     ReadCurrentTest();
+    // A maker's flag settings have the last word over the tests.
+    Korvo::FlagOverrides::Apply(game);
     if (!m_CurrentTest) return;
     // The developer-menu dropdown for the current test is added by the developer menu.
     UpdateUIAbtest();

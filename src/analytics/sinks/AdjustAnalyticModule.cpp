@@ -36,6 +36,10 @@ AdjustAnalyticModule::AdjustAnalyticModule(const std::string& androidID, const s
 
 AdjustAnalyticModule::~AdjustAnalyticModule() = default;
 
+bool AdjustAnalyticModule::Accepts(const std::string& eventName) const {
+    return !m_IsDisable && DictEvent && DictEvent->contains(eventName);
+}
+
 void AdjustAnalyticModule::PushEvent(const std::string& eventName, float value, AnalyticParamsPtr) {
     if (m_IsDisable || !DictEvent) return;
     auto mapped = DictEvent->find(eventName);

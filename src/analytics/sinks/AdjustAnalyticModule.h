@@ -36,6 +36,9 @@ class AdjustAnalyticModule final : public IAnalyticEvent {
     void SetUserProperty(const std::string&, const std::string&) override {}
     bool IsDisable() const override { return m_IsDisable; }
     void SetIsDisable(bool isDisable) override { m_IsDisable = isDisable; }
+    std::string SinkName() const override { return "Adjust"; }
+    /// Only the events its table maps to Adjust tokens.
+    bool Accepts(const std::string& eventName) const override;
 
     /// The events whose value is revenue in USD.
     void SetListEventRev(std::vector<std::string> list) { m_ListEventRev = std::move(list); }

@@ -22,6 +22,7 @@ class FBAnalyticEvent final : public IAnalyticEvent {
     void SetUserProperty(const std::string&, const std::string&) override {}
     bool IsDisable() const override { return m_IsDisable; }
     void SetIsDisable(bool isDisable) override { m_IsDisable = isDisable; }
+    std::string SinkName() const override { return "Facebook"; }
 
     std::size_t CachedCount() const { return m_ListCachedEvents.size(); }
 

@@ -28,6 +28,7 @@ class FirebaseAnalyticModule final : public IAnalyticEvent {
     void SetUserProperty(const std::string& name, const std::string& property) override;
     bool IsDisable() const override { return m_IsDisable; }
     void SetIsDisable(bool isDisable) override { m_IsDisable = isDisable; }
+    std::string SinkName() const override { return "Firebase"; }
 
     /// Every space and "-" of `name` as "_".
     static std::string FirebaseName(const std::string& name);

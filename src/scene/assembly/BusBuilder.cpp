@@ -3,7 +3,10 @@
 #include <string>
 
 #include "analytics/abtest/ABTestController.h"
+#include "devtools/cheat/CheatCodeController.h"
+#include "devtools/cheat/TestController.h"
 #include "engine/core/GameObject.h"
+#include "engine/time/Settings.h"
 #include "framework/EventController.h"
 #include "framework/StaticObjectsContainer.h"
 #include "game/profile/DataController.h"
@@ -45,6 +48,11 @@ engine::GameObject* BuildBus(const GameAssets& assets, int startLevel) {
     AddController<GameplayTracking>(*bus, "GameplayTracking");
     // After the game flow: the HUD reads the new level on "GamePlay.GAME_INIT".
     AddController<UIController>(*bus, "UIController");
+    AddController<_KorvoModules::CheatCodeController>(*bus, "CheatCodeController");
+    // A developer's tool (the space key reloads the scene): off unless a setting asks for it.
+    AddController<_KorvoModules::TestController>(*bus, "TestController")
+        ->gameObject()
+        .SetActive(engine::Settings::GetBool(_KorvoModules::TestController::ACTIVE_SETTING, false));
     return bus;
 }
 

@@ -16,7 +16,9 @@ struct GameAssets;
 ///     loads the profile)
 ///   EventController: ABTestController (sets the feature flags from both), StartLevel,
 ///     GameController (its start step raises the first "GamePlay.GAME_INIT"), GameplayTracking,
-///     UIController (after the game flow: the HUD reads the level "GamePlay.GAME_INIT" built)
+///     UIController (after the game flow: the HUD reads the level "GamePlay.GAME_INIT" built),
+///     CheatCodeController (the game's entries in the developer menu), TestController
+///     (inactive unless its setting is on)
 ///
 /// The bus object comes back inactive: activate it once the rest of the scene exists, since
 /// it registers and collects in its awake step.

@@ -16,6 +16,7 @@
 #include "gameplay/flow/ThemeSprites.h"
 #include "scene/assembly/BusBuilder.h"
 #include "scene/assembly/GameAssets.h"
+#include "scene/assembly/ModuleHolderBuilder.h"
 #include "scene/assembly/PlayAreaBuilder.h"
 #include "scene/assembly/ScenePress.h"
 #include "scene/assembly/SpawnRowBuilder.h"
@@ -31,6 +32,7 @@ namespace {
 void Build(const GameAssets& assets, int startLevel) {
     // Before the first level drops: its amounts were fitted under this solver.
     engine::Physics::SetSolverSettings(assets.content.config->physicsSolver);
+    BuildModuleHolder();  // before the bus: its controllers register with the menu
     engine::GameObject* bus = BuildBus(assets, startLevel);
     GamePlayGroup* group = BuildPlayArea(assets);
     // The interface, with the spawn-button row along the bottom of its play area.

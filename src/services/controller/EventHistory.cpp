@@ -18,9 +18,10 @@ History& H() {
 }
 }  // namespace
 
-void EventHistory::Record(const std::string& name, float value, const AnalyticParams& params) {
+void EventHistory::Record(const std::string& name, float value, const AnalyticParams& params,
+                          std::vector<std::string> sinks) {
     History& h = H();
-    h.entries.push_back({name, value, ParamsToJson(params)});
+    h.entries.push_back({name, value, ParamsToJson(params), std::move(sinks)});
     const auto limit = std::size_t(std::max(1, engine::Settings::GetInt(LIMIT_SETTING, DEFAULT_LIMIT)));
     while (h.entries.size() > limit) {
         h.entries.pop_front();

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@ struct PushedEvent {
     std::string name;
     float value = 0;
     nlohmann::json params;  ///< a copy taken at the push
+    std::vector<std::string> sinks;  ///< the analytics sinks that took it
 };
 
 /// Every analytics event pushed in this process, in order, for the scenario runner and the
@@ -24,7 +26,8 @@ class EventHistory {
     static constexpr const char* LIMIT_SETTING = "services.eventHistoryLimit";
     static constexpr int DEFAULT_LIMIT = 100000;
 
-    static void Record(const std::string& name, float value, const AnalyticParams& params);
+    static void Record(const std::string& name, float value, const AnalyticParams& params,
+                       std::vector<std::string> sinks = {});
     static const std::deque<PushedEvent>& Entries();
     /// The last event called `name`, or null.
     static const PushedEvent* Last(const std::string& name);

@@ -18,6 +18,13 @@ class IAnalyticEvent {
     /// A disabled sink drops everything.
     virtual bool IsDisable() const = 0;
     virtual void SetIsDisable(bool isDisable) = 0;
+    /// What the developer menu calls the sink.
+    virtual std::string SinkName() const { return "analytics"; }
+    /// Whether the sink passes this event on to its SDK (a disabled sink passes nothing).
+    virtual bool Accepts(const std::string& eventName) const {
+        (void)eventName;
+        return !IsDisable();
+    }
 };
 
 }  // namespace Korvo

@@ -21,7 +21,10 @@ void ServicesController::PushEvent(const std::string& eventName, float value, An
             for (auto& [key, extra] : custom->second()) (*param)[key] = std::move(extra);
         }
     }
-    EventHistory::Record(eventName, value, *param);
+    std::vector<std::string> sinks;
+    for (const std::shared_ptr<IAnalyticEvent>& sink : m_ListAnalytics)
+        if (sink->Accepts(eventName)) sinks.push_back(sink->SinkName());
+    EventHistory::Record(eventName, value, *param, std::move(sinks));
     for (const std::shared_ptr<IAnalyticEvent>& sink : m_ListAnalytics)
         sink->PushEvent(eventName, value, param);
 }

@@ -1,5 +1,6 @@
 #include "services/controller/ServicesController.h"
 
+#include "engine/platform/PreferenceStore.h"
 #include "engine/sdk/FacebookSdk.h"
 #include "engine/sdk/FirebaseAnalytics.h"
 #include "engine/time/Log.h"
@@ -92,14 +93,17 @@ void ServicesController::BehaviourQuitApp() {
 
 void ServicesController::SaveData() {
     Init();
-    // After the developer wipe the record must not come back; the wipe itself is still
-    // flushed so that it survives the quit that follows it.
+    // After the developer wipe nothing may come back, neither the record nor what was written
+    // since (event counters, retention): the store is wiped again and that is flushed, so the
+    // wipe survives the quit that follows it.
     const Game* game = Pool::Find<Game>();
     if (game && game->isDebugReset) {
         engine::Log::Warning("ServiceData not saved: player data was reset");
-    } else {
-        m_DataSecure->SetObject(SERVICE_DATA_KEY, *m_ServiceData);
+        engine::PreferenceStore::Instance().DeleteAll();
+        engine::PreferenceStore::Instance().Save();
+        return;
     }
+    m_DataSecure->SetObject(SERVICE_DATA_KEY, *m_ServiceData);
     m_DataNormal->Save();
     m_DataSecure->Save();
 }

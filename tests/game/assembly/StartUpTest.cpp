@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/abtest/ABTestController.h"
+#include "devtools/cheat/CheatCodeController.h"
 #include "engine/physics/Physics.h"
 #include "framework/EventController.h"
 #include "game/profile/DataController.h"
@@ -48,12 +49,14 @@ TEST_F(StartUp, ServicesThenProfileThenFlagsWakeBeforeTheFirstLevelIsBuilt) {
     ASSERT_FALSE(TryLaunch());
     // The walk order: the static container's controllers first, then the bus's own.
     const EventArray<IEventListener>& listeners = EventController::Instance()->Listeners();
-    ASSERT_EQ(listeners.Size(), 5u);
+    ASSERT_EQ(listeners.Size(), 6u);
     EXPECT_TRUE(Is<Korvo::ServicesController>(listeners.At(0)));
     EXPECT_TRUE(Is<DataController>(listeners.At(1)));
     EXPECT_TRUE(Is<ABTestController>(listeners.At(2)));
     EXPECT_TRUE(Is<GameController>(listeners.At(3)));
     EXPECT_TRUE(Is<UIController>(listeners.At(4))) << "after the game flow, to read the new level";
+    EXPECT_TRUE(Is<_KorvoModules::CheatCodeController>(listeners.At(5)))
+        << "the test controller is left out: its object is inactive";
     ASSERT_NE(EventController::StaticObjects(), nullptr);
     EXPECT_EQ(EventController::StaticObjects()->gameObject().scene(),
               &engine::SceneManager::DontDestroyScene());
