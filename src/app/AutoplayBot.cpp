@@ -1,5 +1,7 @@
 #include "app/AutoplayBot.h"
 
+#include <climits>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -90,14 +92,26 @@ void AutoplayBot::WaitForRest() {
     }
 }
 
-// A restarted level is tried another way, as a player would: big balls first, then small
+// A restarted level is tried another way, as a player would: small balls first, then big
 // balls first, then one of each in turn.
 int AutoplayBot::PickButton(const std::vector<SpawnButtonView>& buttons, int restarts) {
     const int n = int(buttons.size());
-    if (restarts % 3 == 0) return ButtonWithBalls(buttons);
-    if (restarts % 3 == 1) return ButtonWithBalls(buttons, n - 1, -1);
+    if (restarts % 3 == 0) return ButtonWithBalls(buttons, n - 1, -1);
+    if (restarts % 3 == 1) return ButtonWithBalls(buttons);
     m_lastButton = ButtonWithBalls(buttons, m_lastButton + 1);
     return m_lastButton;
+}
+
+bool AutoplayBot::NoProgress(const std::vector<SpawnButtonView>& buttons) {
+    const int left = BallsLeft(buttons);
+    if (left < m_fewestLeft) {
+        m_fewestLeft = left;
+        m_fewestSince = m_elapsed;
+        return false;
+    }
+    if (m_elapsed - m_fewestSince < NO_PROGRESS_AFTER) return false;
+    m_fewestLeft = INT_MAX;
+    return true;
 }
 
 bool AutoplayBot::UseHelp(LevelOutcome& outcome) {
@@ -115,6 +129,7 @@ bool AutoplayBot::UseHelp(LevelOutcome& outcome) {
         ++outcome.restarts;
         m_tryUndos = m_tryShakes = 0;
         m_lastButton = -1;
+        m_fewestLeft = INT_MAX;
         m_serial = -1;  // the level is built anew: follow the new one
         return true;
     }
@@ -172,6 +187,12 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
         return m_idle >= m_options.stuckAfter ? Progress::Stuck : Progress::Playing;
     }
     m_idle = 0;
+    if (NoProgress(buttons)) {
+        // Balls spilled over the rim come back to their buttons as fast as they go in.
+        if (!UseHelp(outcome)) return Progress::Stuck;
+        WaitForRest();
+        return Progress::Playing;
+    }
     if (DropBall(button, outcome) > 0) {
         WaitForRest();
     } else if (!ClickFirst(DISMISS_BUTTONS)) {
@@ -189,6 +210,7 @@ LevelOutcome AutoplayBot::PlayLevel() {
     m_deadline = m_options.levelTimeLimit;
     m_serial = -1;
     m_tryUndos = m_tryShakes = 0;
+    m_fewestLeft = INT_MAX;
     Progress progress = Progress::Playing;
     while (progress == Progress::Playing && m_elapsed < m_deadline) progress = Act(outcome);
     if (progress != Progress::NextLevel && outcome.result != "unfinished") {

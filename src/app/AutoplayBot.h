@@ -30,7 +30,7 @@ class AutoplayBot {
   public:
     struct Options {
         /// Simulated seconds after which a level counts as unfinished.
-        double levelTimeLimit = 600;
+        double levelTimeLimit = 1500;  ///< a tube at its capacity takes 60-100 balls
         /// Simulated seconds with every ball in and no win, with balls resting on the line and
         /// no undo left, or on an end screen that offers no way on: the level stops there.
         double stuckAfter = 30;
@@ -42,6 +42,8 @@ class AutoplayBot {
     static constexpr float REST_SPEED = 0.15f;
     /// Longest wait for a dropped ball to come to rest.
     static constexpr double SETTLE_LIMIT = 4;
+    /// Simulated seconds of dropping without the balls left going down: the level is stuck.
+    static constexpr double NO_PROGRESS_AFTER = 60;
 
     // The scene's names of the buttons the bot presses, each list in the order tried.
     /// After a win: the level-won screen's next, or the progress-age gift's close.
@@ -85,6 +87,7 @@ class AutoplayBot {
     /// With balls on the line: undo first, then shake the tube, then restart the level.
     bool UseHelp(LevelOutcome& outcome);
     int PickButton(const std::vector<SpawnButtonView>& buttons, int restarts);
+    bool NoProgress(const std::vector<SpawnButtonView>& buttons);
     bool ClickIfReady(const char* name);
     void Frames(int count);
 
@@ -98,6 +101,8 @@ class AutoplayBot {
     int m_serial = -1;            ///< the level followed, -1 before it exists
     int m_tryUndos = 0, m_tryShakes = 0;  ///< helps used since the level was (re)started
     int m_lastButton = -1;                ///< the button tapped last when taking turns
+    int m_fewestLeft = 0;                 ///< fewest balls left on the buttons so far
+    double m_fewestSince = 0;             ///< when that many were first left
 };
 
 }  // namespace app

@@ -7,13 +7,16 @@
 #include "app/GameHost.h"
 #include "app/SessionFactory.h"
 #include "devtools/generator/WorkerPool.h"
+#include "engine/core/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/Settings.h"
 
 namespace app {
 namespace {
 
+// Runs in a worker process of its own: a process holds one game.
 std::string PlayOne(const std::filesystem::path& assets, int level) {
+    engine::SceneManager::ResetAll();  // the measuring process's templates are not this game's
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("plumbix-measure-" + std::to_string(::getpid()) + "-" + std::to_string(level));
     std::filesystem::remove_all(data);
@@ -42,8 +45,12 @@ std::string PlayOne(const std::filesystem::path& assets, int level) {
 }  // namespace
 
 std::vector<LevelOutcome> PlayEachLevel(const std::filesystem::path& assets, const std::vector<int>& levels, int jobs) {
-    const auto answers =
-        WorkerPool::Map(levels.size(), jobs, [&](size_t i) { return PlayOne(assets, levels[i]); });
+    std::vector<std::string> answers;
+    for (size_t first = 0; first < levels.size(); first += size_t(jobs)) {
+        const size_t n = std::min(size_t(jobs), levels.size() - first);
+        const auto batch = WorkerPool::Map(n, int(n) > 1 ? int(n) : 2, [&](size_t i) { return PlayOne(assets, levels[first + i]); });
+        answers.insert(answers.end(), batch.begin(), batch.end());
+    }
     std::vector<LevelOutcome> out;
     for (size_t i = 0; i < answers.size(); ++i) {
         const nlohmann::json j = nlohmann::json::parse(answers[i], nullptr, false);

@@ -136,11 +136,12 @@ void Report(const std::vector<Measured>& levels, const LevelDatabase& db, const 
                 first50.size(), 100 * Median(first50), RankCorrelation(places, first50));
 }
 
-// The bot on each main level, reached through its first place in the difficulty table.
+// The bot on each main level, as the game plays them in list order after the tutorial.
 void ReportBot(const std::filesystem::path& assets, const LevelDatabase& db, const MeasureArgs& a) {
-    const std::vector<double> places = TablePlaces(db, std::min<size_t>(50, db.levelNormal.listLevel.size()));
+    const int tutorial = int(db.levelNormal.listTutorial.size());
     std::vector<int> profileLevels;
-    for (double p : places) profileLevels.push_back(int(p) + 1);
+    for (size_t i = 0; i < std::min<size_t>(50, db.levelNormal.listLevel.size()); ++i)
+        profileLevels.push_back(tutorial + 1 + int(i));
     const std::vector<LevelOutcome> outcomes = PlayEachLevel(assets, profileLevels, a.jobs);
     int won = 0, helped = 0, undos = 0, shakes = 0, restarts = 0;
     for (size_t i = 0; i < outcomes.size(); ++i) {
