@@ -92,14 +92,22 @@ void AutoplayBot::WaitForRest() {
     }
 }
 
-// A restarted level is tried another way, as a player would: small balls first, then big
+// A restarted level is tried another way, as a player would: big balls first, then small
 // balls first, then one of each in turn.
 int AutoplayBot::PickButton(const std::vector<SpawnButtonView>& buttons, int restarts) {
     const int n = int(buttons.size());
-    if (restarts % 3 == 0) return ButtonWithBalls(buttons, n - 1, -1);
-    if (restarts % 3 == 1) return ButtonWithBalls(buttons);
-    m_lastButton = ButtonWithBalls(buttons, m_lastButton + 1);
-    return m_lastButton;
+    int button = restarts % 3 == 0   ? ButtonWithBalls(buttons)
+                 : restarts % 3 == 1 ? ButtonWithBalls(buttons, n - 1, -1)
+                                     : ButtonWithBalls(buttons, m_lastButton + 1);
+    // A long run of taps on one corner button is the developer menu's opening gesture: one
+    // tap elsewhere in between, as a player's fingers wander.
+    if (button == m_lastButton && ++m_sameTaps >= MAX_SAME_TAPS) {
+        const int other = ButtonWithBalls(buttons, button + 1);
+        if (other >= 0 && other != button) button = other;
+    }
+    if (button != m_lastButton) m_sameTaps = 0;
+    m_lastButton = button;
+    return button;
 }
 
 bool AutoplayBot::NoProgress(const std::vector<SpawnButtonView>& buttons) {

@@ -38,6 +38,8 @@ class AutoplayBot {
     static constexpr int MAX_UNDOS_PER_LEVEL = 3;  ///< per try; a restart is a new try
     static constexpr int MAX_SHAKES_PER_LEVEL = 2;
     static constexpr int MAX_RESTARTS_PER_LEVEL = 3;
+    /// Taps in a row on one button before one on another.
+    static constexpr int MAX_SAME_TAPS = 6;
     /// A ball moving slower than this (units/s) is at rest.
     static constexpr float REST_SPEED = 0.15f;
     /// Longest wait for a dropped ball to come to rest.
@@ -100,7 +102,8 @@ class AutoplayBot {
     double m_overLineSince = -1;  ///< when balls at rest last began to touch the line
     int m_serial = -1;            ///< the level followed, -1 before it exists
     int m_tryUndos = 0, m_tryShakes = 0;  ///< helps used since the level was (re)started
-    int m_lastButton = -1;                ///< the button tapped last when taking turns
+    int m_lastButton = -1;                ///< the button tapped last
+    int m_sameTaps = 0;                   ///< taps on it in a row
     int m_fewestLeft = 0;                 ///< fewest balls left on the buttons so far
     double m_fewestSince = 0;             ///< when that many were first left
 };
