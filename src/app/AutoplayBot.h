@@ -19,6 +19,7 @@ struct LevelOutcome {
     int shakes = 0;
     int restarts = 0;
     std::string result;  ///< "won", "lost" or "unfinished"
+    std::string boss = "None";  ///< the level's boss kind ("TimeAttack", "BallDrop", "LineDown")
     double simulatedSeconds = 0;
     double realMilliseconds = 0;
 };
@@ -26,6 +27,9 @@ struct LevelOutcome {
 /// Plays levels the way a player does: taps the spawn buttons at their screen positions
 /// (engine::Input), waits for each ball to settle, undoes a ball that rests on the check
 /// line while the game offers undo, and clicks through the level-won or level-lost screen.
+/// Against a clock (a time-attack boss, or a line that sinks when no ball comes) it drops
+/// the next ball as soon as the last one is clear of the spawn point, and when the tube stays
+/// over the line it stops and lets the clock end the level.
 class AutoplayBot {
   public:
     struct Options {
@@ -46,6 +50,8 @@ class AutoplayBot {
     static constexpr double SETTLE_LIMIT = 4;
     /// Simulated seconds of dropping without the balls left going down: the level is stuck.
     static constexpr double NO_PROGRESS_AFTER = 60;
+    /// Against a clock: the longest wait between two drops.
+    static constexpr double PROMPT_LIMIT = 0.5;
 
     // The scene's names of the buttons the bot presses, each list in the order tried.
     /// After a win: the level-won screen's next, or the progress-age gift's close.
@@ -74,6 +80,8 @@ class AutoplayBot {
 
     /// "level   3  balls  24  won         41.3 s sim     812 ms"
     static std::string Describe(const LevelOutcome& outcome);
+    /// The column titles over Describe's lines.
+    static std::string Header();
 
   private:
     enum class Progress { Playing, NextLevel, Stuck };
@@ -90,6 +98,10 @@ class AutoplayBot {
     bool UseHelp(LevelOutcome& outcome);
     int PickButton(const std::vector<SpawnButtonView>& buttons, int restarts);
     bool NoProgress(const std::vector<SpawnButtonView>& buttons);
+    /// Notes the new level's boss and whether a clock runs against the player.
+    void Follow(const LevelView& level, LevelOutcome& outcome);
+    /// Balls stay on the line with no undo left.
+    Progress OnStuckOverLine();
     bool ClickIfReady(const char* name);
     void Frames(int count);
 
@@ -106,6 +118,8 @@ class AutoplayBot {
     int m_sameTaps = 0;                   ///< taps on it in a row
     int m_fewestLeft = 0;                 ///< fewest balls left on the buttons so far
     double m_fewestSince = 0;             ///< when that many were first left
+    bool m_isAgainstClock = false;  ///< drop promptly: the level is lost to waiting
+    bool m_isWaitingForEnd = false;  ///< stuck against a clock: it ends the level
 };
 
 }  // namespace app
