@@ -277,10 +277,14 @@ std::string AutoplayBot::Header() {
 
 std::string AutoplayBot::Describe(const LevelOutcome& o) {
     char line[160];
-    std::snprintf(line, sizeof line, "level %3d  balls %3d  %-10s %8.1f s sim %8.0f ms  undo %d shake %d restart %d",
-                  o.level, o.balls, o.result.c_str(), o.simulatedSeconds, o.realMilliseconds, o.undos, o.shakes,
-                  o.restarts);
-    return o.boss == "None" ? std::string(line) : line + ("  boss " + o.boss);
+    std::snprintf(line, sizeof line, "level %3d  balls %3d  %-10s %8.1f s sim %8.0f ms", o.level, o.balls,
+                  o.result.c_str(), o.simulatedSeconds, o.realMilliseconds);
+    std::string text = line;
+    if (o.undos + o.shakes + o.restarts > 0) {
+        std::snprintf(line, sizeof line, "  helps: undo %d shake %d restart %d", o.undos, o.shakes, o.restarts);
+        text += line;
+    }
+    return o.boss == "None" ? text : text + "  boss " + o.boss;
 }
 
 }  // namespace app
