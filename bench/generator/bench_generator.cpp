@@ -28,9 +28,10 @@ struct Content {
     }
 };
 
+// Kept to the end of the process: the templates must not outlive the host's own statics.
 Content& Shipped() {
-    static Content content;
-    return content;
+    static Content* content = new Content;
+    return *content;
 }
 
 double s_OneCoreSpeed = 0;
