@@ -62,4 +62,10 @@ BENCHMARK(BM_GenerateLevels)->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    engine::SceneManager::ResetAll();  // the templates go before the host's statics do
+    return 0;
+}
