@@ -8,6 +8,7 @@
 namespace app {
 
 class GameSession;
+class SupportActions;
 struct LevelView;
 struct SpawnButtonView;
 
@@ -38,6 +39,8 @@ class AutoplayBot {
         /// Simulated seconds with every ball in and no win, with balls resting on the line and
         /// no undo left, or on an end screen that offers no way on: the level stops there.
         double stuckAfter = 30;
+        /// Support actions tried after each drop (soak runs); none when null.
+        SupportActions* support = nullptr;
     };
     static constexpr int MAX_UNDOS_PER_LEVEL = 3;  ///< per try; a restart is a new try
     static constexpr int MAX_SHAKES_PER_LEVEL = 2;
@@ -73,7 +76,8 @@ class AutoplayBot {
     LevelOutcome PlayLevel();
     /// Whether the outcome lets the run go on to another level.
     static bool Ended(const LevelOutcome& outcome) {
-        return outcome.result == "won" || outcome.result == "lost";
+        return outcome.result == "won" || outcome.result == "lost" || outcome.result == "skipped" ||
+               outcome.result == "restarted";
     }
     /// Runs frames for `seconds` of game time, dropping balls as in PlayLevel (screenshots).
     void PlayFor(double seconds);
@@ -98,6 +102,7 @@ class AutoplayBot {
     bool UseHelp(LevelOutcome& outcome);
     int PickButton(const std::vector<SpawnButtonView>& buttons, int restarts);
     bool NoProgress(const std::vector<SpawnButtonView>& buttons);
+    void TrySupportAction(LevelOutcome& outcome);
     /// Notes the new level's boss and whether a clock runs against the player.
     void Follow(const LevelView& level, LevelOutcome& outcome);
     /// Balls stay on the line with no undo left.
