@@ -4,8 +4,9 @@
 //   plumbix_level_fill check [--set normal|...|all] [--list tutorial|main|generated|all]
 //   plumbix_level_fill propose PLAN.json [--write | --out FILE]  (--write: levels/<set>.json of the configuration)
 //   plumbix_level_fill capacity LEVEL "Ball XL=1,Ball M=2" [--fixed-z] [--shape N]
-//   plumbix_level_fill difficulty [--write]   (the difficulty table from the normal set)
 // Common: --assets DIR (default: the source tree's), --jobs N (processes, default 8).
+// Main and generated lists come from `plumbix generate`; the difficulty table from
+// `plumbix measure --difficulty-csv` and `plumbix import-csv`.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,11 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "ForkMap.h"
+#include "devtools/generator/WorkerPool.h"
 #include "engine/context/Context.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Log.h"
-#include "scene/DifficultyTable.h"
 #include "scene/GameContent.h"
 #include "scene/LevelPlanFile.h"
 #include "util/FieldError.h"
@@ -87,7 +87,7 @@ int Check(const GameContent& content, const Args& args, int jobs) {
             {"generated", &param->listLevelGenerate}};
         for (const auto& [name, levels] : lists) {
             if (list != "all" && list != name) continue;
-            const auto lines = ForkMap(levels->size(), jobs, [&](size_t i) {
+            const auto lines = WorkerPool::Map(levels->size(), jobs, [&](size_t i) {
                 std::string text;
                 bool won = true;
                 for (auto order : {FitOptions::Order::LargestFirst, FitOptions::Order::SmallestFirst,
@@ -110,7 +110,7 @@ int Check(const GameContent& content, const Args& args, int jobs) {
 
 std::vector<LevelConfig> ProposeList(const LevelFitCheck& check, const std::vector<AmountPlan>& plans,
                                      float minRoom, int jobs, bool& allFit) {
-    const auto lines = ForkMap(plans.size(), jobs, [&](size_t i) {
+    const auto lines = WorkerPool::Map(plans.size(), jobs, [&](size_t i) {
         AmountProposer proposer(check);
         proposer.minRoom = minRoom;
         const AmountProposal p = proposer.Propose(plans[i]);
@@ -173,33 +173,6 @@ int Propose(const GameContent& content, const Args& args, int jobs) {
     return allFit ? 0 : 1;
 }
 
-// The difficulty table from how tight each main level of the normal set is.
-int Difficulty(const GameContent& content, const Args& args, int jobs) {
-    const LevelDatabase::Param& normal = content.config->levelDatabase.levelNormal;
-    LevelFitCheck check(*content.config);
-    const auto lines = ForkMap(normal.listLevel.size(), jobs, [&](size_t i) {
-        const FitResult r = check.Check(normal.listLevel[i], FitOptions::Order::LargestFirst, false).result;
-        return std::to_string(r.Won() && r.line > 0.f ? 1.f - r.room / r.line : 1.f);
-    });
-    std::vector<float> tightness;
-    for (const std::string& t : lines) tightness.push_back(std::strtof(t.c_str(), nullptr));
-    const std::vector<int> table = DifficultyTable::Build(int(normal.listTutorial.size()), tightness);
-    std::string json = "{\n  \"listParams\": [";
-    for (size_t i = 0; i < table.size(); ++i)
-        json += std::string(i % 10 ? " " : "\n    ") + "{\"Old_Level\": " + std::to_string(table[i]) + "}" +
-                (i + 1 < table.size() ? "," : "");
-    json += "\n  ]\n}\n";
-    for (size_t i = 0; i < table.size(); ++i) std::printf("%s%d", i ? " " : "", table[i]);
-    std::printf("\n");
-    if (!args.Has("--write")) return 0;
-    const std::filesystem::path jsonFile = content.configDir / "levels" / "difficulty.json";
-    const std::filesystem::path csvFile = content.configDir.parent_path() / "levels" / "difficulty.csv";
-    std::ofstream(jsonFile) << json;
-    std::ofstream(csvFile) << DifficultyTable::Csv(table);
-    std::printf("wrote %s and %s\n", jsonFile.string().c_str(), csvFile.string().c_str());
-    return 0;
-}
-
 int Capacity(const GameContent& content, const Args& args) {
     if (args.positional.size() < 2) {
         std::fprintf(stderr, "capacity: give a level template and a mix such as \"Ball XL=1,Ball M=2\"\n");
@@ -246,8 +219,6 @@ int main(int argc, char** argv) {
         rc = Check(content, args, jobs);
     else if (args.command == "propose")
         rc = Propose(content, args, jobs);
-    else if (args.command == "difficulty")
-        rc = Difficulty(content, args, jobs);
     else if (args.command == "capacity")
         rc = Capacity(content, args);
     else

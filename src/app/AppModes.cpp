@@ -62,6 +62,7 @@ bool HasDisplay() {
 
 struct Totals {
     int won = 0, lost = 0, unfinished = 0, left = 0;
+    int undos = 0, shakes = 0, restarts = 0, helped = 0;
     int bossWon = 0, bossLost = 0;
     double simulated = 0;
 };
@@ -72,6 +73,8 @@ void PrintSummary(const Totals& t, int levels, double realSeconds) {
         "autoplay: %d of %d levels ended (%d won, %d lost, %d unfinished); %.1f s simulated in %.2f s real "
         "(%.0fx, %.0f simulated fps)\n",
         t.won + t.lost, levels, t.won, t.lost, t.unfinished, t.simulated, realSeconds, speed, speed * 60);
+    std::printf("autoplay: helps used in %d level(s): %d undo, %d shake, %d restart\n", t.helped, t.undos, t.shakes,
+                t.restarts);
     std::printf("autoplay: boss levels %d won, %d lost\n", t.bossWon, t.bossLost);
 }
 
@@ -118,6 +121,10 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
         std::printf("%s\n", AutoplayBot::Describe(outcome).c_str());
         std::fflush(stdout);
         totals.simulated += outcome.simulatedSeconds;
+        totals.undos += outcome.undos;
+        totals.shakes += outcome.shakes;
+        totals.restarts += outcome.restarts;
+        totals.helped += outcome.undos + outcome.shakes + outcome.restarts > 0 ? 1 : 0;
         const bool isBoss = outcome.boss != "None";
         if (outcome.result == "won") {
             ++totals.won;

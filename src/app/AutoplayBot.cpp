@@ -1,5 +1,7 @@
 #include "app/AutoplayBot.h"
 
+#include <climits>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,9 +16,12 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 
-int FirstButtonWithBalls(const std::vector<SpawnButtonView>& buttons) {
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].active && buttons[i].ballCount > 0) return int(i);
+// The first button with balls from `start` on, going `step` along the row (wrapping round).
+int ButtonWithBalls(const std::vector<SpawnButtonView>& buttons, int start = 0, int step = 1) {
+    const int n = int(buttons.size());
+    for (int k = 0; k < n; ++k) {
+        const int i = ((start + k * step) % n + n) % n;
+        if (buttons[size_t(i)].active && buttons[size_t(i)].ballCount > 0) return i;
     }
     return -1;
 }
@@ -89,6 +94,58 @@ void AutoplayBot::WaitForRest() {
     }
 }
 
+// A restarted level is tried another way, as a player would: big balls first, then small
+// balls first, then one of each in turn.
+int AutoplayBot::PickButton(const std::vector<SpawnButtonView>& buttons, int restarts) {
+    const int n = int(buttons.size());
+    int button = restarts % 3 == 0   ? ButtonWithBalls(buttons)
+                 : restarts % 3 == 1 ? ButtonWithBalls(buttons, n - 1, -1)
+                                     : ButtonWithBalls(buttons, m_lastButton + 1);
+    // A long run of taps on one corner button is the developer menu's opening gesture: one
+    // tap elsewhere in between, as a player's fingers wander.
+    if (button == m_lastButton && ++m_sameTaps >= MAX_SAME_TAPS) {
+        const int other = ButtonWithBalls(buttons, button + 1);
+        if (other >= 0 && other != button) button = other;
+    }
+    if (button != m_lastButton) m_sameTaps = 0;
+    m_lastButton = button;
+    return button;
+}
+
+bool AutoplayBot::NoProgress(const std::vector<SpawnButtonView>& buttons) {
+    const int left = BallsLeft(buttons);
+    if (left < m_fewestLeft) {
+        m_fewestLeft = left;
+        m_fewestSince = m_elapsed;
+        return false;
+    }
+    if (m_elapsed - m_fewestSince < NO_PROGRESS_AFTER) return false;
+    m_fewestLeft = INT_MAX;
+    return true;
+}
+
+bool AutoplayBot::UseHelp(LevelOutcome& outcome) {
+    if (m_tryUndos < MAX_UNDOS_PER_LEVEL && ClickIfReady(UNDO_BUTTON)) {
+        ++m_tryUndos;
+        ++outcome.undos;
+        return true;
+    }
+    if (m_tryShakes < MAX_SHAKES_PER_LEVEL && ClickIfReady(SHAKE_BUTTON)) {
+        ++m_tryShakes;
+        ++outcome.shakes;
+        return true;
+    }
+    if (outcome.restarts < MAX_RESTARTS_PER_LEVEL && ClickIfReady(RESTART_BUTTON)) {
+        ++outcome.restarts;
+        m_tryUndos = m_tryShakes = 0;
+        m_lastButton = -1;
+        m_fewestLeft = INT_MAX;
+        m_serial = -1;  // the level is built anew: follow the new one
+        return true;
+    }
+    return false;
+}
+
 AutoplayBot::Progress AutoplayBot::OnEndScreen(const LevelView& level, LevelOutcome& outcome) {
     const bool won = level.stateGame == "GameEnd";
     outcome.result = won ? "won" : "lost";
@@ -135,8 +192,7 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
     }
     // Dropping promptly, balls still falling cross the line: only resting ones are over it.
     const bool overLine = !level->touching.empty() && (!m_isAgainstClock || AllAtRest(*level));
-    if (overLine && outcome.undos < MAX_UNDOS_PER_LEVEL && ClickIfReady(UNDO_BUTTON)) {
-        ++outcome.undos;
+    if (overLine && UseHelp(outcome)) {
         m_idle = 0;
         m_overLineSince = -1;
         WaitForRest();
@@ -152,7 +208,7 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
         return OnStuckOverLine();
     }
     const std::vector<SpawnButtonView> buttons = m_session.Buttons();
-    const int button = FirstButtonWithBalls(buttons);
+    const int button = PickButton(buttons, outcome.restarts);
     if (button < 0 && NoneShown(buttons) && ClickFirst(START_BUTTONS)) return Progress::Playing;
     if (button < 0) {
         // Every ball is in: the win check decides, unless the tube stays over the line.
@@ -161,6 +217,12 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
         return m_idle >= m_options.stuckAfter ? Progress::Stuck : Progress::Playing;
     }
     m_idle = 0;
+    if (NoProgress(buttons)) {
+        // Balls spilled over the rim come back to their buttons as fast as they go in.
+        if (!UseHelp(outcome)) return Progress::Stuck;
+        WaitForRest();
+        return Progress::Playing;
+    }
     if (DropBall(button, outcome) > 0) {
         WaitForRest();
         TrySupportAction(outcome);
@@ -187,6 +249,8 @@ LevelOutcome AutoplayBot::PlayLevel() {
     m_overLineSince = -1;
     m_deadline = m_options.levelTimeLimit;
     m_serial = -1;
+    m_tryUndos = m_tryShakes = 0;
+    m_fewestLeft = INT_MAX;
     m_isAgainstClock = false;
     Progress progress = Progress::Playing;
     while (progress == Progress::Playing && m_elapsed < m_deadline) progress = Act(outcome);
@@ -226,7 +290,12 @@ std::string AutoplayBot::Describe(const LevelOutcome& o) {
     char line[160];
     std::snprintf(line, sizeof line, "level %3d  balls %3d  %-10s %8.1f s sim %8.0f ms", o.level, o.balls,
                   o.result.c_str(), o.simulatedSeconds, o.realMilliseconds);
-    return o.boss == "None" ? std::string(line) : line + ("  boss " + o.boss);
+    std::string text = line;
+    if (o.undos + o.shakes + o.restarts > 0) {
+        std::snprintf(line, sizeof line, "  helps: undo %d shake %d restart %d", o.undos, o.shakes, o.restarts);
+        text += line;
+    }
+    return o.boss == "None" ? text : text + "  boss " + o.boss;
 }
 
 }  // namespace app

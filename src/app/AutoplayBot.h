@@ -1,6 +1,7 @@
 #pragma once
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "app/PointerDriver.h"
 
@@ -9,12 +10,15 @@ namespace app {
 class GameSession;
 class SupportActions;
 struct LevelView;
+struct SpawnButtonView;
 
 /// How one level went for the bot.
 struct LevelOutcome {
     int level = 0;
     int balls = 0;  ///< balls it dropped (undone ones dropped again count again)
     int undos = 0;
+    int shakes = 0;
+    int restarts = 0;
     std::string result;  ///< "won", "lost" or "unfinished"
     std::string boss = "None";  ///< the level's boss kind ("TimeAttack", "BallDrop", "LineDown")
     double simulatedSeconds = 0;
@@ -31,18 +35,24 @@ class AutoplayBot {
   public:
     struct Options {
         /// Simulated seconds after which a level counts as unfinished.
-        double levelTimeLimit = 600;
+        double levelTimeLimit = 1500;  ///< a tube at its capacity takes 60-100 balls
         /// Simulated seconds with every ball in and no win, with balls resting on the line and
         /// no undo left, or on an end screen that offers no way on: the level stops there.
         double stuckAfter = 30;
         /// Support actions tried after each drop (soak runs); none when null.
         SupportActions* support = nullptr;
     };
-    static constexpr int MAX_UNDOS_PER_LEVEL = 3;
+    static constexpr int MAX_UNDOS_PER_LEVEL = 3;  ///< per try; a restart is a new try
+    static constexpr int MAX_SHAKES_PER_LEVEL = 2;
+    static constexpr int MAX_RESTARTS_PER_LEVEL = 3;
+    /// Taps in a row on one button before one on another.
+    static constexpr int MAX_SAME_TAPS = 6;
     /// A ball moving slower than this (units/s) is at rest.
     static constexpr float REST_SPEED = 0.15f;
     /// Longest wait for a dropped ball to come to rest.
     static constexpr double SETTLE_LIMIT = 4;
+    /// Simulated seconds of dropping without the balls left going down: the level is stuck.
+    static constexpr double NO_PROGRESS_AFTER = 60;
     /// Against a clock: the longest wait between two drops.
     static constexpr double PROMPT_LIMIT = 0.5;
 
@@ -55,6 +65,8 @@ class AutoplayBot {
     /// The main-menu layer hides the spawn buttons until tap-to-play.
     static constexpr const char* START_BUTTONS[] = {"btnTapPlay"};
     static constexpr const char* UNDO_BUTTON = "btnUndo";
+    static constexpr const char* SHAKE_BUTTON = "btnShakeTube";
+    static constexpr const char* RESTART_BUTTON = "btnRestart";
 
     explicit AutoplayBot(GameSession& session) : AutoplayBot(session, Options{}) {}
     AutoplayBot(GameSession& session, const Options& options)
@@ -86,6 +98,10 @@ class AutoplayBot {
     template <size_t N>
     bool ClickFirst(const char* const (&names)[N]);
     void WaitForRest();
+    /// With balls on the line: undo first, then shake the tube, then restart the level.
+    bool UseHelp(LevelOutcome& outcome);
+    int PickButton(const std::vector<SpawnButtonView>& buttons, int restarts);
+    bool NoProgress(const std::vector<SpawnButtonView>& buttons);
     void TrySupportAction(LevelOutcome& outcome);
     /// Notes the new level's boss and whether a clock runs against the player.
     void Follow(const LevelView& level, LevelOutcome& outcome);
@@ -102,6 +118,11 @@ class AutoplayBot {
     double m_idle = 0;            ///< simulated seconds waited with nothing left to drop
     double m_overLineSince = -1;  ///< when balls at rest last began to touch the line
     int m_serial = -1;            ///< the level followed, -1 before it exists
+    int m_tryUndos = 0, m_tryShakes = 0;  ///< helps used since the level was (re)started
+    int m_lastButton = -1;                ///< the button tapped last
+    int m_sameTaps = 0;                   ///< taps on it in a row
+    int m_fewestLeft = 0;                 ///< fewest balls left on the buttons so far
+    double m_fewestSince = 0;             ///< when that many were first left
     bool m_isAgainstClock = false;  ///< drop promptly: the level is lost to waiting
     bool m_isWaitingForEnd = false;  ///< stuck against a clock: it ends the level
 };

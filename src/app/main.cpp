@@ -4,6 +4,9 @@
 #include "app/AppModes.h"
 #include "app/AppOptions.h"
 #include "app/AssetsDir.h"
+#include "app/GenerateCommand.h"
+#include "app/ImportCsvCommand.h"
+#include "app/MeasureCommand.h"
 #include "app/NotificationsCommand.h"
 #include "app/SettingsFile.h"
 #include "engine/context/Context.h"
@@ -12,9 +15,13 @@
 
 int main(int argc, char** argv) {
     // The command line's own context (--version reads the settings); each mode starts its
-    // game in a context of the game's own.
+    // game in a context of the game's own, and the makers' commands run theirs in this one.
     engine::Context context;
     engine::ContextScope scope(context);
+    // The makers' commands take their own options.
+    if (argc > 1 && std::string(argv[1]) == "generate") return app::RunGenerate(argc - 1, argv + 1);
+    if (argc > 1 && std::string(argv[1]) == "import-csv") return app::RunImportCsv(argc - 1, argv + 1);
+    if (argc > 1 && std::string(argv[1]) == "measure") return app::RunMeasure(argc - 1, argv + 1);
     if (argc > 1 && std::string_view(argv[1]) == "notifications") return app::RunNotificationsCommand(argc - 1, argv + 1);
     app::AppOptions options;
     if (int code = app::ParseOptions(argc, argv, options); code >= 0) return code;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <random>
 #include <set>
 
 #include "engine/core/Behaviour.h"
@@ -18,6 +19,7 @@
 #include "gameplay/Checker.h"
 #include "gameplay/GameTags.h"
 #include "gameplay/Level.h"
+#include "util/SeededDraw.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -246,8 +248,15 @@ class SolverScope {
 
 }  // namespace
 
-std::vector<size_t> FitSimulation::Sequence(const std::vector<FitDrop>& drops, FitOptions::Order order) {
+std::vector<size_t> FitSimulation::Sequence(const std::vector<FitDrop>& drops, FitOptions::Order order,
+                                            uint32_t seed) {
     std::vector<size_t> seq;
+    if (order == FitOptions::Order::Shuffled) {
+        seq = Sequence(drops, FitOptions::Order::LargestFirst);
+        std::mt19937 rng(seed);
+        for (size_t i = seq.size(); i > 1; --i) std::swap(seq[i - 1], seq[size_t(Korvo::SeededDraw::Range(rng, 0, int(i)))]);
+        return seq;
+    }
     if (order == FitOptions::Order::Alternating) {
         std::vector<int> left;
         for (const FitDrop& d : drops) left.push_back(d.amount);
@@ -277,15 +286,16 @@ FitResult FitSimulation::Run(const GameObject& levelTemplate, const std::vector<
     SolverScope solver(options.solver);
     ::Run run(levelTemplate, options);
     if (!run.Valid()) return FitResult{};
-    const std::vector<size_t> seq = Sequence(drops, options.order);
+    const std::vector<size_t> seq = Sequence(drops, options.order, options.seed);
+    const bool taps = options.order == FitOptions::Order::Shuffled;
     size_t previous = seq.empty() ? 0 : seq.front();
     for (size_t i : seq) {
         if (!drops[i].ball) continue;
-        if (i != previous) run.Advance(options.buttonChange);
+        if (i != previous && !taps) run.Advance(options.buttonChange);
         previous = i;
         run.Drop(*drops[i].ball);
         const Ball* ball = drops[i].ball->GetComponent<Ball>();
-        run.Advance(options.dropInterval[size_t(ball ? ball->ballSize : BallSize::XL)]);
+        run.Advance(taps ? options.oneAtATime : options.dropInterval[size_t(ball ? ball->ballSize : BallSize::XL)]);
     }
     const FitResult result = run.Judge(run.Settle(options.maxSettle));
     if (settled) settled(run.level());

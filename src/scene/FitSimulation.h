@@ -15,6 +15,7 @@ struct FitOptions {
         LargestFirst,   ///< button by button, as the row is laid out
         SmallestFirst,  ///< the row from its other end: large balls end up on top
         Alternating,    ///< one ball from each button in turn
+        Shuffled,       ///< every ball in a uniformly random order (from `seed`), one at a time
     };
     Order order = Order::LargestFirst;
     /// Balls fall with their depth fixed (the fixed-depth feature) and slide on less friction.
@@ -22,6 +23,7 @@ struct FitOptions {
     /// Seconds between two drops while a button is held, by ball size.
     std::array<float, BALL_SIZE_COUNT> dropInterval{0.35f, 0.25f, 0.18f, 0.12f};
     float buttonChange = 0.4f;  ///< seconds between releasing one button and pressing the next
+    float oneAtATime = 0.7f;    ///< seconds between two taps in the shuffled order
     float maxSettle = 15.f;     ///< seconds to wait for the pile to sleep after the last drop
     uint32_t seed = 1;
     /// The game's solver (LevelFitCheck takes it from the configuration); put back afterwards.
@@ -65,6 +67,8 @@ class FitSimulation {
     static FitResult Run(const engine::GameObject& levelTemplate, const std::vector<FitDrop>& drops,
                          const FitOptions& options,
                          const std::function<void(engine::GameObject& level)>& settled = nullptr);
-    /// The order in which the balls of `drops` are dropped (indices into `drops`).
-    static std::vector<size_t> Sequence(const std::vector<FitDrop>& drops, FitOptions::Order order);
+    /// The order in which the balls of `drops` are dropped (indices into `drops`); the
+    /// shuffled order draws from `seed`.
+    static std::vector<size_t> Sequence(const std::vector<FitDrop>& drops, FitOptions::Order order,
+                                        uint32_t seed = 1);
 };

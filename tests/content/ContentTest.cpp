@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "ContentFixture.h"
+#include "devtools/import/DifficultyImport.h"
 #include "game/config/LevelDatabase.h"
 
 namespace {
@@ -88,16 +89,19 @@ TEST(ContentTest, TheSetsOnTheirOwnTubesUseNoOtherTube) {
     }
 }
 
-std::vector<int> ReadCsvColumn(const std::filesystem::path& file, const std::string& column) {
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, column);
+// The spreadsheet's rows as the importer reads them.
+std::vector<int> ImportedTable(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const std::optional<CsvRows> rows = CsvRows::Parse(text.str(), &error);
+    EXPECT_TRUE(rows) << error;
+    LevelConvertDefault imported;
+    const SheetImport done = rows ? ImportDifficulty(*rows, imported) : SheetImport::Failed(error);
+    EXPECT_TRUE(done.ok()) << done.error;
     std::vector<int> values;
-    while (std::getline(in, line)) {
-        if (line.empty()) break;
-        values.push_back(std::stoi(line));
-    }
+    for (const auto& p : imported.listParams) values.push_back(p.Old_Level);
     return values;
 }
 
@@ -107,7 +111,7 @@ TEST(ContentTest, TheDifficultyTableHasItsEntriesAsInItsSpreadsheet) {
     const LevelDatabase& db = c.config->levelDatabase;
     const auto& table = db.dataConvertLevel.listParams;
     ASSERT_EQ(table.size(), 118u);
-    const std::vector<int> csv = ReadCsvColumn(content::ASSETS / "levels/difficulty.csv", "Old_Level");
+    const std::vector<int> csv = ImportedTable(content::ASSETS / "levels/difficulty.csv");
     ASSERT_EQ(csv.size(), table.size());
     const int tutorial = int(db.levelNormal.listTutorial.size());
     const int last = tutorial + int(db.levelNormal.listLevel.size());

@@ -1,8 +1,9 @@
 // Every authored level can be won: its balls, dropped through the spawn point under the game's
-// physics, come to rest below the check line and none stays on it. The normal set is dropped
-// both ways along the button row (big balls first and last); the authoring tool also checks
-// alternating drops and a second seed. The levels are split over shards that CTest runs side
-// by side.
+// physics, come to rest below the check line and none stays on it. The normal set's tutorial
+// must be won in any order a new player tries: it is dropped both ways along the button row
+// (big balls first and last) and alternating; its other lists hold what their tubes took and
+// are proven by their witnesses (WitnessTest). The levels are split over shards that CTest
+// runs side by side.
 #include "ContentFixture.h"
 #include "scene/LevelFitCheck.h"
 
@@ -13,32 +14,30 @@ using content::Shipped;
 constexpr int SHARDS = 8;
 /// Room above the pile that the first levels keep at least (they must be easy).
 constexpr float EARLY_ROOM = 1.f;
-constexpr size_t EARLY_MAIN_LEVELS = 10;
 
 struct ListRef {
     const char* name;
     const std::vector<LevelConfig>* levels;
-    bool early;  ///< the tutorial and the first main levels must leave plenty of room
+    bool early;  ///< the tutorial must leave plenty of room
 };
 
 std::vector<ListRef> NormalLists() {
     const LevelDatabase::Param& p = Shipped().config->levelDatabase.levelNormal;
-    return {{"tutorial", &p.listTutorial, true},
-            {"main", &p.listLevel, false},
-            {"generated", &p.listLevelGenerate, false}};
+    return {{"tutorial", &p.listTutorial, true}};
 }
 
 class NormalSetFits : public ::testing::TestWithParam<int> {};
 
-TEST_P(NormalSetFits, EveryLevelIsWonDroppedFromEitherEndOfTheRow) {
+TEST_P(NormalSetFits, EveryTutorialLevelIsWonInEveryOrder) {
     ASSERT_TRUE(Shipped().config);
     const LevelFitCheck check(*Shipped().config);
     int index = 0;
     for (const ListRef& list : NormalLists()) {
         for (size_t i = 0; i < list.levels->size(); ++i, ++index) {
             if (index % SHARDS != GetParam()) continue;
-            const bool early = list.early || (std::string(list.name) == "main" && i < EARLY_MAIN_LEVELS);
-            for (auto order : {FitOptions::Order::LargestFirst, FitOptions::Order::SmallestFirst}) {
+            const bool early = list.early;
+            for (auto order : {FitOptions::Order::LargestFirst, FitOptions::Order::SmallestFirst,
+                               FitOptions::Order::Alternating}) {
                 const LevelFitCheck::Outcome out = check.Check((*list.levels)[i], order, false);
                 SCOPED_TRACE(testing::Message() << list.name << "[" << i << "] " << out.level << " order "
                                                 << int(order) << ": " << out.result.Describe());

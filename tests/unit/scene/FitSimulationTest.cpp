@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "TemplateFilesFixture.h"
 #include "engine/physics/Physics.h"
 #include "scene/FitSimulation.h"
@@ -72,6 +74,19 @@ TEST(LevelFitCheckTest, RunsUnderTheConfiguredSolver) {
         config.physicsSolver = solver;
         EXPECT_EQ(LevelFitCheck(config).Options(Order::Alternating, true).solver, solver);
     }
+}
+
+// A careless player's order: every ball once, in an order the seed picks.
+TEST(FitSequenceTest, AShuffledOrderIsAPermutationPickedByTheSeed) {
+    const std::vector<FitDrop> drops{{nullptr, 5}, {nullptr, 3}, {nullptr, 4}};
+    const std::vector<size_t> plain = FitSimulation::Sequence(drops, Order::LargestFirst);
+    std::vector<size_t> a = FitSimulation::Sequence(drops, Order::Shuffled, 1);
+    const std::vector<size_t> b = FitSimulation::Sequence(drops, Order::Shuffled, 2);
+    EXPECT_EQ(a, FitSimulation::Sequence(drops, Order::Shuffled, 1));
+    EXPECT_NE(a, b);
+    EXPECT_NE(a, plain);
+    std::sort(a.begin(), a.end());
+    EXPECT_EQ(a, plain);
 }
 
 TEST(FitSequenceTest, OrdersFollowTheButtons) {

@@ -1,0 +1,71 @@
+// How fast the generator fills tubes: each worker process makes two levels of the shipped
+// sources under the game's solver. Goals: 1000 simulated seconds per real second on one core,
+// and all cores at least 0.8 x cores as fast as one (speed_up / cores >= 0.8).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "devtools/generator/GeneratorWorld.h"
+#include "devtools/generator/WorkerPool.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Log.h"
+#include "scene/GameContent.h"
+
+namespace {
+
+constexpr int LEVELS_PER_WORKER = 2;
+
+struct Content {
+    GameContent game;
+    ListDataSpawnLevel sources;
+    Content() {
+        engine::Log::SetFilter(engine::LogLevel::Error);
+        if (auto error = game.Load(PLUMBIX_ASSETS_DIR)) throw std::runtime_error(error->what());
+        const AssetNames names = game.templates.Names();
+        auto load = ConfigLoader(game.configDir, &names).Load<ListDataSpawnLevel>("spawn_levels.json");
+        if (!load) throw std::runtime_error(load.error->what());
+        sources = *load.record;
+    }
+};
+
+// Kept to the end of the process: the templates must not outlive the host's own statics.
+Content& Shipped() {
+    static Content* content = new Content;
+    return *content;
+}
+
+double s_OneCoreSpeed = 0;
+
+void BM_GenerateLevels(benchmark::State& state) {
+    const int jobs = state.range(0) == 0 ? WorkerPool::Cores() : int(state.range(0));
+    const GeneratorWorld world(Shipped().sources, GenerateSettings{}, Shipped().game.config->physicsSolver);
+    const size_t levels = size_t(jobs * LEVELS_PER_WORKER);
+    double simulated = 0, real = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto answers = WorkerPool::Map(levels, jobs, [&](size_t i) {
+            return std::to_string(world.Make(int(i) + 1).simulated);
+        });
+        real += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (const std::string& a : answers) simulated += std::atof(a.c_str());
+    }
+    const double speed = simulated / real;
+    if (jobs == 1) s_OneCoreSpeed = speed;
+    state.counters["jobs"] = jobs;
+    state.counters["levels_per_s"] = double(levels) * double(state.iterations()) / real;
+    state.counters["sim_s_per_real_s"] = speed;
+    state.counters["sim_s_per_real_s_per_core"] = speed / jobs;
+    if (s_OneCoreSpeed > 0) state.counters["speed_up_per_core"] = speed / s_OneCoreSpeed / jobs;
+}
+// One core first: the all-core run reports its speed-up against it.
+BENCHMARK(BM_GenerateLevels)->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    engine::SceneManager::ResetAll();  // the templates go before the host's statics do
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "app/BotMeasure.h"
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameHost.h"
+#include "app/SessionFactory.h"
+#include "devtools/generator/WorkerPool.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Application.h"
+#include "engine/time/Settings.h"
+
+namespace app {
+namespace {
+
+// Runs in a worker process of its own: a process holds one game.
+std::string PlayOne(const std::filesystem::path& assets, int level) {
+    engine::SceneManager::ResetAll();  // the measuring process's templates are not this game's
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("plumbix-measure-" + std::to_string(::getpid()) + "-" + std::to_string(level));
+    std::filesystem::remove_all(data);
+    engine::Settings::Set("app.headless", "true");
+    engine::Settings::Set("app.dataDir", data.string());
+    // Nobody watches the adverts of a measuring run.
+    for (const auto& [key, value] : {std::pair{"ads.duration", "0.1"}, {"ads.latency", "0.05"}, {"ads.initDelay", "0.05"}})
+        engine::Settings::Set(key, value);
+    GameHost::Options options;
+    options.devGui = false;
+    GameHost host(options);
+    std::string error;
+    std::unique_ptr<GameSession> session = StartSession(host, {assets, level}, &error);
+    LevelOutcome out;
+    out.level = level;
+    out.result = "unfinished";
+    if (session) out = AutoplayBot(*session).PlayLevel();
+    session.reset();
+    std::filesystem::remove_all(data);
+    return nlohmann::json{{"level", out.level},   {"balls", out.balls},     {"undos", out.undos},
+                          {"shakes", out.shakes}, {"restarts", out.restarts}, {"result", out.result},
+                          {"simulated", out.simulatedSeconds}}
+        .dump();
+}
+
+}  // namespace
+
+std::vector<LevelOutcome> PlayEachLevel(const std::filesystem::path& assets, const std::vector<int>& levels, int jobs) {
+    std::vector<std::string> answers;
+    for (size_t first = 0; first < levels.size(); first += size_t(jobs)) {
+        const size_t n = std::min(size_t(jobs), levels.size() - first);
+        const auto batch = WorkerPool::Map(n, int(n) > 1 ? int(n) : 2, [&](size_t i) { return PlayOne(assets, levels[first + i]); });
+        answers.insert(answers.end(), batch.begin(), batch.end());
+    }
+    std::vector<LevelOutcome> out;
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const nlohmann::json j = nlohmann::json::parse(answers[i], nullptr, false);
+        LevelOutcome o;
+        o.level = levels[i];
+        o.result = "unfinished";
+        if (j.is_object()) {
+            o.balls = j.value("balls", 0);
+            o.undos = j.value("undos", 0);
+            o.shakes = j.value("shakes", 0);
+            o.restarts = j.value("restarts", 0);
+            o.result = j.value("result", std::string("unfinished"));
+            o.simulatedSeconds = j.value("simulated", 0.0);
+        }
+        out.push_back(o);
+    }
+    return out;
+}
+
+}  // namespace app
