@@ -121,7 +121,6 @@ class Level : public _BaseBehaviour {
     void PruneBalls();
 
     std::vector<engine::Ref<Ball>> m_ListBalls;
-    std::vector<Ball*> m_Scratch;  ///< reused by the raise test
     LevelConfig m_Config;
     engine::Coroutine m_CheckCorou;
     engine::TweenHandle m_TweenShake;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchBuffer.h"
 #include "engine/core/Layers.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderBackend.h"
@@ -152,12 +153,15 @@ void Renderer::RenderFrame() {
     s.backend->stats() = {};
     s.backend->BeginFrame();
     // A renderer may enable or disable others while sampling; walk a copy.
-    const std::vector<RenderComponent*> renderers = RenderWorld::renderers();
-    for (RenderComponent* r : renderers) r->PreRender();
+    ScratchBuffer<RenderComponent*> renderers;
+    renderers->assign(RenderWorld::renderers().begin(), RenderWorld::renderers().end());
+    for (RenderComponent* r : *renderers) r->PreRender();
     CollectCasters();
     s.lighting = BuildLighting(s.casters);
     if (s.lighting.shadowLight >= 0) s.backend->DrawShadowMap(s.lighting, s.casters);
-    for (Camera* cam : Camera::allCameras()) detail::RenderCameraNow(*cam, cam->pixelRect(), false);
+    ScratchBuffer<Camera*> cameras;
+    Camera::allCameras(*cameras);
+    for (Camera* cam : *cameras) detail::RenderCameraNow(*cam, cam->pixelRect(), false);
     DrawOverlays();
     DrawDebug();
     s.backend->EndFrame();
