@@ -6,9 +6,12 @@ JOBS ?= $(shell nproc)
 deps:
 	@bash scripts/install-deps.sh
 
+# The build speaks only when it fails (its log is kept in build/release-build.log).
 run: deps
-	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS) --target plumbix
+	@mkdir -p build
+	@cmake --preset release >build/release-build.log 2>&1 || { cat build/release-build.log; exit 1; }
+	@cmake --build --preset release -j $(JOBS) --target plumbix >>build/release-build.log 2>&1 || \
+		{ cat build/release-build.log; exit 1; }
 	@bash scripts/run.sh build/release/src/app/plumbix
 
 test: deps

@@ -40,7 +40,8 @@ endfunction()
 # The software GL every test that draws runs on: SDL's offscreen driver, Mesa held to the
 # game's 3.3 core, two rasterizer threads.
 set(PLUMBIX_GL_TEST_ENV
-  SDL_VIDEODRIVER=offscreen MESA_GL_VERSION_OVERRIDE=3.3 MESA_GLSL_VERSION_OVERRIDE=330 LP_NUM_THREADS=2)
+  SDL_VIDEODRIVER=offscreen MESA_GL_VERSION_OVERRIDE=3.3 MESA_GLSL_VERSION_OVERRIDE=330 LP_NUM_THREADS=2
+  SDL_AUDIODRIVER=dummy)
 
 # gtest_discover_tests for a test binary, run from the build dir.
 #   plumbix_discover_tests(target [LABELS ...] [ENVIRONMENT NAME=value ...] [PROPERTIES name value ...])

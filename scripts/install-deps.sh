@@ -7,7 +7,7 @@ PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkg-config git
   # engine libraries
-  libbullet-dev libsdl2-dev libepoxy-dev libegl-dev libgl-dev libglm-dev
+  libbullet-dev libsdl2-dev libepoxy-dev libegl-dev libgl-dev libglm-dev libx11-dev
   libimgui-dev libstb-dev libfreetype-dev
   nlohmann-json3-dev libssl-dev libsqlite3-dev libcpp-httplib-dev
   libspdlog-dev libfmt-dev libcli11-dev

@@ -10,10 +10,11 @@ fi
 # The game's own default data dir (engine::DataDir).
 data_dir="${XDG_DATA_HOME:-${HOME:-/tmp}/.local/share}/plumbix"
 [ -n "${XDG_DATA_HOME:-}${HOME:-}" ] || data_dir=/tmp/plumbix
+shot="$data_dir/screenshot.png"
+echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): a bot plays five levels headless instead, then a picture of the game is written to $shot"
 status=0
 "$exe" --headless --autoplay 5 --data-dir "$data_dir" || status=$?
 # The picture is taken whatever the autoplay reached: it shows where the player is.
-shot="$data_dir/screenshot.png"
 "$exe" --screenshot "$shot" --after 6 --data-dir "$data_dir"
 echo "The level in play after the autoplay: $shot"
 exit "$status"

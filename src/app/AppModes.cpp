@@ -12,6 +12,8 @@
 #include "app/SessionFactory.h"
 #include "engine/platform/DataDir.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/time/Time.h"
 #include "engine/time/Application.h"
 
 namespace app {
@@ -42,6 +44,7 @@ bool HasDisplay() {
 
 struct Totals {
     int won = 0, lost = 0, unfinished = 0;
+    int bossWon = 0, bossLost = 0;
     double simulated = 0;
 };
 
@@ -51,6 +54,7 @@ void PrintSummary(const Totals& t, int levels, double realSeconds) {
         "autoplay: %d of %d levels ended (%d won, %d lost, %d unfinished); %.1f s simulated in %.2f s real "
         "(%.0fx, %.0f simulated fps)\n",
         t.won + t.lost, levels, t.won, t.lost, t.unfinished, t.simulated, realSeconds, speed, speed * 60);
+    std::printf("autoplay: boss levels %d won, %d lost\n", t.bossWon, t.bossLost);
 }
 
 }  // namespace
@@ -85,16 +89,20 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     AutoplayBot bot(*session);
+    std::printf("%s\n", AutoplayBot::Header().c_str());
     Totals totals;
     for (int i = 0; i < o.autoplay && !engine::Application::QuitRequested(); ++i) {
         const LevelOutcome outcome = bot.PlayLevel();
         std::printf("%s\n", AutoplayBot::Describe(outcome).c_str());
         std::fflush(stdout);
         totals.simulated += outcome.simulatedSeconds;
+        const bool isBoss = outcome.boss != "None";
         if (outcome.result == "won") {
             ++totals.won;
+            totals.bossWon += isBoss ? 1 : 0;
         } else if (outcome.result == "lost") {
             ++totals.lost;
+            totals.bossLost += isBoss ? 1 : 0;
         } else {
             ++totals.unfinished;
             break;  // the game cannot go on to another level
@@ -118,6 +126,9 @@ int RunScript(const AppOptions& o, const std::filesystem::path& assets) {
 }
 
 int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
+    // A scenario, when given, sets the scene up instead of the bot; a malformed one fails first.
+    std::optional<std::vector<ScriptLine>> lines;
+    if (!o.script.empty() && !(lines = LoadScenario(o.script, std::cerr))) return EXIT_USAGE;
     // Only looking: the game runs on a copy of the data dir, so the profile stays as it was.
     ScratchDataDir scratch(engine::DataDir());
     if (!scratch.error().empty()) {
@@ -130,7 +141,11 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
     GameHost host(options);
     std::unique_ptr<GameSession> session = Start(host, o, assets);
     if (!session) return EXIT_NO_GAME;
-    AutoplayBot(*session).PlayFor(o.after);
+    if (lines) {
+        if (RunScenario(*session, *lines, o.script, std::cout, std::cerr) != 0) return EXIT_FAILED;
+    } else {
+        AutoplayBot(*session).PlayFor(o.after);
+    }
     std::string error;
     if (!host.StartDrawing(&error)) {
         std::cerr << "plumbix: cannot render: " << error << '\n';
@@ -141,9 +156,12 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
         std::cerr << "plumbix: screenshot " << o.screenshot << ": " << error << '\n';
         return EXIT_FAILED;
     }
+    // The picture is the window's, bars included.
+    const engine::Window* window = engine::Renderer::window();
     std::printf("screenshot: %s (%dx%d, %.1f s of game time)\n",
-                std::filesystem::absolute(o.screenshot).c_str(), engine::Renderer::screenWidth(),
-                engine::Renderer::screenHeight(), o.after);
+                std::filesystem::absolute(o.screenshot).c_str(),
+                window ? window->drawableWidth() : engine::Renderer::screenWidth(),
+                window ? window->drawableHeight() : engine::Renderer::screenHeight(), engine::Time::time());
     return EXIT_OK;
 }
 

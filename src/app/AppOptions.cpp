@@ -25,7 +25,8 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
                          engine::Application::productName() + " " + engine::Application::version());
     cli.add_flag("--headless", o.headless, "run without a window");
     cli.add_option("--autoplay", o.autoplay, "let the bot play N levels")->check(CLI::NonNegativeNumber);
-    cli.add_option("--script", o.script, "run a scenario file")->check(CLI::ExistingFile);
+    cli.add_option("--script", o.script, "run a scenario file (with --screenshot: the scene to picture)")
+        ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", o.screenshot, "render one frame of the game to this PNG and exit (no display needed)");
     cli.add_option("--level", o.level, "level to start at (for --screenshot: the level shown)")->check(CLI::PositiveNumber);
     cli.add_option("--after", o.after, "seconds of game time the bot plays before the screenshot")

@@ -80,7 +80,8 @@ int AutoplayBot::DropBall(int button, LevelOutcome& outcome) {
 
 void AutoplayBot::WaitForRest() {
     Frames(12);  // the ball has left the spawn point
-    for (double waited = 0; waited < SETTLE_LIMIT && m_elapsed < m_deadline; waited += 6 * FRAME) {
+    const double limit = m_isAgainstClock ? PROMPT_LIMIT : SETTLE_LIMIT;
+    for (double waited = 0; waited < limit && m_elapsed < m_deadline; waited += 6 * FRAME) {
         const std::optional<LevelView> level = m_session.Level();
         if (!level || AllAtRest(*level)) return;
         Frames(6);
@@ -97,22 +98,42 @@ AutoplayBot::Progress AutoplayBot::OnEndScreen(const LevelView& level, LevelOutc
     return m_idle >= m_options.stuckAfter ? Progress::Stuck : Progress::Playing;
 }
 
+void AutoplayBot::Follow(const LevelView& level, LevelOutcome& outcome) {
+    m_serial = level.serial;
+    outcome.level = level.number;
+    outcome.boss = level.boss.type;
+    m_isWaitingForEnd = false;
+    const nlohmann::json game = m_session.Records()["Game"];
+    m_isAgainstClock = level.boss.type == "TimeAttack" || game.value("isHaveLevelBossCheckLineDown", false);
+}
+
+AutoplayBot::Progress AutoplayBot::OnStuckOverLine() {
+    // The clock ends the level: stop feeding the tube (spilled balls would restart the line).
+    if (m_isAgainstClock) {
+        m_isWaitingForEnd = true;
+        return Progress::Playing;
+    }
+    return Progress::Stuck;
+}
+
 AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
     const std::optional<LevelView> level = m_session.Level();
     if (!level) {
         Frames(6);
         return Progress::Playing;
     }
-    if (m_serial < 0) {
-        m_serial = level->serial;
-        outcome.level = level->number;
-    }
+    if (m_serial < 0) Follow(*level, outcome);
     if (level->serial != m_serial) return Progress::NextLevel;
     if (level->stateGame != "Play") {
         if (outcome.result == "unfinished") m_idle = 0;  // the end sequence starts now
         return OnEndScreen(*level, outcome);
     }
-    const bool overLine = !level->touching.empty();
+    if (m_isWaitingForEnd) {
+        Frames(30);
+        return Progress::Playing;
+    }
+    // Dropping promptly, balls still falling cross the line: only resting ones are over it.
+    const bool overLine = !level->touching.empty() && (!m_isAgainstClock || AllAtRest(*level));
     if (overLine && outcome.undos < MAX_UNDOS_PER_LEVEL && ClickIfReady(UNDO_BUTTON)) {
         ++outcome.undos;
         m_idle = 0;
@@ -127,7 +148,7 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
     } else if (m_overLineSince < 0) {
         m_overLineSince = m_elapsed;
     } else if (m_elapsed - m_overLineSince >= m_options.stuckAfter) {
-        return Progress::Stuck;
+        return OnStuckOverLine();
     }
     const std::vector<SpawnButtonView> buttons = m_session.Buttons();
     const int button = FirstButtonWithBalls(buttons);
@@ -155,6 +176,7 @@ LevelOutcome AutoplayBot::PlayLevel() {
     m_overLineSince = -1;
     m_deadline = m_options.levelTimeLimit;
     m_serial = -1;
+    m_isAgainstClock = false;
     Progress progress = Progress::Playing;
     while (progress == Progress::Playing && m_elapsed < m_deadline) progress = Act(outcome);
     if (progress != Progress::NextLevel && outcome.result != "unfinished") {
@@ -182,11 +204,18 @@ void AutoplayBot::PlayFor(double seconds) {
     }
 }
 
+std::string AutoplayBot::Header() {
+    char line[160];
+    std::snprintf(line, sizeof line, "%-9s  %-9s  %-10s %14s %11s", "level", "balls", "result", "game time",
+                  "real time");
+    return line;
+}
+
 std::string AutoplayBot::Describe(const LevelOutcome& o) {
     char line[160];
     std::snprintf(line, sizeof line, "level %3d  balls %3d  %-10s %8.1f s sim %8.0f ms", o.level, o.balls,
                   o.result.c_str(), o.simulatedSeconds, o.realMilliseconds);
-    return line;
+    return o.boss == "None" ? std::string(line) : line + ("  boss " + o.boss);
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@ struct LevelOutcome {
     int balls = 0;  ///< balls it dropped (undone ones dropped again count again)
     int undos = 0;
     std::string result;  ///< "won", "lost" or "unfinished"
+    std::string boss = "None";  ///< the level's boss kind ("TimeAttack", "BallDrop", "LineDown")
     double simulatedSeconds = 0;
     double realMilliseconds = 0;
 };
@@ -22,6 +23,9 @@ struct LevelOutcome {
 /// Plays levels the way a player does: taps the spawn buttons at their screen positions
 /// (engine::Input), waits for each ball to settle, undoes a ball that rests on the check
 /// line while the game offers undo, and clicks through the level-won or level-lost screen.
+/// Against a clock (a time-attack boss, or a line that sinks when no ball comes) it drops
+/// the next ball as soon as the last one is clear of the spawn point, and when the tube stays
+/// over the line it stops and lets the clock end the level.
 class AutoplayBot {
   public:
     struct Options {
@@ -36,6 +40,8 @@ class AutoplayBot {
     static constexpr float REST_SPEED = 0.15f;
     /// Longest wait for a dropped ball to come to rest.
     static constexpr double SETTLE_LIMIT = 4;
+    /// Against a clock: the longest wait between two drops.
+    static constexpr double PROMPT_LIMIT = 0.5;
 
     // The scene's names of the buttons the bot presses, each list in the order tried.
     /// After a win: the level-won screen's next, or the progress-age gift's close.
@@ -62,6 +68,8 @@ class AutoplayBot {
 
     /// "level   3  balls  24  won         41.3 s sim     812 ms"
     static std::string Describe(const LevelOutcome& outcome);
+    /// The column titles over Describe's lines.
+    static std::string Header();
 
   private:
     enum class Progress { Playing, NextLevel, Stuck };
@@ -74,6 +82,10 @@ class AutoplayBot {
     template <size_t N>
     bool ClickFirst(const char* const (&names)[N]);
     void WaitForRest();
+    /// Notes the new level's boss and whether a clock runs against the player.
+    void Follow(const LevelView& level, LevelOutcome& outcome);
+    /// Balls stay on the line with no undo left.
+    Progress OnStuckOverLine();
     bool ClickIfReady(const char* name);
     void Frames(int count);
 
@@ -85,6 +97,8 @@ class AutoplayBot {
     double m_idle = 0;            ///< simulated seconds waited with nothing left to drop
     double m_overLineSince = -1;  ///< when balls at rest last began to touch the line
     int m_serial = -1;            ///< the level followed, -1 before it exists
+    bool m_isAgainstClock = false;  ///< drop promptly: the level is lost to waiting
+    bool m_isWaitingForEnd = false;  ///< stuck against a clock: it ends the level
 };
 
 }  // namespace app

@@ -11,6 +11,9 @@
 namespace app {
 namespace {
 
+// The game is laid out for a portrait phone screen: other windows show it whole with bars.
+constexpr float PICTURE_ASPECT = 1080.f / 1920.f;
+
 engine::Host::Options HostOptions(const GameHost::Options& o) {
     engine::Host::Options h;
     h.virtualClock = o.virtualClock;
@@ -19,6 +22,7 @@ engine::Host::Options HostOptions(const GameHost::Options& o) {
     h.renderer.width = o.width;
     h.renderer.height = o.height;
     h.renderer.hidden = o.hidden;
+    h.renderer.contentAspect = PICTURE_ASPECT;
     h.renderer.title = engine::Application::productName();
     return h;
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/LevelReadout.h"
 #include "app/UiWalk.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
@@ -73,6 +74,7 @@ std::optional<LevelView> Level() {
     const engine::Camera* camera = engine::Camera::main();
     for (Ball* ball : level->ListBalls()) v.balls.push_back(ReadBall(*ball, camera));
     v.allBalls = CountBalls(*level);
+    LevelReadout::ReadExtras(*level, *play, v);
     return v;
 }
 

@@ -30,6 +30,20 @@ struct BallView {
     engine::Vector2 screen{0, 0};  ///< where the main camera shows it
 };
 
+/// The boss countdowns of the level in play.
+struct BossView {
+    std::string type = "None";  ///< "None", "BallDrop", "TimeAttack", "LineDown"
+    float timeLeft = 0;         ///< time-attack seconds left
+    float dropCountdown = 0;    ///< seconds to the next automatic drop
+    float dropProgress = 0;     ///< the drop bar's fill, 0 to 1
+};
+
+/// An effect object playing now (a ball's removal burst).
+struct EffectView {
+    std::string name;
+    engine::Vector3 position{0.f};
+};
+
 struct LevelView {
     int serial = 0;  ///< the level object's instance id: a retried level is a new one
     int number = 0;
@@ -40,6 +54,11 @@ struct LevelView {
     std::vector<int> touching;
     std::vector<BallView> balls;
     int allBalls = 0;
+    std::string checkerColor;     ///< "#RRGGBBAA" of the line as drawn
+    std::string checkerLine;      ///< "2D" or "3D": which line is drawn
+    int ghostBalls = 0;           ///< undone balls flying back to their buttons
+    std::vector<EffectView> effects;
+    BossView boss;
 };
 
 struct AdsView {

@@ -30,8 +30,16 @@ void PointerDriver::Tap(engine::Vector2 screen) {
 }
 
 void PointerDriver::Key(const std::string& name) {
+    KeyDown(name);
+    KeyUp(name);
+}
+
+void PointerDriver::KeyDown(const std::string& name) {
     engine::Input::InjectKey(name, true);
     m_session.Frame();
+}
+
+void PointerDriver::KeyUp(const std::string& name) {
     engine::Input::InjectKey(name, false);
     m_session.Frame();
 }

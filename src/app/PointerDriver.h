@@ -20,6 +20,9 @@ class PointerDriver {
     void Tap(engine::Vector2 screen);
     /// A key pressed and released.
     void Key(const std::string& name);
+    /// A key pressed (held until KeyUp), one frame.
+    void KeyDown(const std::string& name);
+    void KeyUp(const std::string& name);
 
     /// Presses and releases over the UI object named (or at the path) `nameOrPath`. The
     /// error, with nothing pressed, when it is missing, inactive, or covered by another

@@ -103,7 +103,7 @@ const std::vector<ScenarioRunner::CommandInfo>& ScenarioRunner::Commands() {
         {"hold", "in", "", false, &Runner::DoHold},
         {"click", "s", "", false, &Runner::DoClick},
         {"tap-ball", "i", "", false, &Runner::DoTapBall},
-        {"key", "s", "", false, &Runner::DoKey},
+        {"key", "s", "n", false, &Runner::DoKey},
         {"pause", "", "", false, &Runner::DoPause},
         {"resume", "", "", false, &Runner::DoResume},
         {"quit", "", "", false, &Runner::DoQuit},
@@ -214,7 +214,14 @@ void ScenarioRunner::DoTapBall(const ScriptLine& l) {
 }
 
 void ScenarioRunner::DoKey(const ScriptLine& l) {
-    m_pointer.Key(Word(l.args[0]));
+    if (l.args.size() == 1) {
+        m_pointer.Key(Word(l.args[0]));
+        return;
+    }
+    // Held like `hold`: the press frame counts towards the time.
+    m_pointer.KeyDown(Word(l.args[0]));
+    Wait(std::max(0.0, *Number(l.args[1]) - FRAME));
+    m_pointer.KeyUp(Word(l.args[0]));
 }
 void ScenarioRunner::DoPause(const ScriptLine&) {
     engine::Application::NotifyPause(true);

@@ -18,10 +18,27 @@ nlohmann::json LevelJson(const LevelView* level) {
                          {"isInTube", b.isInTube},
                          {"isMainBall", b.isMainBall}});
     }
-    return {{"number", level->number},       {"template", level->templateName},
-            {"totalBall", level->totalBall}, {"stateGame", level->stateGame},
-            {"checkerY", level->checkerY},   {"touching", level->touching},
-            {"balls", std::move(balls)},     {"allBalls", level->allBalls}};
+    nlohmann::json effects = nlohmann::json::array();
+    for (const EffectView& e : level->effects)
+        effects.push_back({{"name", e.name}, {"x", e.position.x}, {"y", e.position.y}, {"z", e.position.z}});
+    const BossView& boss = level->boss;
+    return {{"number", level->number},
+            {"template", level->templateName},
+            {"totalBall", level->totalBall},
+            {"stateGame", level->stateGame},
+            {"checkerY", level->checkerY},
+            {"touching", level->touching},
+            {"balls", std::move(balls)},
+            {"allBalls", level->allBalls},
+            {"checkerColor", level->checkerColor},
+            {"checkerLine", level->checkerLine},
+            {"ghostBalls", level->ghostBalls},
+            {"effects", std::move(effects)},
+            {"boss",
+             {{"type", boss.type},
+              {"timeLeft", boss.timeLeft},
+              {"dropCountdown", boss.dropCountdown},
+              {"dropProgress", boss.dropProgress}}}};
 }
 
 nlohmann::json BuildState(const GameSession& session) {

@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/sound/GameSounds.h"
+#include "gameplay/Ball.h"
 #include "gameplay/GameTags.h"
 #include "gameplay/Level.h"
 
@@ -42,6 +44,10 @@ void Checker::OnTriggerStay(engine::Collider& other) {
     const int id = other.gameObject().GetInstanceID();
     if (std::find(listBallStayId.begin(), listBallStayId.end(), id) == listBallStayId.end()) {
         listBallStayId.push_back(id);
+        // A ball falling through on its way down is not news; one that had settled below
+        // and comes back up to the line is.
+        if (const Ball* ball = other.gameObject().GetComponent<Ball>(); ball && ball->IsTrigger())
+            GameSounds::LineTouch();
         SetLineMaterial(m_RedLine);
         if (spriteRenderer && Game().isHaveCheckLine2D) spriteRenderer->color = engine::Color::Red();
     }
@@ -100,6 +106,21 @@ void Checker::StateCheckLine2D(bool isState) {
     if (spriteRenderer) spriteRenderer->color = colorDefault;
     line2d->SetActive(isState);
     if (auto* line = SingleGet<engine::MeshRenderer>()) line->SetEnabled(!isState);
+}
+
+bool Checker::IsLine2DShown() const {
+    const engine::GameObject* line2d = checkLine2d.Get();
+    return line2d && line2d->activeSelf();
+}
+
+engine::Color Checker::ShownColor() const {
+    if (IsLine2DShown()) {
+        const auto* sprite = checkLine2d->GetComponent<engine::SpriteRenderer>();
+        return sprite ? sprite->color : colorDefault;
+    }
+    const auto* line = gameObject().GetComponent<engine::MeshRenderer>();
+    const engine::MaterialPtr material = line ? line->sharedMaterial() : nullptr;
+    return material ? material->color() : engine::Color::Clear();
 }
 
 void Checker::Start() {

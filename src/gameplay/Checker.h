@@ -44,6 +44,10 @@ class Checker : public _BaseBehaviour {
     void CheckAndRemoveBall(int instanceIdBall);
     /// Shows the 2D line and hides the 3D one, or the reverse.
     void StateCheckLine2D(bool isState);
+    /// The 2D line is the one drawn (else the 3D line).
+    bool IsLine2DShown() const;
+    /// The colour the drawn line shows now (red while a ball touches it).
+    engine::Color ShownColor() const;
 
     void Start() override;
     void OnTriggerStay(engine::Collider& other) override;

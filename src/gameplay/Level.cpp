@@ -1,6 +1,7 @@
 #include "gameplay/Level.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Instantiate.h"
 #include "engine/physics/Physics.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
+#include "game/sound/GameSounds.h"
 #include "gameplay/AssetLibrary.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Checker.h"
@@ -121,6 +123,7 @@ Ball* Level::CreateBall(int index) {
     ball->ballSize = templ->GetComponent<Ball>()->ballSize;
     Checker* checker = GetChecker();
     ball->Init(checker ? checker->transform().position().y : 0.f, index, false);
+    TurnToCamera(object->transform());
     if (engine::Rigidbody* body = ball->rigidbody())
         body->AddForce(DROP_PUSH * engine::Physics::gravity(), engine::ForceMode::Acceleration);
     if (Game().isHaveBallFallFixedZ && Game().isSmallerBallComeForward) {
@@ -137,6 +140,7 @@ void Level::SpawnBall(int index) {
     if (!ball) return;
     ball->SetMainBall(true);
     PlayerLinks::Haptic();
+    GameSounds::Drop(ball->ballSize);
     m_ListBalls.emplace_back(ball);
     isDropFirstBall = true;
     RestartLineDown();
@@ -159,6 +163,18 @@ Ball* Level::SpawnBallGenerateLevel(const Ball& ballPrefab, int index) {
     if (engine::Rigidbody* body = ball->rigidbody())
         body->AddForce(DROP_PUSH * engine::Physics::gravity(), engine::ForceMode::Acceleration);
     return ball;
+}
+
+// A ball's face (an animal's, on its -z side) turns to the player as it drops; a plain
+// sphere looks the same either way.
+void Level::TurnToCamera(engine::Transform& t) const {
+    const engine::Camera* cam = levelCam.Get();
+    if (!cam) return;
+    Vector3 to = cam->transform().position() - t.position();
+    to.y = 0.f;
+    if (glm::length(to) < 1e-4f) return;
+    const float yaw = std::atan2(-to.x, -to.z) * engine::math::RAD2DEG;
+    t.SetRotation(engine::math::AngleAxis(yaw, {0.f, 1.f, 0.f}) * t.rotation());
 }
 
 void Level::RemoveBall(Ball* ball) {

@@ -102,6 +102,7 @@ class Level : public _BaseBehaviour {
 
   private:
     Ball* CreateBall(int index);
+    void TurnToCamera(engine::Transform& t) const;
     engine::GameObject* BallTemplate(int index) const;
     engine::Camera* CopyLevelCamera();
     void InitTube();

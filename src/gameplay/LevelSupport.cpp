@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/DOVirtual.h"
 #include "engine/tween/Tween.h"
+#include "game/sound/GameSounds.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Checker.h"
 #include "gameplay/GameTags.h"
@@ -86,6 +87,7 @@ int Level::UndoLastBall() {
 void Level::DoShakeTube() {
     Checker* checker = GetChecker();
     if (!tube || !checker) return;
+    GameSounds::Shake();
     m_TweenShake.Kill(true);
     engine::GameObject* carrier = engine::GameObject::Create("CheckerCarrier");
     checkerPos = checker->transform().position();

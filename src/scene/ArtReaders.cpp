@@ -13,8 +13,9 @@ using engine::Color;
 namespace ArtReaders {
 
 engine::TexturePtr ReadTexture(const nlohmann::json& j, Korvo::JsonReader& r) {
-    JsonFields f(j, r,
-                 {"name", "kind", "colors", "scale", "angle", "size", "softness", "width", "height", "seed"});
+    JsonFields f(
+        j, r,
+        {"name", "kind", "colors", "scale", "angle", "size", "softness", "width", "height", "seed", "shape"});
     engine::TextureDesc desc;
     f.Required("kind", desc.kind);
     f.Optional("colors", desc.colors);
@@ -24,6 +25,7 @@ engine::TexturePtr ReadTexture(const nlohmann::json& j, Korvo::JsonReader& r) {
     f.OptionalRange("softness", desc.softness, 0.f, 1.f);
     f.Optional("width", desc.width);
     f.Optional("height", desc.height);
+    f.Optional("shape", desc.shape);
     int seed = 1;
     f.Optional("seed", seed);
     desc.seed = uint32_t(seed);

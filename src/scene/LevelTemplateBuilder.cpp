@@ -31,7 +31,7 @@ constexpr float END_MARK_HEIGHT = 0.05f;
 
 /// The art a level names, resolved before anything is built.
 struct LevelArt {
-    engine::MaterialPtr glass, black, red;
+    engine::MaterialPtr glass, rim, black, red;
     std::shared_ptr<engine::PhysicMaterial> physic;
     engine::SpritePtr line, end;
 };
@@ -46,6 +46,8 @@ auto In(JsonReader& r, std::initializer_list<const char*> path, F&& f) {
 LevelArt Resolve(const LevelTemplateDesc& d, const ArtLibrary& art, JsonReader& r) {
     LevelArt a;
     a.glass = In(r, {"tube", "material"}, [&] { return art.NeedMaterial(d.tube.material, r); });
+    if (!d.tube.rimMaterial.empty())
+        a.rim = In(r, {"tube", "rimMaterial"}, [&] { return art.NeedMaterial(d.tube.rimMaterial, r); });
     a.physic =
         In(r, {"tube", "physicMaterial"}, [&] { return art.NeedPhysicMaterial(d.tube.physicMaterial, r); });
     a.black =
@@ -134,6 +136,14 @@ engine::Rigidbody* BuildTube(GameObject& root, const TubeDesc& t, const TubeGeom
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(art.glass);
     renderer->castShadows = false;
+    if (art.rim) {
+        GameObject* rim = Child(*go, "TubeRim");
+        rim->layer = go->layer;
+        rim->AddComponent<engine::MeshFilter>()->mesh = geo.RimMesh();
+        auto* rimRenderer = rim->AddComponent<engine::MeshRenderer>();
+        rimRenderer->SetSharedMaterial(art.rim);
+        rimRenderer->castShadows = false;
+    }
     auto* walls = go->AddComponent<engine::CompoundCollider>();
     walls->SetBoxes(geo.ColliderBoxes());
     walls->SetSharedMaterial(art.physic);

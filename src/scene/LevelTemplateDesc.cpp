@@ -86,7 +86,7 @@ TubeDesc ReadTube(const nlohmann::json& j, JsonReader& r) {
     JsonReader::Scope scope(r, "tube");
     JsonFields f(j, r,
                  {"section", "height", "rings", "floor", "wallThickness", "floorThickness", "glassThickness",
-                  "ledges", "material", "physicMaterial", "layer"});
+                  "ledges", "material", "rimMaterial", "physicMaterial", "layer"});
     TubeDesc t;
     t.section = ReadSection(f.At("section"), r);
     if (f.Has("rings")) {
@@ -119,6 +119,7 @@ TubeDesc ReadTube(const nlohmann::json& j, JsonReader& r) {
         }
     }
     f.Required("material", t.material);
+    f.Optional("rimMaterial", t.rimMaterial);
     f.Required("physicMaterial", t.physicMaterial);
     f.Optional("layer", t.layer);
     if (engine::Layers::NameToLayer(t.layer) < 0) {

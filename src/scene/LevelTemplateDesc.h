@@ -47,6 +47,7 @@ struct TubeDesc {
     float glassThickness = 0.08f;     ///< drawn
     std::vector<TubeLedgeDesc> ledges;
     std::string material;
+    std::string rimMaterial;  ///< the bead along the top of the glass; none when empty
     std::string physicMaterial;
     std::string layer = "Tube";
 

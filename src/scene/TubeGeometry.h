@@ -33,6 +33,8 @@ class TubeGeometry {
 
     std::vector<engine::CompoundCollider::Box> ColliderBoxes() const;
     engine::MeshPtr GlassMesh() const;
+    /// A round bead along the top edge of the glass (drawn opaque, so the opening shows).
+    engine::MeshPtr RimMesh() const;
 
   private:
     struct Ring {

@@ -1,6 +1,7 @@
 // The HUD's button handlers. Rewarded actions act on whatever level is current when the
 // advert reports back.
 #include "analytics/events/TrackingEvents.h"
+#include "engine/time/Log.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "gameplay/Ball.h"
@@ -81,15 +82,20 @@ void UIController::OnClickUndo() {
 }
 
 void UIController::OnClickShop() {
-    InGameGroup* hud = Hud();
-    if (hud) {
+    UiAds::Push(Tracking::ClickBtnShop());
+    UIGroup* ui = UI();
+    ::GroupPopup* popups = ui ? ui->GroupPopup() : nullptr;
+    IPopupShop* shop = popups ? popups->PopupShop() : nullptr;
+    // The menu goes away only for a shop that opens; its close brings the menu back.
+    if (!shop) {
+        engine::Log::Warning("shop button: no shop in the scene");
+        return;
+    }
+    if (InGameGroup* hud = Hud()) {
         SetShown(hud->groupUiMainMenu, false);
         SetShown(hud->groupTop, false);
     }
-    UIGroup* ui = UI();
-    ::GroupPopup* popups = ui ? ui->GroupPopup() : nullptr;
-    if (IPopupShop* shop = popups ? popups->PopupShop() : nullptr) shop->InitData();
-    UiAds::Push(Tracking::ClickBtnShop());
+    shop->InitData();
 }
 
 void UIController::OnClickVibration() {

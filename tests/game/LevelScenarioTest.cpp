@@ -207,3 +207,23 @@ TEST_F(LevelScenario, ABallKnockedOntoTheTableDisappearsAfterOneSecond) {
 }
 
 }  // namespace
+
+namespace {
+
+// An animal's face is its -z side: a dropped ball shows it to the level camera, wherever
+// that stands round the tube.
+TEST_F(LevelScenario, ADroppedBallTurnsItsFaceToTheCamera) {
+    Build({{BallSize::M, 2}});
+    for (const Vector3 camAt : {Vector3(12.f, 4.f, 0.f), Vector3(-6.f, 4.f, -6.f)}) {
+        SCOPED_TRACE(camAt.x);
+        level->levelCam->transform().SetPosition(camAt);
+        level->SpawnBall(0);
+        Ball* ball = level->ListBalls().back();
+        const Vector3 face = ball->transform().rotation() * Vector3(0.f, 0.f, -1.f);
+        Vector3 to = camAt - ball->transform().position();
+        to.y = 0.f;
+        EXPECT_GT(glm::dot(glm::normalize(Vector3(face.x, 0.f, face.z)), glm::normalize(to)), 0.999f);
+    }
+}
+
+}  // namespace

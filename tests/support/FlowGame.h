@@ -18,6 +18,7 @@
 #include "game/profile/PlayerSecret.h"
 #include "gameplay/AssetLibrary.h"
 #include "gameplay/Level.h"
+#include "gameplay/boss/BossLevelController.h"
 #include "gameplay/buttons/BottomButtonGroup.h"
 #include "gameplay/flow/FlowScreens.h"
 #include "gameplay/flow/GameController.h"
@@ -78,6 +79,13 @@ class FlowGame {
         table->AddComponent<engine::MeshRenderer>();
         group->plane = table;
         group->physicMaterial = BallMaterial();
+    }
+
+    /// The boss controller, first on the bus: it chooses the boss before the flow builds the level.
+    void AddBossController() {
+        engine::GameObject* boss = engine::GameObject::Create("BossLevelController", &bus->transform());
+        boss->transform().SetAsFirstSibling();
+        boss->AddComponent<BossLevelController>();
     }
 
     /// The spawn-button row on `rowObject`, its old and V1 button templates made by `make`.

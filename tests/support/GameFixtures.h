@@ -56,6 +56,7 @@
 #include "gameplay/IPlayArea.h"
 #include "gameplay/ISpawnButtonRow.h"
 #include "gameplay/Level.h"
+#include "gameplay/flow/GameController.h"
 #include "support/TestHost.h"
 
 namespace gameplaytest {
@@ -331,7 +332,7 @@ class GameWorld {
         engine::GameObject* root = Template(name);
         root->AddComponent<engine::ParticleSystem>();
         root->AddComponent<AutoDestroy>()->waitTime = 0.5f;
-        engine::ObjectPool::Prepare(*root, 1);
+        engine::ObjectPool::Prepare(*root, GameController::EFFECT_POOL_SIZE);
     }
 
     static void MakeRemoverTemplate(const char* name) {

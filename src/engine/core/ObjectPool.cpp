@@ -35,9 +35,9 @@ PoolEntry& EntryFor(const GameObject& templ) {
     return e;
 }
 
-GameObject* NewInstance(const GameObject& templ, PoolEntry& e, Transform* parent) {
+GameObject* NewInstance(const GameObject& templ, Transform* parent) {
     const Transform& t = templ.transform();
-    GameObject* go = Instantiate(templ, t.position(), t.rotation(), parent ? parent : &e.holder->transform());
+    GameObject* go = Instantiate(templ, t.position(), t.rotation(), parent);
     P().origin[go->GetInstanceID()] = templ.GetInstanceID();
     return go;
 }
@@ -47,7 +47,7 @@ GameObject* NewInstance(const GameObject& templ, PoolEntry& e, Transform* parent
 void ObjectPool::Prepare(const GameObject& templ, int count) {
     PoolEntry& e = EntryFor(templ);
     for (int i = 0; i < count; ++i) {
-        GameObject* go = NewInstance(templ, e, nullptr);
+        GameObject* go = NewInstance(templ, &e.holder->transform());
         go->SetActive(false);
         e.free.emplace_back(go);
     }
@@ -64,7 +64,9 @@ GameObject* ObjectPool::Take(const GameObject& templ, Transform* parent) {
         go->SetActive(true);
         return go;
     }
-    GameObject* go = NewInstance(templ, e, parent);
+    // Made where a kept one would go, never under the inactive holder: there it would stay
+    // hidden and could run no routine.
+    GameObject* go = NewInstance(templ, parent);
     go->SetActive(true);
     return go;
 }

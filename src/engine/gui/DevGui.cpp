@@ -9,6 +9,7 @@
 
 #include "engine/gui/GuiInput.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyboardCapture.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Log.h"
@@ -128,6 +129,8 @@ bool DevGui::initialized() {
 void DevGui::Install(FrameLoop& loop) {
     State& s = S();
     EventSystem::SetPointerCaptureQuery([](Vector2 p) { return WantsPointer(p); });
+    static const int s_keys = KeyboardCapture::Add([] { return WantsKeyboard(); });
+    (void)s_keys;
     if (Renderer::initialized()) {
         if (s.overlay) Renderer::RemoveOverlay(s.overlay);
         s.overlay = Renderer::AddOverlay(OVERLAY_ORDER, [](RenderContext& ctx) {
@@ -202,6 +205,11 @@ void DevGui::Draw(RenderContext& ctx) {
         }
     }
     ctx.ClearScissor();
+}
+
+bool DevGui::WantsKeyboard() {
+    const State& s = S();
+    return s.context && (s.context->IO.WantCaptureKeyboard || s.context->IO.WantTextInput);
 }
 
 bool DevGui::WantsPointer(Vector2 screen) {

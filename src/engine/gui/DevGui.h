@@ -40,6 +40,8 @@ class DevGui {
     /// Whether a press at this screen point (pixels, origin bottom-left) is the GUI's: over
     /// one of its windows, or while it holds the pointer.
     static bool WantsPointer(Vector2 screen);
+    /// Whether a window of it takes the keys (a focused window or a text being typed).
+    static bool WantsKeyboard();
 
     /// Pixel size of the GUI font; by default screen width / 27, at least 13.
     static float fontSize();

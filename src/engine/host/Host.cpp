@@ -1,17 +1,19 @@
 #include "engine/host/Host.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/DebugLines.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/render/DebugLines.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Application.h"
+#include "engine/time/Settings.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -40,10 +42,14 @@ Host::Host(const Options& options) {
         for (const auto& seg : Physics::DebugLines().segments) DebugLines::Add(seg.from, seg.to, seg.color);
     });
     Renderer::Install(m_loop);
+    // Sound goes with a real window: headless runs stay silent.
+    if (options.backend == Backend::GL && m_renderError.empty() && Settings::GetBool("audio.enabled", true))
+        Audio::Open();
 }
 
 Host::~Host() {
     Application::NotifyQuit();
+    Audio::Close();
     RoutineScheduler::ResetForTests();
     TweenManager::Instance().ResetForTests();
     SceneManager::ResetAll();

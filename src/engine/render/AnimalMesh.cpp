@@ -56,7 +56,8 @@ void Head(MeshWriter& w, float r, const Color& c, Vector3 squash = {1, 1, 1}) {
 }
 
 void Bear(MeshWriter& w, float r) {
-    const Color fur{0.72f, 0.52f, 0.38f}, light{0.95f, 0.84f, 0.7f};
+    // Deep enough to stay brown behind the glass, as the spawn button's icon shows it.
+    const Color fur{0.56f, 0.35f, 0.21f}, light{0.93f, 0.8f, 0.64f};
     Head(w, r, fur);
     for (float s : {-1.f, 1.f}) {
         w.SetColor(fur);
@@ -77,7 +78,8 @@ void Cat(MeshWriter& w, float r) {
     for (float s : {-1.f, 1.f}) {
         w.SetColor(fur);
         Matrix4x4 m = rotate(translate(I, Vector3(s * 0.5f, 0.62f, 0.f) * r), -s * 0.45f, Vector3(0, 0, 1));
-        w.Add(*P().cone, scale(m, Vector3(0.3f, 0.55f, 0.22f) * r));
+        // Tips inside the ball's ear colliders, so they never show through a neighbour.
+        w.Add(*P().cone, scale(m, Vector3(0.3f, 0.34f, 0.22f) * r));
     }
     w.SetColor(PINK);
     Round(w, r, {0, -0.12f, -0.97f}, {0.1f, 0.07f, 0.07f});
@@ -96,7 +98,7 @@ void Pig(MeshWriter& w, float r) {
     w.SetColor(skin);
     for (float s : {-1.f, 1.f}) {
         Matrix4x4 m = rotate(translate(I, Vector3(s * 0.55f, 0.7f, 0.f) * r), -s * 0.8f, Vector3(0, 0, 1));
-        w.Add(*P().cone, scale(m, Vector3(0.25f, 0.35f, 0.14f) * r));
+        w.Add(*P().cone, scale(m, Vector3(0.25f, 0.25f, 0.14f) * r));  // inside the ear colliders
     }
     Eyes(w, r, 0.22f, 0.34f);
 }

@@ -1,5 +1,6 @@
 #include "engine/render/ProceduralTexture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -53,6 +54,28 @@ Color Gradient(const TextureDesc& d, float u, float v) {
     return Lerp(d.colors[i], d.colors[i + 1], s - float(i));
 }
 
+/// A friendly face looking out of the front of a ball (u 0.5, v 0.5 with shape "ball"):
+/// skin colors[0], eyes and smile colors[1], cheeks colors[2], hair colors[3] from
+/// `size` (0 bald .. 1 down to the eyes) of the head's height.
+Color Face(const TextureDesc& d, float u, float v) {
+    auto disc = [&](float cu, float cv, float r) {
+        return 1.f - Smooth(r, r * 0.25f, glm::length(Vector2(u - cu, v - cv)));
+    };
+    Color c = Pick(d, 0);
+    if (d.colors.size() > 3 && d.size > 0.f && v > 1.f - 0.42f * d.size) {
+        const float wave = 0.015f * std::sin(u * 80.f);
+        if (v > 1.f - 0.42f * d.size + wave) c = d.colors[3];
+    }
+    if (d.colors.size() > 2) {
+        c = Lerp(c, d.colors[2], 0.7f * std::max(disc(0.39f, 0.44f, 0.035f), disc(0.61f, 0.44f, 0.035f)));
+    }
+    const Color ink = Pick(d, 1);
+    c = Lerp(c, ink, std::max(disc(0.44f, 0.55f, 0.022f), disc(0.56f, 0.55f, 0.022f)));
+    const float r = glm::length(Vector2((u - 0.5f) * 1.3f, v - 0.5f));
+    const float smile = v < 0.48f ? 1.f - Smooth(0.009f, 0.006f, std::abs(r - 0.075f)) : 0.f;
+    return Lerp(c, ink, smile * (std::abs(u - 0.5f) < 0.065f ? 1.f : 0.f));
+}
+
 float Hash(int x, int y, uint32_t seed) {
     uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
@@ -85,10 +108,40 @@ Color NoiseShade(const TextureDesc& d, float u, float v) {
 }
 
 const std::map<std::string, Shade>& Shades() {
-    static const std::map<std::string, Shade> s = {{"solid", Solid},       {"stripes", Stripes},
-                                                   {"dots", Dots},         {"checks", Checks},
-                                                   {"gradient", Gradient}, {"noise", NoiseShade}};
+    static const std::map<std::string, Shade> s = {
+        {"solid", Solid},       {"stripes", Stripes},  {"dots", Dots}, {"checks", Checks},
+        {"gradient", Gradient}, {"noise", NoiseShade}, {"face", Face}};
     return s;
+}
+
+constexpr float PI = 3.14159265f;
+
+/// The pattern wrapped on a ball lit from the upper left, as in the game's light.
+Color BallPixel(const TextureDesc& d, const Shade& shade, float u, float v) {
+    const float x = 2.f * u - 1.f, y = 2.f * v - 1.f;
+    const float r2 = x * x + y * y;
+    const float edge = 1.f - Smooth(0.97f, 0.03f, std::sqrt(r2));
+    if (edge <= 0.f) return Color::Clear();
+    const float z = std::sqrt(std::max(0.f, 1.f - r2));
+    Color c = shade(d, 0.5f + std::atan2(x, z) / (2.f * PI), 0.5f + std::asin(std::clamp(y, -1.f, 1.f)) / PI);
+    const float lx = -0.45f, ly = 0.6f, lz = 0.66f;
+    const float diffuse = std::max(0.f, x * lx + y * ly + z * lz);
+    const float light = 0.42f + 0.68f * diffuse;
+    const float hz = z + 1.f, hn = std::sqrt(lx * lx + ly * ly + hz * hz);
+    const float specular = std::pow(std::max(0.f, (x * lx + y * ly + z * (lz + 1.f)) / hn), 40.f) * 0.6f;
+    for (float* ch : {&c.r, &c.g, &c.b}) *ch = std::min(1.f, *ch * light + specular);
+    c.a *= edge;
+    return c;
+}
+
+Color RoundedPixel(const TextureDesc& d, const Shade& shade, float u, float v) {
+    const float radius = 0.18f;
+    const float dx = std::max(0.f, std::abs(u - 0.5f) - (0.5f - radius));
+    const float dy = std::max(0.f, std::abs(v - 0.5f) - (0.5f - radius));
+    const float edge = 1.f - Smooth(radius * 0.97f, radius * 0.03f, std::sqrt(dx * dx + dy * dy));
+    Color c = shade(d, u, v);
+    c.a *= edge;
+    return c;
 }
 
 bool Fail(std::string* error, const std::string& text) {
@@ -98,6 +151,9 @@ bool Fail(std::string* error, const std::string& text) {
 
 bool Check(const TextureDesc& d, std::string* error) {
     if (!Shades().count(d.kind)) return Fail(error, "texture kind: unknown value \"" + d.kind + "\"");
+    if (d.shape != "rect" && d.shape != "ball" && d.shape != "rounded")
+        return Fail(error,
+                    "texture shape: unknown value \"" + d.shape + "\" (expected rect, ball or rounded)");
     if (d.colors.empty()) return Fail(error, "texture colors: at least one colour is needed");
     if (d.width < 1 || d.height < 1 || d.width > 4096 || d.height > 4096)
         return Fail(error, "texture size: " + std::to_string(d.width) + "x" + std::to_string(d.height) +
@@ -118,7 +174,13 @@ TexturePtr ProceduralTexture::Generate(const TextureDesc& desc, std::string* err
         for (int y = 0; y < desc.height; ++y) {
             for (int x = 0; x < desc.width; ++x) {
                 const float u = (float(x) + 0.5f) / float(desc.width), v = (float(y) + 0.5f) / float(desc.height);
-                t.SetPixel(x, y, shade(desc, u, v));
+                if (desc.shape == "ball") {
+                    t.SetPixel(x, y, BallPixel(desc, shade, u, v));
+                } else if (desc.shape == "rounded") {
+                    t.SetPixel(x, y, RoundedPixel(desc, shade, u, v));
+                } else {
+                    t.SetPixel(x, y, shade(desc, u, v));
+                }
             }
         }
     });

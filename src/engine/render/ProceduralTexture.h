@@ -13,7 +13,11 @@ namespace engine {
 ///  "checks"   colors[0]/colors[1] checkerboard of `scale` x `scale`
 ///  "gradient" colors spread evenly from bottom to top (turned by `angle`)
 ///  "noise"    smooth value noise from colors[0] to colors[1], `scale` features across
+///  "face"     a smiling face at the middle: skin colors[0], features colors[1], cheeks
+///             colors[2], hair colors[3] covering `size` of the top (made for shape "ball")
 /// Patterns repeat an integer number of times so they wrap seamlessly around a ball.
+/// `shape` "ball" draws the pattern as seen on a lit ball (transparent around it: shop icons),
+/// "rounded" as a card with transparent round corners; "rect" (default) fills the texture.
 struct TextureDesc {
     std::string kind = "solid";
     std::vector<Color> colors{Color::White(), Color::Black()};
@@ -24,6 +28,7 @@ struct TextureDesc {
     int width = 256;
     int height = 256;
     uint32_t seed = 1;
+    std::string shape = "rect";
 };
 
 class ProceduralTexture {

@@ -7,6 +7,7 @@
 #include "engine/core/ScratchBuffer.h"
 #include "engine/core/Layers.h"
 #include "engine/input/Input.h"
+#include "engine/render/ContentRect.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/render/RenderWorld.h"
@@ -35,6 +36,7 @@ struct State {
     std::vector<std::unique_ptr<DrawList>> lists;  // one per camera drawn this frame
     size_t listsUsed = 0;
     int width = 540, height = 960;
+    float contentAspect = 0.f;
     FrameRecord emptyRecord;
     FrameStats emptyStats;
 };
@@ -116,8 +118,10 @@ bool Renderer::Init(Backend backend, const RendererOptions& options, std::string
             return false;
         }
     } else {
-        s.backend = std::make_unique<NullBackend>(options.width, options.height);
+        const ContentRect fit = ContentRect::Fit(options.width, options.height, options.contentAspect);
+        s.backend = std::make_unique<NullBackend>(fit.width, fit.height);
     }
+    s.contentAspect = options.contentAspect;
     s.kind = backend;
     Input::SetScreenSize(s.backend->width(), s.backend->height());
     return true;
@@ -202,7 +206,14 @@ void Renderer::SetScreenSize(int width, int height) {
     State& s = S();
     s.width = std::max(width, 1);
     s.height = std::max(height, 1);
-    if (s.backend) s.backend->SetSize(s.width, s.height);
+    if (!s.backend) return;
+    if (s.kind == Backend::GL) {
+        s.backend->SetSize(s.width, s.height);  // the window keeps its picture's shape itself
+    } else {
+        const ContentRect fit = ContentRect::Fit(s.width, s.height, s.contentAspect);
+        s.backend->SetSize(fit.width, fit.height);
+        Input::SetScreenSize(fit.width, fit.height);
+    }
 }
 
 const FrameRecord& Renderer::lastFrame() {

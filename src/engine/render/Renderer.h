@@ -35,6 +35,9 @@ struct RendererOptions {
     /// Leaves out the balls that nearer balls hide wholly (in view and from the light);
     /// the picture is the same either way.
     bool hideOccludedBalls = true;
+    /// The picture's width over its height, kept in any window with bars round it (a
+    /// portrait game in a landscape window); 0 fills the window.
+    float contentAspect = 0.f;
 };
 
 struct FrameStats {

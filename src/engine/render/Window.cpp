@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/input/Input.h"
+#include "engine/render/WindowSystemSize.h"
 #include "engine/render/gl/GlContextCheck.h"
 #include "engine/time/Application.h"
 #include "engine/time/Log.h"
@@ -95,6 +96,8 @@ bool Window::Open(const WindowOptions& o, std::string* error) {
     m_vsync = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
     m_fullscreen = o.fullscreen;
+    m_contentAspect = o.contentAspect;
+    m_rumble = std::make_unique<ControllerRumble>();
     RefreshSize();
     Log::Info(std::string("window: ") + m_driver + ", " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
@@ -103,6 +106,7 @@ bool Window::Open(const WindowOptions& o, std::string* error) {
 }
 
 Window::~Window() {
+    m_rumble.reset();  // while SDL's events still run
     if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
     if (m_window) SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -124,9 +128,12 @@ void Window::RefreshSize() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &w, &h);
     if (w <= 0 || h <= 0) SDL_GetWindowSize(static_cast<SDL_Window*>(m_window), &w, &h);
+    // The window system's answer wins: SDL may already believe in a full screen it never got.
+    WindowSystemSize(m_window, w, h);
     m_width = std::max(w, 1);
     m_height = std::max(h, 1);
-    Input::SetScreenSize(m_width, m_height);
+    m_content = ContentRect::Fit(m_width, m_height, m_contentAspect);
+    Input::SetScreenSize(m_content.width, m_content.height);
 }
 
 int Window::AddEventListener(std::function<bool(const void*)> listener) {
@@ -147,6 +154,9 @@ void Window::PollEvents() {
         for (auto& l : m_listeners) taken = l.fn(&e) || taken;
         if (!taken) HandleEvent(&e);
     }
+    // A resize SDL does not report (full screen granted or refused without an event).
+    int w = 0, h = 0;
+    if (WindowSystemSize(m_window, w, h) && (w != m_width || h != m_height)) RefreshSize();
 }
 
 void Window::HandleEvent(const void* ev) {
@@ -154,7 +164,11 @@ void Window::HandleEvent(const void* ev) {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(static_cast<SDL_Window*>(m_window), &ww, &wh);
     const float sx = float(m_width) / float(std::max(ww, 1)), sy = float(m_height) / float(std::max(wh, 1));
-    auto pixel = [&](float x, float y) { return Vector2(x * sx, float(m_height) - y * sy); };
+    // Window points (top-left origin) to the picture's pixels (bottom-left origin); a point
+    // on a bar lands outside the picture, where nothing takes it.
+    auto pixel = [&](float x, float y) {
+        return Vector2(x * sx - float(m_content.x), float(m_height) - y * sy - float(m_content.y));
+    };
     switch (e.type) {
         case SDL_QUIT:
             Application::NotifyQuit();
@@ -198,8 +212,7 @@ void Window::HandleEvent(const void* ev) {
             const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                                        : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                                 : PointerPhase::Move;
-            Input::InjectPointer(
-                phase, Vector2(e.tfinger.x * float(m_width), (1.f - e.tfinger.y) * float(m_height)));
+            Input::InjectPointer(phase, pixel(e.tfinger.x * float(ww), e.tfinger.y * float(wh)));
             if (e.type == SDL_FINGERUP) m_activeFinger = -1;
             break;
         }
@@ -211,6 +224,10 @@ void Window::HandleEvent(const void* ev) {
             if (e.type == SDL_KEYDOWN && name == "f11") SetFullscreen(!m_fullscreen);
             break;
         }
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (m_rumble) m_rumble->HandleEvent(ev);
+            break;
         case SDL_TEXTINPUT:
             Input::InjectText(e.text.text);
             break;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ContentRect.h"
+#include "engine/render/ControllerRumble.h"
+
 namespace engine {
 
 struct WindowOptions {
@@ -16,6 +19,7 @@ struct WindowOptions {
     bool hidden = false;
     bool vsync = true;
     std::string videoDriver;  ///< empty: offscreen without DISPLAY/WAYLAND_DISPLAY, else SDL's choice
+    float contentAspect = 0.f;  ///< the picture's width over height, kept with bars; 0 fills
 };
 
 /// An SDL2 window with an OpenGL 3.3 core context (GLX or EGL, loaded through libepoxy).
@@ -28,9 +32,13 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Drawable size in pixels.
-    int width() const { return m_width; }
-    int height() const { return m_height; }
+    /// Size in pixels of the picture drawn (the drawable less any bars).
+    int width() const { return m_content.width; }
+    int height() const { return m_content.height; }
+    /// Where the picture sits in the drawable.
+    const ContentRect& content() const { return m_content; }
+    int drawableWidth() const { return m_width; }
+    int drawableHeight() const { return m_height; }
     const std::string& videoDriver() const { return m_driver; }
     bool fullscreen() const { return m_fullscreen; }
     void SetFullscreen(bool on);
@@ -66,11 +74,14 @@ class Window {
     void* m_context = nullptr;
     std::string m_driver;
     int m_width = 0, m_height = 0;
+    ContentRect m_content;
+    float m_contentAspect = 0.f;
     bool m_fullscreen = false;
     bool m_vsync = false;
     bool m_pointerDown = false;
     long long m_activeFinger = -1;
     std::vector<Listener> m_listeners;
+    std::unique_ptr<ControllerRumble> m_rumble;
     int m_nextListener = 1;
     std::chrono::steady_clock::time_point m_nextFrame{};
 };

@@ -1,6 +1,16 @@
 #include "engine/ui/Button.h"
 
 namespace engine {
+namespace {
+std::function<void()>& ClickFeedback() {
+    static std::function<void()> s_feedback;
+    return s_feedback;
+}
+}  // namespace
+
+void Button::SetClickFeedback(std::function<void()> feedback) {
+    ClickFeedback() = std::move(feedback);
+}
 
 void Button::OnPointerClick(PointerEventData& data) {
     (void)data;
@@ -9,6 +19,7 @@ void Button::OnPointerClick(PointerEventData& data) {
 
 void Button::Click() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
+    if (ClickFeedback()) ClickFeedback()();
     onClick.Invoke();
 }
 

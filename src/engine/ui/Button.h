@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -13,6 +15,8 @@ class Button : public Selectable, public IPointerClickHandler {
     void OnPointerClick(PointerEventData& data) override;
     /// What a click does, with the same checks (scripts and the scenario runner).
     void Click();
+    /// Runs on every accepted click of any button, before its own listeners (a click sound).
+    static void SetClickFeedback(std::function<void()> feedback);
     void VisitRefs(RefVisitor& visitor) override;
 };
 

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/KeyboardCapture.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UIRaycaster.h"
 
@@ -151,6 +153,13 @@ void Down(Vector2 p) {
 
 void EventSystem::Install(FrameLoop& loop) {
     loop.Add(FramePhase::PointerDispatch, [] { ProcessFrame(); });
+    // Typing into a field is not playing: the game's keys wait until it lets go.
+    static const int s_typing = KeyboardCapture::Add([] {
+        GameObject* selected = S().selected.Get();
+        const InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+        return field && field->isFocused();
+    });
+    (void)s_typing;
 }
 
 void EventSystem::ProcessFrame() {

@@ -88,9 +88,20 @@ IconDistance Video(Vector2 p) {
     return {Union(body, lens)};
 }
 
+IconDistance Hand(Vector2 p) {
+    // A hand pointing up: the index finger over a rounded fist, the thumb to one side.
+    const float finger = Segment(p, {-0.16f, 0.1f}, {-0.16f, 0.8f}, 0.17f);
+    const float fist = RoundBox(p - Vector2(0.1f, -0.4f), {0.46f, 0.42f}, 0.2f);
+    const float thumb = Segment(p, {-0.36f, -0.26f}, {-0.66f, 0.04f}, 0.14f);
+    const float knuckles =
+        Union(Circle(p - Vector2(0.16f, 0.06f), 0.14f), Circle(p - Vector2(0.42f, 0.f), 0.13f));
+    return {Union(Union(finger, fist), Union(thumb, knuckles))};
+}
+
 const std::pair<const char*, IconFunction> kIcons[] = {
     {"play", Play}, {"restart", Restart}, {"undo", Undo},   {"coin", Coin},   {"star", Star}, {"gear", Gear},
     {"lock", Lock}, {"close", Close},     {"check", Check}, {"video", Video}, {"plus", Plus},
+    {"hand", Hand},
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ class Icons {
   public:
     /// Null for an unknown name.
     static IconFunction Find(const std::string& name);
-    /// play, restart, undo, coin, star, gear, lock, close, check, video, plus.
+    /// play, restart, undo, coin, star, gear, lock, close, check, video, plus, hand.
     static const std::vector<std::string>& Names();
 };
 

@@ -138,6 +138,14 @@ void Text::Populate(UIMeshWriter& out) {
         sc.a *= c.a;
         emit(snap + shadowOffset, sc);
     }
+    if (outlineColor.a > 0 && outlineWidth > 0) {
+        Color oc = outlineColor;
+        oc.a *= c.a;
+        // Eight copies around the glyphs make the rim (enough at the widths labels use).
+        constexpr float D = 0.70710678f;
+        const Vector2 around[] = {{1, 0}, {D, D}, {0, 1}, {-D, D}, {-1, 0}, {-D, -D}, {0, -1}, {D, -D}};
+        for (const Vector2& dir : around) emit(snap + dir * outlineWidth, oc);
+    }
     emit(snap, c);
 }
 

@@ -32,6 +32,9 @@ class Text : public Graphic {
     /// A drop shadow under the glyphs; alpha 0 turns it off.
     Color shadowColor = Color::Clear();
     Vector2 shadowOffset{2.f, -3.f};
+    /// A rim around the glyphs, `outlineWidth` canvas units wide; alpha 0 turns it off.
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 3.f;
 
     /// Shifts the text left by this many units (an input field keeps its caret in view).
     float scrollOffset = 0.f;

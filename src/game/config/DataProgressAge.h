@@ -22,6 +22,7 @@ struct InfoAge {
 
 struct DataProgressAge {
     std::vector<InfoAge> stageAge;
+    int coinPerLevel = 25;  ///< shown on the gift; a gold pack pays ten times it
 
-    PX_RECORD_FIELDS(DataProgressAge, PX_FIELD(stageAge))
+    PX_RECORD_FIELDS(DataProgressAge, PX_FIELD(stageAge) PX_FIELD(coinPerLevel))
 };

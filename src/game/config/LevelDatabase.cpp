@@ -41,13 +41,26 @@ const LevelDatabase::Param& LevelDatabase::ChooseLevelSet(int levelName, const K
     return levelNormal;
 }
 
-const LevelConfig& LevelDatabase::GetLevelConfig(int levelName, Korvo::Game& game, int& indexShape) const {
-    int index = levelName - 1;
-    if (game.isHaveLevelDifficulty_V1) {
-        const int position = index <= 99 ? index : 59 + ((index % 100) % 59);
-        levelName = At(dataConvertLevel.listParams, position, "dataConvertLevel.listParams").Old_Level;
-        index = levelName - 1;
+int LevelDatabase::RemappedLevel(int levelName, const Korvo::Game& game) const {
+    if (!game.isHaveLevelDifficulty_V1) return levelName;
+    const int index = levelName - 1;
+    const int position = index <= 99 ? index : 59 + ((index % 100) % 59);
+    return At(dataConvertLevel.listParams, position, "dataConvertLevel.listParams").Old_Level;
+}
+
+bool LevelDatabase::IsTutorialLevel(int levelName, const Korvo::Game& game) const {
+    if (levelName < 1) return false;
+    try {
+        const int played = RemappedLevel(levelName, game);
+        return played >= 1 && size_t(played) <= ChooseLevelSet(played, game).listTutorial.size();
+    } catch (const std::out_of_range&) {
+        return false;  // no remap entry: GetLevelConfig reports that when the level is built
     }
+}
+
+const LevelConfig& LevelDatabase::GetLevelConfig(int levelName, Korvo::Game& game, int& indexShape) const {
+    levelName = RemappedLevel(levelName, game);
+    const int index = levelName - 1;
     const Param* set = &ChooseLevelSet(levelName, game);
     auto shape = [&](const Param* chosen, bool isHaveShape, int shapeIndex) {
         if (chosen) set = chosen;

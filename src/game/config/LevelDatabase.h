@@ -36,6 +36,8 @@ struct LevelDatabase {
     const LevelConfig& GetLevelConfig(int levelName, Korvo::Game& game, int& indexShape) const;
     /// The set the rule picks for `levelName` (after the remap), without the bonus shapes.
     const Param& ChooseLevelSet(int levelName, const Korvo::Game& game) const;
+    /// Whether `levelName` is played from its set's tutorial list (the first-drop hint shows there).
+    bool IsTutorialLevel(int levelName, const Korvo::Game& game) const;
     /// Keeps in levelFixedZ's generated list only the levels heavy enough for their tube;
     /// returns how many stayed. Fails (std::out_of_range) on an unknown ball or level
     /// template name or an empty generated list.
@@ -46,4 +48,8 @@ struct LevelDatabase {
                          PX_FIELD(levelDiagonalLine) PX_FIELD(levelBonusDonut) PX_FIELD(levelBonusAnimal)
                              PX_FIELD(levelArtFixTube) PX_FIELD(dataConvertLevel))
     void Validate(Korvo::JsonReader& reader) const;
+
+  private:
+    /// The level name the difficulty remap plays for `levelName` (itself without the remap).
+    int RemappedLevel(int levelName, const Korvo::Game& game) const;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/time/Log.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/AssetLibrary.h"
 #include "gameplay/Ball.h"
@@ -13,6 +14,9 @@
 namespace {
 // Display balls are this many times the real ball's scale over the configured largest scale.
 constexpr float DISPLAY_SCALE = 120.f;
+// An empty button is greyed: its card dimmed, its count faded.
+const engine::Color EMPTY_CARD{0.6f, 0.6f, 0.64f, 1.f};
+constexpr float EMPTY_COUNT_ALPHA = 0.45f;
 }  // namespace
 
 ButtonSpawnBall::ButtonSpawnBall(const ButtonSpawnBall& other)
@@ -65,6 +69,13 @@ void ButtonSpawnBall::ChangeTextureBall() {
 void ButtonSpawnBall::SetBallCount(int count) {
     ballCount = count;
     if (engine::Text* label = ballCountTxt.Get()) label->text = std::to_string(count);
+    ShowEmpty(count <= 0);
+}
+
+void ButtonSpawnBall::ShowEmpty(bool empty) {
+    if (auto* card = gameObject().GetComponent<engine::Image>())
+        card->color = empty ? EMPTY_CARD : engine::Color::White();
+    if (engine::Text* label = ballCountTxt.Get()) label->color.a = empty ? EMPTY_COUNT_ALPHA : 1.f;
 }
 
 void ButtonSpawnBall::Press() {

@@ -43,5 +43,7 @@ class ButtonSpawnBall : public _BaseBehaviour {
     void VisitRefs(engine::RefVisitor& visitor) override;
 
   private:
+    /// Greys the button out while it has no ball left, so it does not look pressable.
+    void ShowEmpty(bool empty);
     void CopyLook(const engine::GameObject& source, const engine::GameObject& prefab);
 };

@@ -29,7 +29,7 @@ void GameController::PrepareEffectPools() {
     const BallEffectConfig& effects = Config().ballEffectConfig;
     for (const TemplateRef* ref : {&effects.bubbleEffect, &effects.explodeEffect}) {
         if (engine::GameObject* templ = AssetLibrary::Template(*ref)) {
-            engine::ObjectPool::Prepare(*templ, 0);
+            engine::ObjectPool::Prepare(*templ, EFFECT_POOL_SIZE);
         } else {
             engine::Log::Warning("prefab is null");
         }
@@ -106,7 +106,11 @@ void GameController::OnAddGold(const EventParam& param) {
     }
     PlayerSecret& player = PlayerData();
     player.gold += *amount;
-    if (*amount <= 0 || !Game().isHaveCoinFlyEffect) return;
+    // Without a coin burst to count it in, the counter shows the new total at once.
+    if (*amount <= 0 || !Game().isHaveCoinFlyEffect) {
+        EventController::RaiseEvent(Events::UPDATE_MONEY_TEXT);
+        return;
+    }
     if (IFlowScreens* screens = FlowScreens::Get()) screens->SpawnCoinEffect(*amount, player.gold);
 }
 

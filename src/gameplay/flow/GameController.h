@@ -21,6 +21,9 @@ class GameController : public _BaseBehaviour,
                        public IEventListener,
                        public IGameFlow {
   public:
+    /// Removal effects kept ready at start; the pools grow as removals need more.
+    static constexpr int EFFECT_POOL_SIZE = 0;
+
     StateGame stateGame = StateGame::Play;
     /// The theme and ball skin last applied to the scene.
     int idOldTheme = 0;

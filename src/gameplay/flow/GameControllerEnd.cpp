@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
+#include "game/sound/GameSounds.h"
 #include "gameplay/Level.h"
 #include "gameplay/flow/FlowAnalytics.h"
 #include "gameplay/flow/FlowScreens.h"
@@ -48,6 +49,7 @@ void GameController::GameEnd() {
     FlowAnalytics::PushGameOver();
     if (GamePlayGroup* group = GamePlay()) group->PlayConfetti();
     player.Haptic();
+    GameSounds::Win();
 }
 
 void GameController::DoBlowUpEffect() {
@@ -83,8 +85,12 @@ void GameController::ShowEndScreen() {
 }
 
 void GameController::GameOver() {
-    if (stateGame == StateGame::GameOver) return;  // the share of the gold is taken once
+    // Only a level in play is lost, once: a won level stays won, and the share of the gold is taken once.
+    if (stateGame != StateGame::Play) return;
     stateGame = StateGame::GameOver;
+    StopAllButtons();
+    GamePlayGroup* group = GamePlay();
+    if (Level* level = group ? group->currentLevel.Get() : nullptr) level->KillLineDown();
     Korvo::Game& game = Game();
     // A whole share can come out a hair above in floats (0.3 of 50 is 15.000001): it keeps 15.
     const float kept = Config().bossLevelConfig.goldCollectPercent * float(game.goldCollect);

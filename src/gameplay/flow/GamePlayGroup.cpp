@@ -41,6 +41,7 @@ bool GamePlayGroup::CreateLevel(int level) {
     InitTable();
     InitPhysicMaterial();
     currentLevel->Init(working);
+    if (Game().bossType == BossType::TimeAttack) FitBossTimeAttackToLevel();
     if (BottomButtonGroup* row = ButtonRow()) row->Init(working);
     if (IFlowScreens* screens = FlowScreens::Get()) {
         screens->ShowBossLevel(Game().bossType);

@@ -60,6 +60,7 @@ class GamePlayGroup : public _BaseBehaviour, public IGroup, public IPlayArea {
     const LevelConfig* SetLevelConfigForBossDropBall(const LevelConfig* levelConfig, int level);
     bool InstantiateLevel(const LevelConfig& levelConfig);
     void SetBossLevelBallDrop(LevelConfig& working);
+    void FitBossTimeAttackToLevel();
     void InitTable();
     void InitPhysicMaterial();
     void DeleteCurrentLevel();

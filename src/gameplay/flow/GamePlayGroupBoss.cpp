@@ -12,6 +12,14 @@ void GamePlayGroup::SetBossTimeAttackCountdown(float time) {
     if (IFlowScreens* screens = FlowScreens::Get()) screens->DoCountdownTimeAttack(bossTimeAtkCountdown);
 }
 
+// The countdown was chosen from the level number before the level existed; now its balls are known.
+void GamePlayGroup::FitBossTimeAttackToLevel() {
+    const Level* level = currentLevel.Get();
+    if (!level) return;
+    SetBossTimeAttackCountdown(
+        Config().bossLevelConfig.FitTimeAttackToBalls(bossTimeAtkCountdown, level->totalBall));
+}
+
 void GamePlayGroup::DoBossTimeAttack(float deltaTime) {
     SetBossTimeAttackCountdown(bossTimeAtkCountdown - deltaTime);
     if (bossTimeAtkCountdown >= 0) return;

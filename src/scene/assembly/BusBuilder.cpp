@@ -10,6 +10,7 @@
 #include "framework/EventController.h"
 #include "framework/StaticObjectsContainer.h"
 #include "game/profile/DataController.h"
+#include "gameplay/boss/BossLevelController.h"
 #include "gameplay/flow/GameController.h"
 #include "scene/assembly/GameAssets.h"
 #include "scene/assembly/GameplayTracking.h"
@@ -44,6 +45,8 @@ engine::GameObject* BuildBus(const GameAssets& assets, int startLevel) {
     bus->AddComponent<EventController>();
     AddController<ABTestController>(*bus, "ABTestController");
     AddController<StartLevelController>(*bus, "StartLevelController")->level = startLevel;
+    // Before the game flow: the level is built from the boss kind chosen on "GamePlay.GAME_INIT".
+    AddController<BossLevelController>(*bus, "BossLevelController");
     AddController<GameController>(*bus, "GameController");
     AddController<GameplayTracking>(*bus, "GameplayTracking");
     // After the game flow: the HUD reads the new level on "GamePlay.GAME_INIT".

@@ -15,7 +15,8 @@ struct GameAssets;
 ///     services and assigns the A/B variants), DataController (publishes the configuration,
 ///     loads the profile)
 ///   EventController: ABTestController (sets the feature flags from both), StartLevel,
-///     GameController (its start step raises the first "GamePlay.GAME_INIT"), GameplayTracking,
+///     BossLevelController (chooses the boss kind the level is built from), GameController (its
+///     start step raises the first "GamePlay.GAME_INIT"), GameplayTracking,
 ///     UIController (after the game flow: the HUD reads the level "GamePlay.GAME_INIT" built),
 ///     CheatCodeController (the game's entries in the developer menu), TestController
 ///     (inactive unless its setting is on)

@@ -10,6 +10,7 @@
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/Pool.h"
+#include "game/sound/GameSounds.h"
 #include "gameplay/AssetLibrary.h"
 #include "gameplay/flow/FlowScreens.h"
 #include "gameplay/flow/GamePlayGroup.h"
@@ -48,6 +49,7 @@ std::optional<std::string> BuildGameScene(const GameSceneOptions& options) {
     if (std::optional<std::string> error = GameAssets::Load(options.assets, assets)) return error;
     assets->Publish();
     Korvo::InstallAnalyticsBindings();
+    GameSounds::Install();
     const int startLevel = options.startLevel;
     engine::SceneManager::Register(GAME_SCENE,
                                    [assets, startLevel](engine::Scene&) { Build(*assets, startLevel); });

@@ -24,8 +24,10 @@ engine::GameObject* Screen(engine::Transform& root, const std::string& name) {
     return screen;
 }
 
-/// Two ribbons, a title and a crown that play their entrance each time the screen shows.
-void Banner(engine::Transform& screen, float y, const std::string& title, engine::Color ribbon) {
+}  // namespace
+
+GroupGameOverWinLose* Banner(engine::Transform& screen, float y, const std::string& title,
+                             engine::Color ribbon) {
     engine::GameObject* holder = Place("banner", screen, CENTRE, {0.f, y}, {1080.f, 300.f});
     auto* banner = holder->AddComponent<GroupGameOverWinLose>();
     engine::GameObject* back = Place("ribbonBack", holder->transform(), CENTRE, {0.f, -30.f}, {940.f, 150.f});
@@ -42,7 +44,10 @@ void Banner(engine::Transform& screen, float y, const std::string& title, engine
     banner->rectangle1 = front->GetComponent<engine::RectTransform>();
     banner->rectangle2 = back->GetComponent<engine::RectTransform>();
     holder->AddComponent<BannerOnShow>()->banner = banner;
+    return banner;
 }
+
+namespace {
 
 /// A coin and an amount on one line; returns the amount's label.
 engine::Text* CoinAmount(engine::Transform& parent, const std::string& name, Vector2 at, int fontSize) {
@@ -58,18 +63,9 @@ engine::Text* CoinAmount(engine::Transform& parent, const std::string& name, Vec
 
 /// The gift bar: a pale track, an orange fill, the percent over it and a gift at its end.
 engine::Slider* GiftBar(GameEndGroup& screen, engine::Transform& card) {
-    engine::GameObject* bar = Place("progressTheme", card, CENTRE, {-30.f, -120.f}, {620.f, 64.f});
-    AddImage(*bar, Panel(Hex("#E3E9F6"), 32.f, 0.f), true)->raycastTarget = false;
-    engine::GameObject* area = Fill("FillArea", bar->transform(), 6.f);
-    engine::GameObject* fill = Fill("Fill", area->transform());
-    engine::SpriteDesc orange = Bubbly(Hex(Palette::ORANGE), 26.f);
-    orange.shadowBlur = 0;
-    orange.lipHeight = 6;
-    AddImage(*fill, orange, true)->raycastTarget = false;
-    auto* slider = bar->AddComponent<engine::Slider>();
-    slider->fillRect = fill->GetComponent<engine::RectTransform>();
-    slider->SetInteractable(false);
-    engine::GameObject* text = Fill("txtProgress", bar->transform());
+    engine::Slider* slider =
+        ProgressBar("progressTheme", card, {-30.f, -120.f}, {620.f, 64.f}, Hex(Palette::ORANGE), 6.f);
+    engine::GameObject* text = Fill("txtProgress", slider->transform());
     screen.txtProgress = AddLabel(*text, "0%", 40);
     engine::GameObject* gift = Place("gift", card, CENTRE, {330.f, -120.f}, {130.f, 130.f});
     engine::SpriteDesc box = Round(Hex(Palette::PINK), 130.f, "star", 0.5f);
@@ -122,8 +118,9 @@ GameEndGroup* BuildGameEnd(engine::Transform& root, const std::string& name, Typ
         g->btnGetTheme = card.get;
         g->btnNothank = card.refuse;
     } else {
-        g->btnNext =
-            PillButton("btnNext", t, CENTRE, {0.f, -260.f}, {520.f, 170.f}, Hex(Palette::GREEN), "NEXT", 70);
+        // Below the tube, over the spent spawn row: the finished stack stays in view.
+        g->btnNext = PillButton("btnNext", t, {0.5f, 0.f}, {0.f, 150.f}, {520.f, 170.f}, Hex(Palette::GREEN),
+                                "NEXT", 70);
     }
     screen->SetActive(false);
     return g;

@@ -5,8 +5,10 @@
 
 class GameEndGroup;
 class GameOverGroup;
+class GroupGameOverWinLose;
 namespace engine {
 class Transform;
+struct Color;
 }
 
 namespace scene::ui {
@@ -16,5 +18,9 @@ namespace scene::ui {
 GameEndGroup* BuildGameEnd(engine::Transform& root, const std::string& name, TypeGameOver type);
 /// The level-lost screen: its banner, the kept gold and the retry button.
 GameOverGroup* BuildGameOver(engine::Transform& root);
+/// Two ribbons, a title and a crown at height `y` of `screen`, playing their entrance each
+/// time the screen shows.
+GroupGameOverWinLose* Banner(engine::Transform& screen, float y, const std::string& title,
+                             engine::Color ribbon);
 
 }  // namespace scene::ui

@@ -1,18 +1,22 @@
 #include "scene/ui/GameUiBuilder.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "scene/ui/CoachBuilder.h"
 #include "scene/ui/EndScreenBuilder.h"
 #include "scene/ui/HudBuilder.h"
+#include "scene/ui/PopupsBuilder.h"
 #include "scene/ui/UiStyle.h"
 #include "ui/UIGroup.h"
 #include "ui/effects/EffectCoinClaim.h"
 #include "ui/end/GameEndGroup.h"
 #include "ui/end/GameOverGroup.h"
 #include "ui/hud/InGameGroup.h"
+#include "ui/keys/KeyboardPlay.h"
 #include "ui/popups/GroupPopup.h"
 
 namespace scene {
@@ -83,13 +87,20 @@ GameUi BuildGameUi() {
     engine::GameObject* row = Fill("spawnRowArea", t);
     row->AddComponent<engine::SafeArea>();
     out.spawnRowParent = &row->transform();
+    BuildCoach(t, group->inGameGroup.Get());
 
     group->gameEndGroupOld = BuildGameEnd(t, "gameEndGroupOld", TypeGameOver::V1);
     group->gameEndGroupV1 = BuildGameEnd(t, "gameEndGroupV1", TypeGameOver::V2);
     group->gameOver = BuildGameOver(t);
     engine::GameObject* popups = Fill("GroupPopup", t);
     popups->AddComponent<engine::SafeArea>();
-    popups->AddComponent<GroupPopup>();
+    auto* popupGroup = popups->AddComponent<GroupPopup>();
+    engine::Button* settings = nullptr;
+    if (InGameGroup* hud = group->inGameGroup.Get(); hud && hud->groupTop) {
+        if (engine::Transform* button = hud->groupTop->transform().Find("btnSetting"))
+            settings = button->gameObject().GetComponent<engine::Button>();
+    }
+    BuildPopups(*popupGroup, settings);
     engine::GameObject* goldIcon = nullptr;
     if (InGameGroup* hud = group->inGameGroup.Get()) {
         if (engine::Transform* icon =
@@ -99,6 +110,7 @@ GameUi BuildGameUi() {
     CoinEffect(t, goldIcon);
     group->bottomAds = BottomAds(t);
     group->textHello = TextHello(t);
+    root->AddComponent<KeyboardPlay>()->ui = group;
     root->SetActive(true);
     out.root = root;
     out.group = group;

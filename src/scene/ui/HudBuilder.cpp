@@ -40,6 +40,11 @@ void BuildTopBar(InGameGroup& g, engine::Transform& hud) {
     g.btnSkip = skip;
     engine::GameObject* level = Place("levelTxt", t, TOP, {0.f, -62.f}, {640.f, 120.f});
     g.levelTxt = AddLabel(*level, "LEVEL 1", 88);
+    // White on the pale sky needs a dark rim and a firm shadow to be read.
+    g.levelTxt->outlineColor = Hex(Palette::INK);
+    g.levelTxt->outlineWidth = 5.f;
+    g.levelTxt->shadowColor = {0.1f, 0.13f, 0.3f, 0.6f};
+    g.levelTxt->shadowOffset = {0, -8};
 
     engine::Button* vibration =
         RoundButton("btnVibration", t, TOP_LEFT, {53.f, -214.f}, 124.f, Hex(Palette::TEAL));
@@ -54,6 +59,9 @@ void BuildTopBar(InGameGroup& g, engine::Transform& hud) {
     off->SetActive(false);
     g.btnVibration = vibration;
     g.vibrationOff = off;
+
+    // Opens the settings window, over the menu and over play alike.
+    RoundButton("btnSetting", t, TOP_RIGHT, {-53.f, -214.f}, 124.f, Hex(Palette::BLUE), "gear");
 
     engine::GameObject* gold = Place("uiGoldGroup", t, TOP, {0.f, -196.f}, {320.f, 96.f});
     g.goldTxt = GoldPill(*gold, nullptr);
@@ -98,9 +106,13 @@ void BuildShake(InGameGroup& g, engine::Transform& play) {
         RoundButton("btnShakeTube", play, BOTTOM_RIGHT, {-40.f, 810.f}, SIDE_BUTTON, Hex(Palette::PINK));
     engine::Transform& t = shake->transform();
     ShakeIcon(t, SIDE_BUTTON);
-    engine::GameObject* times = Place("txtShakeTimes", t, CENTRE, {-44.f, -52.f}, {90.f, 60.f});
-    engine::Text* label = AddLabel(*times, "x1", 46);
-    label->shadowColor = {0.45f, 0.05f, 0.2f, 0.9f};
+    // Inside the button's lower right, ringed so it reads over the button and the scene alike.
+    engine::GameObject* times = Place("txtShakeTimes", t, BOTTOM_RIGHT, {-6.f, 4.f}, {84.f, 56.f});
+    engine::Text* label =
+        AddLabel(*times, "x1", 44, engine::Color::White(), true, engine::TextAnchor::MiddleRight);
+    label->outlineColor = {0.45f, 0.05f, 0.2f, 1.f};
+    label->outlineWidth = 4.f;
+    label->shadowColor = {0.3f, 0.02f, 0.12f, 0.6f};
     label->shadowOffset = {0, -4};
     g.txtShakeTimes = label;
     g.shakeVideoIcon = VideoMarker("shakeVideoIcon", t, {54.f, 54.f}, 62.f);

@@ -18,12 +18,7 @@ constexpr int RAY_COUNT = 8;
 engine::GameObject* Glow(engine::Transform& parent) {
     engine::GameObject* glow = Place("glowEffect", parent, CENTRE, {0.f, 60.f}, {1000.f, 1000.f});
     engine::GameObject* halo = Fill("halo", glow->transform(), 240.f);
-    engine::SpriteDesc soft = Round(engine::Color(1.f, 0.86f, 0.4f, 0.55f), 520.f, "");
-    soft.lipHeight = 0;
-    soft.shadowBlur = 60;
-    soft.shadowOffset = {0, 0};
-    soft.shadowColor = {1.f, 0.8f, 0.3f, 0.6f};
-    AddImage(*halo, soft, false)->raycastTarget = false;
+    AddImage(*halo, Halo(engine::Color(1.f, 0.86f, 0.4f, 0.55f), 520.f), false)->raycastTarget = false;
     engine::GameObject* rays = Fill("rays", glow->transform());
     for (int i = 0; i < RAY_COUNT; ++i) {
         engine::GameObject* ray = Place("ray", rays->transform(), CENTRE, {0.f, 0.f}, {90.f, 980.f});
@@ -44,7 +39,7 @@ engine::GameObject* Face(engine::Transform& card, const char* name, engine::Colo
     return face;
 }
 
-CardBase* Card(engine::Transform& parent, EffectReceiveItem& effect) {
+CardBase* Card(engine::Transform& parent, EffectReceiveItem& effect, const std::string& caption) {
     engine::GameObject* holder = Place("cardEffect", parent, CENTRE, {0.f, 60.f}, CARD_SIZE);
     auto* card = holder->AddComponent<CardBase>();
     engine::GameObject* down = Face(holder->transform(), "faceDown", Hex(Palette::PURPLE));
@@ -63,24 +58,41 @@ CardBase* Card(engine::Transform& parent, EffectReceiveItem& effect) {
     image->raycastTarget = false;
     effect.imgBall = image;
     engine::GameObject* label = Place("caption", up->transform(), {0.5f, 0.f}, {0.f, 70.f}, {460.f, 80.f});
-    AddLabel(*label, "NEW THEME", 48, Hex(Palette::INK))->raycastTarget = false;
+    AddLabel(*label, caption, 48, Hex(Palette::INK))->raycastTarget = false;
     up->SetActive(false);
     card->faceDown = down;
     card->faceUp = up;
     return card;
 }
 
-}  // namespace
-
-ThemeCard BuildThemeCard(engine::Transform& screen) {
-    engine::GameObject* root = Fill("effectReceiveTheme", screen);
+EffectReceiveItem* Reveal(engine::Transform& screen, const std::string& name, const std::string& heading,
+                          const std::string& caption) {
+    engine::GameObject* root = Fill(name, screen);
     auto* effect = root->AddComponent<EffectReceiveItem>();
     engine::GameObject* backdrop = Fill("Backdrop", root->transform());
     AddTint(*backdrop, {0.04f, 0.06f, 0.2f, 0.7f});
     engine::GameObject* title = Place("title", root->transform(), CENTRE, {0.f, 620.f}, {900.f, 140.f});
-    AddLabel(*title, "GIFT UNLOCKED!", 88)->raycastTarget = false;
+    AddLabel(*title, heading, 88)->raycastTarget = false;
     effect->glowEffect = Glow(root->transform());
-    effect->cardEffect = Card(root->transform(), *effect);
+    effect->cardEffect = Card(root->transform(), *effect, caption);
+    return effect;
+}
+
+}  // namespace
+
+EffectReceiveItem* BuildClaimCard(engine::Transform& screen, const std::string& name,
+                                  const std::string& title, const std::string& caption) {
+    EffectReceiveItem* effect = Reveal(screen, name, title, caption);
+    engine::Transform& root = effect->transform();
+    effect->buttonClaim = PillButton("buttonClaim", root, CENTRE, {0.f, -500.f}, {520.f, 170.f},
+                                     Hex(Palette::GREEN), "CLAIM", 68);
+    root.gameObject().SetActive(false);
+    return effect;
+}
+
+ThemeCard BuildThemeCard(engine::Transform& screen) {
+    EffectReceiveItem* effect = Reveal(screen, "effectReceiveTheme", "GIFT UNLOCKED!", "NEW THEME");
+    engine::GameObject* root = &effect->gameObject();
     ThemeCard out;
     out.effect = effect;
     out.get = PillButton("btnGetTheme", root->transform(), CENTRE, {0.f, -480.f}, {600.f, 170.f},

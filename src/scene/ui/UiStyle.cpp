@@ -50,6 +50,15 @@ engine::SpriteDesc Panel(engine::Color fill, float radius, float shadow) {
     return d;
 }
 
+engine::SpriteDesc Halo(engine::Color color, float size) {
+    engine::SpriteDesc d = Round(color, size, "");
+    d.lipHeight = 0;
+    d.shadowBlur = size * 0.1f;
+    d.shadowOffset = {0, 0};
+    d.shadowColor = {1.f, 0.8f, 0.3f, 0.6f};
+    return d;
+}
+
 engine::SpriteDesc IconOnly(const std::string& icon, engine::Color color, int size) {
     engine::SpriteDesc d;
     d.shape = "none";

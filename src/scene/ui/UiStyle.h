@@ -37,6 +37,8 @@ engine::SpriteDesc Bubbly(engine::Color fill, float radius, int width = 0, int h
 engine::SpriteDesc Round(engine::Color fill, float size, const std::string& icon, float iconScale = 0.5f);
 /// A flat rounded panel (cards, bars) with a soft shadow.
 engine::SpriteDesc Panel(engine::Color fill, float radius, float shadow = 24.f);
+/// A soft round glow of `size` (behind a won item).
+engine::SpriteDesc Halo(engine::Color color, float size);
 /// An icon alone (no body), in `color`.
 engine::SpriteDesc IconOnly(const std::string& icon, engine::Color color, int size);
 

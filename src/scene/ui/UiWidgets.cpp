@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "scene/ui/UiStyle.h"
 
@@ -93,6 +94,22 @@ engine::Text* CountBadge(const std::string& name, const std::string& labelName, 
     return AddLabel(*label, "", int(size * 0.55f));
 }
 
+engine::Slider* ProgressBar(const std::string& name, engine::Transform& parent, engine::Vector2 at,
+                            engine::Vector2 size, engine::Color fill, float inset) {
+    engine::GameObject* bar = Place(name, parent, CENTRE, at, size);
+    AddImage(*bar, Panel(Hex("#E3E9F6"), size.y * 0.5f, 0.f), true)->raycastTarget = false;
+    engine::GameObject* area = Fill("FillArea", bar->transform(), inset);
+    engine::GameObject* part = Fill("Fill", area->transform());
+    engine::SpriteDesc face = Bubbly(fill, size.y * 0.5f - inset);
+    face.shadowBlur = 0;
+    face.lipHeight = 6;
+    AddImage(*part, face, true)->raycastTarget = false;
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->fillRect = part->GetComponent<engine::RectTransform>();
+    slider->SetInteractable(false);
+    return slider;
+}
+
 engine::Text* GoldPill(engine::GameObject& pill, engine::GameObject** coin) {
     AddImage(pill, Panel(Hex("#1E2A55"), 50, 12), true)->color = {1, 1, 1, 0.55f};
     const engine::Vector2 size = pill.GetComponent<engine::RectTransform>()->sizeDelta();
@@ -119,6 +136,14 @@ void VibrationIcon(engine::Transform& button, float size) {
         Part(button, {side * size * 0.27f, 4.f}, {size * 0.05f, size * 0.22f}, size * 0.025f, white);
         Part(button, {side * size * 0.36f, 4.f}, {size * 0.05f, size * 0.13f}, size * 0.025f, white);
     }
+}
+
+void SoundIcon(engine::Transform& button, float size) {
+    const engine::Color white = engine::Color::White();
+    Part(button, {-size * 0.17f, 4.f}, {size * 0.12f, size * 0.2f}, size * 0.02f, white);
+    IconPart(button, "play", {-size * 0.06f, 4.f}, size * 0.36f, 180.f);
+    Part(button, {size * 0.16f, 4.f}, {size * 0.05f, size * 0.18f}, size * 0.025f, white);
+    Part(button, {size * 0.26f, 4.f}, {size * 0.05f, size * 0.3f}, size * 0.025f, white);
 }
 
 void ShakeIcon(engine::Transform& button, float size) {

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
+#include "game/sound/GameSounds.h"
 
 namespace {
 constexpr float SPREAD_X = 400.f;  // UI units around the centre
@@ -68,6 +69,7 @@ void EffectCoinClaim::SpawnEffect(int64_t money, int64_t endMoney) {
                                         .OnComplete([self, coinRef, total] {
                                             if (!self) return;
                                             self->RaiseTotal(total);
+                                            GameSounds::Coin();
                                             if (coinRef) coinRef->gameObject().SetActive(false);
                                         }));
     }

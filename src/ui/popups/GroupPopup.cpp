@@ -2,6 +2,8 @@
 
 #include "ui/popups/IPopupProgressAge.h"
 #include "ui/popups/IPopupShop.h"
+#include "ui/popups/PopupOpenEffect.h"
+#include "ui/popups/PopupSetting.h"
 
 const std::vector<engine::Ref<BasePopup>>& GroupPopup::ListPopup() {
     if (!m_IsListed) {
@@ -21,4 +23,12 @@ BasePopup* GroupPopup::PopupAge() {
         if (dynamic_cast<IPopupProgressAge*>(popup.Get())) return popup.Get();
     }
     return nullptr;
+}
+
+::PopupSetting* GroupPopup::PopupSetting() {
+    return Find<::PopupSetting>();
+}
+
+PopupOpenEffect* GroupPopup::popupOpenEffect() {
+    return Find<PopupOpenEffect>();
 }

@@ -6,6 +6,8 @@
 #include "ui/popups/BasePopup.h"
 
 class IPopupShop;
+class PopupOpenEffect;
+class PopupSetting;
 
 /// The parent of every popup, with cached access to each (hidden ones included).
 class GroupPopup : public BaseBehaviour {
@@ -20,6 +22,8 @@ class GroupPopup : public BaseBehaviour {
     IPopupShop* PopupShop();
     /// The progress-age popup, found by its role.
     BasePopup* PopupAge();
+    ::PopupSetting* PopupSetting();
+    PopupOpenEffect* popupOpenEffect();
 
   private:
     std::vector<engine::Ref<BasePopup>> m_ListPopup;

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "framework/EventController.h"
 #include "game/profile/DataController.h"
+#include "gameplay/boss/BossLevelController.h"
 #include "services/controller/ServicesController.h"
 #include "ui/UIController.h"
 
@@ -49,13 +50,14 @@ TEST_F(StartUp, ServicesThenProfileThenFlagsWakeBeforeTheFirstLevelIsBuilt) {
     ASSERT_FALSE(TryLaunch());
     // The walk order: the static container's controllers first, then the bus's own.
     const EventArray<IEventListener>& listeners = EventController::Instance()->Listeners();
-    ASSERT_EQ(listeners.Size(), 6u);
+    ASSERT_EQ(listeners.Size(), 7u);
     EXPECT_TRUE(Is<Korvo::ServicesController>(listeners.At(0)));
     EXPECT_TRUE(Is<DataController>(listeners.At(1)));
     EXPECT_TRUE(Is<ABTestController>(listeners.At(2)));
-    EXPECT_TRUE(Is<GameController>(listeners.At(3)));
-    EXPECT_TRUE(Is<UIController>(listeners.At(4))) << "after the game flow, to read the new level";
-    EXPECT_TRUE(Is<_KorvoModules::CheatCodeController>(listeners.At(5)))
+    EXPECT_TRUE(Is<BossLevelController>(listeners.At(3))) << "before the game flow builds the level";
+    EXPECT_TRUE(Is<GameController>(listeners.At(4)));
+    EXPECT_TRUE(Is<UIController>(listeners.At(5))) << "after the game flow, to read the new level";
+    EXPECT_TRUE(Is<_KorvoModules::CheatCodeController>(listeners.At(6)))
         << "the test controller is left out: its object is inactive";
     ASSERT_NE(EventController::StaticObjects(), nullptr);
     EXPECT_EQ(EventController::StaticObjects()->gameObject().scene(),

@@ -21,6 +21,19 @@ TEST(AutoplayBot, DropsEveryBallThroughTheButtonsAndGoesOnToTheNextLevel) {
     EXPECT_EQ(game.buttons[0].presses, 2 * game.ballsPerButton);
 }
 
+TEST(AutoplayBot, SaysWhichBossALevelWas) {
+    test::FakeGame game;
+    app::AutoplayBot bot(game);
+    const app::LevelOutcome plain = bot.PlayLevel();
+    EXPECT_EQ(plain.boss, "None");
+    EXPECT_EQ(app::AutoplayBot::Describe(plain).find("boss"), std::string::npos);
+    game.bossType = "TimeAttack";
+    const app::LevelOutcome boss = bot.PlayLevel();
+    EXPECT_EQ(boss.result, "won");
+    EXPECT_EQ(boss.boss, "TimeAttack");
+    EXPECT_NE(app::AutoplayBot::Describe(boss).find("boss TimeAttack"), std::string::npos);
+}
+
 TEST(AutoplayBot, AWonLevelWithoutAWayOnEndsTheRun) {
     test::FakeGame game;
     game.endScreen->GetComponentsInChildren<engine::Button>(true)[0]->SetInteractable(false);

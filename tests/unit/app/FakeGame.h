@@ -47,6 +47,7 @@ class FakeGame : public app::GameSession {
     std::vector<app::BallView> balls;
     int nextClicks = 0;
     int pauses = 0;
+    std::string bossType = "None";
 
     FakeGame() {
         engine::Application::ResetForTests();
@@ -121,6 +122,7 @@ class FakeGame : public app::GameSession {
         v.stateGame = endScreen->activeSelf() ? "GameEnd" : "Play";
         v.balls = balls;
         v.allBalls = int(balls.size());
+        v.boss.type = bossType;
         return v;
     }
     std::vector<app::SpawnButtonView> Buttons() const override {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "MiniGame.h"
+#include "app/LiveSession.h"
 #include "app/ScenarioRunner.h"
+#include "app/StateDump.h"
 #include "e2e/MarkdownBlocks.h"
 
 namespace {
@@ -13,6 +17,23 @@ std::string ReadDocs() {
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+/// The keys of the table that follows `heading` on the page ("| `key` | ..." rows).
+std::set<std::string> TableKeys(const std::string& docs, const std::string& heading) {
+    std::set<std::string> keys;
+    std::istringstream lines(docs.substr(docs.find(heading)));
+    std::string line;
+    bool inTable = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("| `", 0) == 0) {
+            inTable = true;
+            keys.insert(line.substr(3, line.find('`', 3) - 3));
+        } else if (inTable && line.rfind("|", 0) != 0) {
+            break;
+        }
+    }
+    return keys;
 }
 
 }  // namespace
@@ -30,4 +51,17 @@ TEST(ScenarioDocs, EveryCommandHasItsRowAndEveryExampleIsWellFormed) {
         SCOPED_TRACE(example);
         EXPECT_NO_THROW(app::ScenarioRunner::Validate(app::ParseScript(example)));
     }
+}
+
+TEST(ScenarioDocs, TheLevelTableListsExactlyTheKeysTheDumpWrites) {
+    const std::string docs = ReadDocs();
+    ASSERT_NE(docs.find("`level`:"), std::string::npos);
+    const std::set<std::string> documented = TableKeys(docs, "`level`:");
+    test::MiniGame game;
+    game.host.Frame();
+    app::LiveSession session(game.host);
+    const nlohmann::json state = app::BuildState(session);
+    std::set<std::string> dumped;
+    for (const auto& [key, value] : state["level"].items()) dumped.insert(key);
+    EXPECT_EQ(documented, dumped);
 }

@@ -284,6 +284,12 @@ TEST_F(LevelSupportTest, AnUndoneBallFliesBackToItsButtonAsAGhost) {
     EXPECT_TRUE(ghost->rigidbody()->isKinematic());
     EXPECT_FALSE(ghost->GetComponent<engine::Collider>()->enabled());
     EXPECT_TRUE(ghost->blurMotion->gameObject().activeSelf());
+    // The explosion plays where the ball was, though no effect was kept ready at start.
+    engine::GameObject* explode = nullptr;
+    for (AutoDestroy* effect : engine::FindObjectsOfType<AutoDestroy>())
+        if (effect->gameObject().name.find("Explode") != std::string::npos) explode = &effect->gameObject();
+    ASSERT_NE(explode, nullptr);
+    EXPECT_TRUE(explode->activeInHierarchy());
     const Vector3 target =
         level->ballCam->ScreenToWorldPoint(area->camera->WorldToScreenPoint(area->display->position()));
     engine::Ref<Ball> ref(ghost);
@@ -293,6 +299,7 @@ TEST_F(LevelSupportTest, AnUndoneBallFliesBackToItsButtonAsAGhost) {
     world.Run(0.3);
     EXPECT_FALSE(ref);
     // Effects came from their pools and go back after their wait.
+    EXPECT_FALSE(explode->activeInHierarchy());
     EXPECT_EQ(engine::ObjectPool::FreeCount(*engine::SceneManager::Templates().FindRoot("Explode")), 1);
 }
 

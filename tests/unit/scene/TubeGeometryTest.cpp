@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "scene/TubeGeometry.h"
 
@@ -27,19 +28,23 @@ float InnerFaceDistance(const engine::CompoundCollider::Box& b, const Vector3& a
     return glm::dot(inner - axisPoint, n);
 }
 
-TEST(TubeGeometryTest, WallsStandOnTheOutlineAndReachOutward) {
-    struct Case {
-        const char* what;
-        TubeDesc tube;
-    };
+struct SectionCase {
+    const char* what;
+    TubeDesc tube;
+};
+/// A round, a rectangular (with corners of `corner`) and a hexagonal tube.
+std::vector<SectionCase> Sections(float corner) {
     TubeDesc rect = Round(2.f, 4.f);
     rect.section.shape = TubeSectionDesc::Shape::Rect;
     rect.section.depth = 1.5f;
-    rect.section.corner = 0.f;
+    rect.section.corner = corner;
     TubeDesc hexagon = Round(2.4f, 5.f, 6);
     hexagon.section.shape = TubeSectionDesc::Shape::Polygon;
-    const Case kCases[] = {{"round", Round(2.f, 5.f)}, {"rect", rect}, {"hexagon", hexagon}};
-    for (const Case& c : kCases) {
+    return {{"round", Round(2.f, 5.f)}, {"rect", rect}, {"hexagon", hexagon}};
+}
+
+TEST(TubeGeometryTest, WallsStandOnTheOutlineAndReachOutward) {
+    for (const SectionCase& c : Sections(0.f)) {
         SCOPED_TRACE(c.what);
         const TubeGeometry geo(c.tube);
         const auto boxes = geo.ColliderBoxes();
@@ -109,6 +114,30 @@ TEST(TubeGeometryTest, ALedgeReachesInFromTheWallAtItsHeight) {
     const float innerEnd = b.center.x - radial.x * 0.5f * b.size.x;  // towards the axis
     EXPECT_NEAR(innerEnd, -1.f + 0.4f, 1e-3f) << "it reaches 0.4 in from the wall at x -1";
     EXPECT_NEAR(b.center.y + 0.5f * b.size.y, geo.floorY() + 2.f, 1e-4f) << "its top at its height";
+}
+
+}  // namespace
+
+namespace {
+
+// The lip sits on the top edge of the glass all the way round, whatever the section.
+TEST(TubeGeometryTest, TheRimBeadFollowsTheTopEdgeOfEverySection) {
+    for (const SectionCase& c : Sections(0.2f)) {
+        SCOPED_TRACE(c.what);
+        const TubeGeometry geo(c.tube);
+        const engine::MeshPtr rim = geo.RimMesh();
+        ASSERT_TRUE(rim->IsValid());
+        const float bead = std::max(0.8f * c.tube.glassThickness, 0.035f);
+        EXPECT_NEAR(rim->bounds().min.y, geo.rimY() - bead, 1e-4f);
+        EXPECT_NEAR(rim->bounds().max.y, geo.rimY() + bead, 1e-4f);
+        // Every corner of the top outline has the bead over it.
+        for (const Vector2& p : geo.OutlineAt(geo.rimY())) {
+            float nearest = 1e9f;
+            for (const Vector3& v : rim->positions)
+                nearest = std::min(nearest, glm::distance(Vector2(v.x, v.z), p));
+            EXPECT_LT(nearest, bead + 0.5f * c.tube.glassThickness + 1e-3f);
+        }
+    }
 }
 
 }  // namespace

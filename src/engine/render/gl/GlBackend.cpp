@@ -38,6 +38,7 @@ bool GlBackend::Open(std::string* error) {
     wo.hidden = m_options.hidden;
     wo.vsync = m_options.vsync;
     wo.videoDriver = m_options.videoDriver;
+    wo.contentAspect = m_options.contentAspect;
     m_window = Window::Create(wo, error);
     if (!m_window) return false;
     if (!m_uiProgram.Build("ui", UI_VS, UI_FS, error)) return false;
@@ -192,7 +193,7 @@ void GlBackend::EndFrame() {
     // The offscreen driver's surface is never shown: nothing to copy there.
     if (m_window->videoDriver() != "offscreen") {
         GlPassTimer t("blit");
-        m_targets.BlitToWindow(m_window->width(), m_window->height());
+        m_targets.BlitToWindow(m_window->content(), m_window->drawableWidth(), m_window->drawableHeight());
     }
     {
         GlPassTimer t("present");
@@ -202,10 +203,36 @@ void GlBackend::EndFrame() {
     m_window->PollEvents();
 }
 
+namespace {
+// `picture` (rows top first, RGBA) placed at `at` (bottom-left origin) in a black window.
+std::vector<unsigned char> WithBars(const std::vector<unsigned char>& picture, const ContentRect& at,
+                                    int width, int height) {
+    std::vector<unsigned char> out(size_t(width) * size_t(height) * 4, 0);
+    for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
+    const int top = height - at.y - at.height;  // rows from the top above the picture
+    for (int row = 0; row < at.height; ++row) {
+        const int y = top + row;
+        if (y < 0 || y >= height) continue;
+        const size_t from = size_t(row) * size_t(at.width) * 4;
+        const size_t to = (size_t(y) * size_t(width) + size_t(std::max(at.x, 0))) * 4;
+        const size_t bytes = size_t(std::min(at.width, width - std::max(at.x, 0))) * 4;
+        std::copy_n(picture.begin() + long(from), bytes, out.begin() + long(to));
+    }
+    return out;
+}
+}  // namespace
+
 bool GlBackend::Screenshot(const std::string& path, std::string* error) {
     std::vector<unsigned char> pixels;
     m_targets.ReadPixels(pixels);
-    const int w = m_targets.width(), h = m_targets.height();
+    int w = m_targets.width(), h = m_targets.height();
+    const ContentRect& at = m_window->content();
+    if (at.width != m_window->drawableWidth() || at.height != m_window->drawableHeight()) {
+        // The whole window, as the player sees it: the picture between its bars.
+        pixels = WithBars(pixels, at, m_window->drawableWidth(), m_window->drawableHeight());
+        w = m_window->drawableWidth();
+        h = m_window->drawableHeight();
+    }
     if (!stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4)) {
         if (error) *error = "screenshot " + path + ": cannot write the PNG file";
         return false;

@@ -118,12 +118,19 @@ void GlTargets::Resolve() const {
     glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-bool GlTargets::BlitToWindow(int windowWidth, int windowHeight) const {
+bool GlTargets::BlitToWindow(const ContentRect& to, int windowWidth, int windowHeight) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+    if (to.width < windowWidth || to.height < windowHeight) {
+        // The bars beside (or above and below) the picture.
+        glViewport(0, 0, windowWidth, windowHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_resolveFbo);
-    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                      windowWidth == m_width && windowHeight == m_height ? GL_NEAREST : GL_LINEAR);
+    const bool sameSize = to.width == m_width && to.height == m_height;
+    glBlitFramebuffer(0, 0, m_width, m_height, to.x, to.y, to.x + to.width, to.y + to.height,
+                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ContentRect.h"
+
 namespace engine::gl {
 
 /// The renderer's own framebuffers: the (multisampled) one cameras draw into, the resolved
@@ -23,8 +25,9 @@ class GlTargets {
     void BindShadow() const { glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo); }
     /// Copies the multisampled frame into the resolved one.
     void Resolve() const;
-    /// Copies the resolved frame to the window; false when the context has no window surface.
-    bool BlitToWindow(int windowWidth, int windowHeight) const;
+    /// Copies the resolved frame into the window at `to`, clearing the bars round it; false
+    /// when the context has no window surface.
+    bool BlitToWindow(const ContentRect& to, int windowWidth, int windowHeight) const;
     /// RGBA rows, top row first.
     void ReadPixels(std::vector<unsigned char>& out) const;
     /// Copies a pixel rectangle of the (single-sampled) frame into copyTexture(), which

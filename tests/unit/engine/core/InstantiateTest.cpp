@@ -113,4 +113,28 @@ TEST_F(InstantiateTest, PoolReusesRecycledInstances) {
     EXPECT_NE(b, c);
 }
 
+TEST_F(InstantiateTest, PoolCopiesMadePastTheFreeOnesAreLiveWhereAskedAndComeBack) {
+    GameObject* templ = SceneManager::Templates().CreateObject("Effect");
+    GameObject* parent = GameObject::Create("Effects");
+    ObjectPool::Prepare(*templ, 0);  // none kept: every take makes a copy
+    struct Case {
+        const char* what;
+        Transform* parent;
+    };
+    const Case cases[] = {{"at the scene root", nullptr}, {"under a parent", &parent->transform()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* go = ObjectPool::Take(*templ, c.parent);
+        EXPECT_TRUE(go->activeInHierarchy());
+        EXPECT_EQ(go->transform().parent(), c.parent);
+        ObjectPool::Recycle(go);
+        EXPECT_FALSE(go->activeInHierarchy());
+        EXPECT_FALSE(go->IsDestroying()) << "kept by the pool, not destroyed";
+        EXPECT_EQ(ObjectPool::FreeCount(*templ), 1);
+        EXPECT_EQ(ObjectPool::Take(*templ, c.parent), go);
+        ObjectPool::Recycle(go);
+        ObjectPool::Take(*templ, c.parent);  // the next take empties the pool again
+    }
+}
+
 }  // namespace

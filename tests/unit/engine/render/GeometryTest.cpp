@@ -104,12 +104,17 @@ TEST(GeometryTest, ProceduralTexturesDrawTheirPatternsAndNameBadFields) {
         TextureDesc desc;
         const char* mentions;
     };
-    TextureDesc unknown = d, noColours = d, tooBig = d, zeroScale = d;
+    TextureDesc unknown = d, noColours = d, tooBig = d, zeroScale = d, badShape = d;
     unknown.kind = "plaid";
+    badShape.shape = "star";
     noColours.colors.clear();
     tooBig.width = 10000;
     zeroScale.scale = 0;
-    const Bad bad[] = {{unknown, "plaid"}, {noColours, "colors"}, {tooBig, "10000"}, {zeroScale, "scale"}};
+    const Bad bad[] = {{unknown, "plaid"},
+                       {noColours, "colors"},
+                       {tooBig, "10000"},
+                       {zeroScale, "scale"},
+                       {badShape, "star"}};
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.mentions);
         std::string error;
@@ -157,3 +162,30 @@ TEST(GeometryTest, StripesWrapSeamlesslyAroundABall) {
 }
 
 }  // namespace
+
+TEST(GeometryTest, ShapedTexturesLeaveTheirOutsideClear) {
+    TextureDesc d;
+    d.kind = "solid";
+    d.colors = {Color(0.8f, 0.2f, 0.2f, 1.f)};
+    d.width = d.height = 64;
+    struct Case {
+        const char* shape;
+        bool cornerClear;
+        bool edgeMidClear;  // the middle of the left edge
+    };
+    const Case cases[] = {{"rect", false, false}, {"rounded", true, false}, {"ball", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        d.shape = c.shape;
+        TexturePtr t = ProceduralTexture::Generate(d);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->GetPixel(0, 0).a < 0.05f, c.cornerClear);
+        EXPECT_EQ(t->GetPixel(0, 32).a < 0.05f, c.edgeMidClear);
+        EXPECT_GT(t->GetPixel(32, 32).a, 0.95f) << "the middle is drawn";
+    }
+    // A ball is lit from the upper left: brighter there than at the lower right.
+    d.shape = "ball";
+    TexturePtr ball = ProceduralTexture::Generate(d);
+    const Color lit = ball->GetPixel(24, 42), shade = ball->GetPixel(42, 20);
+    EXPECT_GT(lit.r + lit.g + lit.b, shade.r + shade.g + shade.b);
+}

@@ -176,3 +176,29 @@ TEST_F(EndScreenFlowTest, ALostLevelPaysTheKeptGoldAndRetriesTheSameLevel) {
 
 }  // namespace
 }  // namespace uigame
+
+namespace uigame {
+namespace {
+
+class GoldCounterTest : public UiGameWorld {};
+
+TEST_F(GoldCounterTest, AfterNextTheMenusCounterShowsThePaidGoldWithOrWithoutCoins) {
+    for (bool coins : {false, true}) {
+        SCOPED_TRACE(coins ? "coin burst" : "no coin burst");
+        Game().isHaveMenu = true;
+        Game().isHaveRewardEndScreen = true;
+        Game().isHaveCoinFlyEffect = coins;
+        if (!coins) Start();
+        Win();
+        Run(1.6);
+        Click("btnNext");
+        Run(1.5);  // a burst has landed
+        ASSERT_TRUE(Shown("goldTxt"));
+        EXPECT_GT(Player().gold, 0);
+        EXPECT_EQ(Text("goldTxt"), std::to_string(Player().gold));
+        Click("btnTapPlay");
+    }
+}
+
+}  // namespace
+}  // namespace uigame

@@ -1,0 +1,33 @@
+// Kept apart: Xlib's macros (None, Bool, Status...) stay out of the rest of the renderer.
+#include "engine/render/WindowSystemSize.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
+
+namespace engine {
+
+bool WindowSystemSize(void* sdlWindow, int& width, int& height) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!sdlWindow || !SDL_GetWindowWMInfo(static_cast<SDL_Window*>(sdlWindow), &info) ||
+        info.subsystem != SDL_SYSWM_X11)
+        return false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return false;
+    width = attributes.width;
+    height = attributes.height;
+    return width > 0 && height > 0;
+#else
+    (void)sdlWindow;
+    (void)width;
+    (void)height;
+    return false;
+#endif
+}
+
+}  // namespace engine
