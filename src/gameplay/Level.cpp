@@ -41,6 +41,10 @@ Checker* Level::GetChecker() {
     return SingleGetChild<Checker>(true);
 }
 
+bool Level::HasBalls() const {
+    return std::any_of(m_ListBalls.begin(), m_ListBalls.end(), [](const engine::Ref<Ball>& b) { return bool(b); });
+}
+
 std::vector<Ball*> Level::ListBalls() const {
     std::vector<Ball*> out;
     for (const auto& ball : m_ListBalls) {

@@ -64,6 +64,8 @@ class Level : public _BaseBehaviour {
     const LevelConfig& config() const { return m_Config; }
     /// The player's balls alive, in spawn order.
     std::vector<Ball*> ListBalls() const;
+    /// Whether a ball is in the level (asked every frame: no list is built).
+    bool HasBalls() const;
 
     void Init(LevelConfig config);
     /// Drops one of the player's balls of configuration `index`.
