@@ -1,7 +1,7 @@
 # Plumbix: make run | make test | make bench | make clean
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench asan clean deps
+.PHONY: run test bench asan soak clean deps
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,6 +31,14 @@ bench: deps
 
 clean:
 	rm -rf build
+
+# 500 levels under the address and undefined-behaviour sanitizers, relaunched every 50, with
+# the crash injection at its full 50 kills.
+soak: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target plumbix test_e2e
+	@PLUMBIX_SOAK_LEVELS=$${SOAK_LEVELS:-500} PLUMBIX_SOAK_RELAUNCH=50 PLUMBIX_CRASH_KILLS=50 \
+		build/asan/tests/e2e/test_e2e --gtest_filter='Soak.*:CrashInjection.*'
 
 fuzz: deps
 	@bash scripts/fuzz.sh

@@ -7,13 +7,13 @@ cd "$(dirname "$0")/.."
 
 RUNS="${FUZZ_RUNS:-20000}"
 BUILD=build/fuzz
-TARGETS=(secure_decode)
+TARGETS=(secure_decode config_json template_json scenario web_answers)
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
   -DPLUMBIX_SANITIZE=ON -DPLUMBIX_BENCH=OFF -DPLUMBIX_SAMPLES=OFF >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target "${TARGETS[@]/#/fuzz_}"
+cmake --build "$BUILD" -j "${JOBS:-$(nproc)}" --target "${TARGETS[@]/#/fuzz_}"
 
 for t in "${TARGETS[@]}"; do
   work="$BUILD/corpus/$t"

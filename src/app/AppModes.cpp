@@ -10,11 +10,13 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScratchDataDir.h"
 #include "app/SessionFactory.h"
+#include "app/SupportActions.h"
 #include "engine/platform/DataDir.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
 #include "engine/time/Application.h"
+#include "engine/time/Settings.h"
 
 namespace app {
 namespace {
@@ -43,7 +45,7 @@ bool HasDisplay() {
 }
 
 struct Totals {
-    int won = 0, lost = 0, unfinished = 0;
+    int won = 0, lost = 0, unfinished = 0, left = 0;
     int bossWon = 0, bossLost = 0;
     double simulated = 0;
 };
@@ -88,7 +90,11 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
                 engine::DataDir().c_str(), assets.c_str());
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
-    AutoplayBot bot(*session);
+    // A soak run's restless player: support actions at random after drops.
+    SupportActions support(*session, engine::Settings::GetFloat(SUPPORT_CHANCE_SETTING, 0), o.seed);
+    AutoplayBot::Options play;
+    if (engine::Settings::Has(SUPPORT_CHANCE_SETTING)) play.support = &support;
+    AutoplayBot bot(*session, play);
     std::printf("%s\n", AutoplayBot::Header().c_str());
     Totals totals;
     for (int i = 0; i < o.autoplay && !engine::Application::QuitRequested(); ++i) {
@@ -103,16 +109,19 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
         } else if (outcome.result == "lost") {
             ++totals.lost;
             totals.bossLost += isBoss ? 1 : 0;
+        } else if (AutoplayBot::Ended(outcome)) {
+            ++totals.left;  // skipped or restarted
         } else {
             ++totals.unfinished;
             break;  // the game cannot go on to another level
         }
     }
+    if (play.support) std::printf("autoplay: %d support actions\n", support.done());
     // As a player closing the game: the profile and the service data are saved.
     engine::Application::NotifyQuit();
     PrintSummary(totals, o.autoplay,
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    return totals.won + totals.lost == o.autoplay ? EXIT_OK : EXIT_FAILED;
+    return totals.won + totals.lost + totals.left == o.autoplay ? EXIT_OK : EXIT_FAILED;
 }
 
 int RunScript(const AppOptions& o, const std::filesystem::path& assets) {

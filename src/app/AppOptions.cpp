@@ -4,7 +4,10 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/ConfigCheck.h"
+#include "app/ScenarioRunner.h"
 #include "engine/time/Application.h"
+#include "game/profile/PlayerSecret.h"
 
 namespace app {
 
@@ -28,9 +31,10 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
     cli.add_option("--script", o.script, "run a scenario file (with --screenshot: the scene to picture)")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", o.screenshot, "render one frame of the game to this PNG and exit (no display needed)");
-    cli.add_option("--level", o.level, "level to start at (for --screenshot: the level shown)")->check(CLI::PositiveNumber);
+    cli.add_option("--level", o.level, "level to start at (for --screenshot: the level shown)")
+        ->check(CLI::Range(1, PlayerSecret::MAX_LEVEL));
     cli.add_option("--after", o.after, "seconds of game time the bot plays before the screenshot")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0.0, ScenarioRunner::MAX_WAIT));
     cli.add_option("--size", o.size, "window size WxH");
     cli.add_option("--data-dir", o.dataDir, "where the profile, logs and notifications live");
     cli.add_option("--assets", o.assets, "the assets folder");
@@ -39,13 +43,23 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        const int code = cli.exit(e);  // prints the message (or the help or version)
+        return code == 0 ? 0 : 2;      // a wrong command line is a usage error like the checks below
     }
     for (const std::string& kv : o.config) {
-        if (kv.find('=') == std::string::npos || kv.front() == '=') {
+        const size_t eq = kv.find('=');
+        if (eq == std::string::npos || kv.front() == '=') {
             std::cerr << "--config expects KEY=VALUE, got '" << kv << "'\n";
             return 2;
         }
+        if (auto error = CheckConfigSetting(kv.substr(0, eq), kv.substr(eq + 1))) {
+            std::cerr << *error << '\n';
+            return 2;
+        }
+    }
+    if (cli.count("--data-dir") > 0 && o.dataDir.empty()) {
+        std::cerr << "--data-dir needs a folder, got an empty name\n";
+        return 2;
     }
     if (!ParseSize(o.size, o.width, o.height)) {
         std::cerr << "--size expects WIDTHxHEIGHT (16 to 8192 each), got '" << o.size << "'\n";

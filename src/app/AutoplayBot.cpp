@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/GameSession.h"
+#include "app/SupportActions.h"
 #include "app/UiWalk.h"
 #include "engine/core/GameObject.h"
 
@@ -162,10 +163,20 @@ AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
     m_idle = 0;
     if (DropBall(button, outcome) > 0) {
         WaitForRest();
+        TrySupportAction(outcome);
     } else if (!ClickFirst(DISMISS_BUTTONS)) {
         Frames(6);  // something else holds the buttons (a ball drop boss, an advert)
     }
     return Progress::Playing;
+}
+
+void AutoplayBot::TrySupportAction(LevelOutcome& outcome) {
+    if (!m_options.support) return;
+    const std::string done = m_options.support->AfterDrop();
+    // Both leave the level for a new one: the level ends there, neither won nor lost.
+    if (done == "btnSkip") outcome.result = "skipped";
+    if (done == "btnRestart") outcome.result = "restarted";
+    if (!done.empty()) WaitForRest();
 }
 
 LevelOutcome AutoplayBot::PlayLevel() {

@@ -7,6 +7,7 @@
 namespace app {
 
 class GameSession;
+class SupportActions;
 struct LevelView;
 
 /// How one level went for the bot.
@@ -34,6 +35,8 @@ class AutoplayBot {
         /// Simulated seconds with every ball in and no win, with balls resting on the line and
         /// no undo left, or on an end screen that offers no way on: the level stops there.
         double stuckAfter = 30;
+        /// Support actions tried after each drop (soak runs); none when null.
+        SupportActions* support = nullptr;
     };
     static constexpr int MAX_UNDOS_PER_LEVEL = 3;
     /// A ball moving slower than this (units/s) is at rest.
@@ -61,7 +64,8 @@ class AutoplayBot {
     LevelOutcome PlayLevel();
     /// Whether the outcome lets the run go on to another level.
     static bool Ended(const LevelOutcome& outcome) {
-        return outcome.result == "won" || outcome.result == "lost";
+        return outcome.result == "won" || outcome.result == "lost" || outcome.result == "skipped" ||
+               outcome.result == "restarted";
     }
     /// Runs frames for `seconds` of game time, dropping balls as in PlayLevel (screenshots).
     void PlayFor(double seconds);
@@ -82,6 +86,7 @@ class AutoplayBot {
     template <size_t N>
     bool ClickFirst(const char* const (&names)[N]);
     void WaitForRest();
+    void TrySupportAction(LevelOutcome& outcome);
     /// Notes the new level's boss and whether a clock runs against the player.
     void Follow(const LevelView& level, LevelOutcome& outcome);
     /// Balls stay on the line with no undo left.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
+
+#include "engine/platform/Json.h"
 
 namespace app {
 namespace {
@@ -97,6 +100,8 @@ std::optional<bool> Compare(const nlohmann::json& actual, CompareOp op, const nl
 }
 
 nlohmann::json ParseValue(std::string_view text) {
+    if (engine::Status depth = engine::Json::CheckDepth(text); !depth)
+        throw std::invalid_argument("value " + engine::Json::Shorten(text) + ": " + depth.Error());
     nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
     if (value.is_discarded()) return std::string(text);
     return value;

@@ -9,6 +9,8 @@
 #include "app/GameSession.h"
 #include "app/JsonPath.h"
 #include "app/StateDump.h"
+#include "engine/platform/Json.h"
+#include "engine/render/Window.h"
 #include "engine/time/Application.h"
 
 namespace app {
@@ -41,11 +43,30 @@ std::optional<int> Index(const std::string& text) {
     return v;
 }
 
+/// A word as text: "quoted text" loses its quotes (and escapes), anything else is as written.
+std::string Word(const std::string& arg) {
+    if (arg.size() < 2 || arg.front() != '"') return arg;
+    const nlohmann::json j = nlohmann::json::parse(arg, nullptr, false);
+    return j.is_string() ? j.get<std::string>() : arg;
+}
+
 void CheckForm(const ScriptLine& line, char form, const std::string& arg) {
     switch (form) {
         case 'n':
-            if (!Number(arg) || *Number(arg) < 0)
-                throw ScriptError(line.number, "expected seconds (a number >= 0), got '" + arg + "'");
+            // A bound keeps a typo (1e18) from hanging the run or wrapping the frame count.
+            if (!Number(arg) || *Number(arg) < 0 || *Number(arg) > ScenarioRunner::MAX_WAIT)
+                throw ScriptError(line.number, "expected seconds (a number from 0 to " +
+                                                   std::to_string(int(ScenarioRunner::MAX_WAIT)) +
+                                                   "), got '" + arg + "'");
+            break;
+        case 'v':
+            if (engine::Status depth = engine::Json::CheckDepth(arg); !depth)
+                throw ScriptError(line.number, "value " + engine::Json::Shorten(arg) + ": " + depth.Error());
+            break;
+        case 'k':
+            if (!engine::Window::IsKeyName(Word(arg)))
+                throw ScriptError(line.number,
+                                  "unknown key '" + arg + "' (a key name such as space, escape, f11, a)");
             break;
         case 'i':
             if (!Index(arg))
@@ -60,16 +81,8 @@ void CheckForm(const ScriptLine& line, char form, const std::string& arg) {
     }
 }
 
-/// A word as text: "quoted text" loses its quotes (and escapes), anything else is as written.
-std::string Word(const std::string& arg) {
-    if (arg.size() < 2 || arg.front() != '"') return arg;
-    const nlohmann::json j = nlohmann::json::parse(arg, nullptr, false);
-    return j.is_string() ? j.get<std::string>() : arg;
-}
-
 std::string Brief(const nlohmann::json& j) {
-    std::string s = j.dump();
-    return s.size() > 80 ? s.substr(0, 80) + "..." : s;
+    return engine::Json::Excerpt(j, 80);
 }
 
 void ExpectCompare(const ScriptLine& line, const std::string& what, const nlohmann::json& actual,
@@ -80,7 +93,7 @@ void ExpectCompare(const ScriptLine& line, const std::string& what, const nlohma
     const std::optional<bool> ok = Compare(actual, op, expected, &error);
     if (!ok) throw ScriptError(line.number, what + ": " + error);
     if (!*ok)
-        throw ScriptError(line.number, "expected " + what + " " + opText + " " + expected.dump() +
+        throw ScriptError(line.number, "expected " + what + " " + opText + " " + Brief(expected) +
                                            ", actual " + Brief(actual));
 }
 
@@ -103,7 +116,7 @@ const std::vector<ScenarioRunner::CommandInfo>& ScenarioRunner::Commands() {
         {"hold", "in", "", false, &Runner::DoHold},
         {"click", "s", "", false, &Runner::DoClick},
         {"tap-ball", "i", "", false, &Runner::DoTapBall},
-        {"key", "s", "n", false, &Runner::DoKey},
+        {"key", "k", "n", false, &Runner::DoKey},
         {"pause", "", "", false, &Runner::DoPause},
         {"resume", "", "", false, &Runner::DoResume},
         {"quit", "", "", false, &Runner::DoQuit},
@@ -288,15 +301,22 @@ void ScenarioRunner::DoExpectEventCount(const ScriptLine& l) {
 }
 
 std::optional<std::vector<ScriptLine>> LoadScenario(const std::string& path, std::ostream& err) {
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         err << path << ": cannot read the scenario\n";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << file.rdbuf();
+    // Read with a bound: a device or a runaway file (/dev/zero) must not eat the memory.
+    std::string text(ScenarioRunner::MAX_FILE_BYTES + 1, '\0');
+    file.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(file.gcount()));
+    if (text.size() > ScenarioRunner::MAX_FILE_BYTES) {
+        err << path << ": the scenario is larger than " << ScenarioRunner::MAX_FILE_BYTES / (1024 * 1024)
+            << " MiB; a scenario is a text of commands\n";
+        return std::nullopt;
+    }
     try {
-        std::vector<ScriptLine> lines = ParseScript(text.str());
+        std::vector<ScriptLine> lines = ParseScript(text);
         ScenarioRunner::Validate(lines);
         return lines;
     } catch (const ScriptError& e) {

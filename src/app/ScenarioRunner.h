@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ class GameSession;
 /// file. Every failure is a ScriptError naming its line.
 class ScenarioRunner {
   public:
+    /// The longest `wait` or `hold` a line may ask for, in seconds of game time.
+    static constexpr double MAX_WAIT = 3600;
+    /// The largest scenario file read.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 4 * 1024 * 1024;
     ScenarioRunner(GameSession& session, std::ostream& out)
         : m_session(session), m_out(out), m_pointer(session) {}
 

@@ -28,6 +28,11 @@ int main(int argc, char** argv) {
     if (options.headless) engine::Settings::Set("app.headless", "true");
     for (const std::string& kv : options.config) engine::Settings::ParseAssignment(kv);
     if (!options.dataDir.empty()) engine::Settings::Set("app.dataDir", options.dataDir);
+    // Before anything is read from it: a planted data dir is refused.
+    if (engine::Status dir = engine::CheckDataDir(); !dir) {
+        std::cerr << "plumbix: " << dir.Error() << '\n';
+        return app::EXIT_USAGE;
+    }
     std::optional<std::string> settingsError = app::LoadSettingsFile(engine::DataDir() / app::SETTINGS_FILE);
     if (!settingsError) settingsError = app::CheckSettings();
     if (settingsError) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/platform/Json.h"
 #include "scene/JsonFields.h"
 #include "util/FieldError.h"
 
@@ -49,8 +50,9 @@ std::vector<AmountPlan> ReadList(const JsonFields& f, const char* name, JsonRead
 LevelPlanFile LevelPlanFile::Read(const std::filesystem::path& path) {
     std::ifstream in(path);
     if (!in) throw Korvo::FieldError(path.string(), "", "cannot be read");
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) throw Korvo::FieldError(path.string(), "", "is not valid JSON");
+    engine::Result<nlohmann::json> parsed = engine::Json::ParseStream(in);
+    if (!parsed) throw Korvo::FieldError(path.string(), "", "is not valid JSON: " + parsed.Error());
+    const nlohmann::json& j = *parsed;
     JsonReader r(path.filename().string());
     JsonFields f(j, r,
                  {"set", "shapeSet", "fixedZ", "minRoom", "maxBalls", "listTutorial", "listLevel",

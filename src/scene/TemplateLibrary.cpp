@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/Json.h"
 #include "gameplay/AssetLibrary.h"
 #include "gameplay/flow/ThemeSprites.h"
 #include "scene/BallTemplateBuilder.h"
@@ -38,8 +39,9 @@ std::vector<TemplateLibrary::File> TemplateLibrary::ReadFiles(const fs::path& di
     for (const fs::path& p : paths) {
         File f{(dir.filename() / p.filename()).string(), {}};
         std::ifstream in(p);
-        f.json = nlohmann::json::parse(in, nullptr, false);
-        if (f.json.is_discarded()) throw Korvo::FieldError(f.name, "", "is not valid JSON");
+        engine::Result<nlohmann::json> parsed = engine::Json::ParseStream(in);
+        if (!parsed) throw Korvo::FieldError(f.name, "", "is not valid JSON: " + parsed.Error());
+        f.json = std::move(*parsed);
         JsonReader reader(f.name);
         JsonFields check(f.json, reader, SECTIONS);
         files.push_back(std::move(f));

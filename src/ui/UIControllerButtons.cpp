@@ -2,8 +2,10 @@
 // advert reports back.
 #include "analytics/events/TrackingEvents.h"
 #include "engine/time/Log.h"
+#include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
+#include "game/profile/DataController.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Level.h"
 #include "gameplay/flow/GameController.h"
@@ -53,7 +55,8 @@ void UIController::OnClickSkip() {
     if (Game().isGameOver || Game().isLockButton) return;
     UiAds::Reward([] {
         UiAds::Push(Tracking::ShowRewardAdClickBtnSkip());
-        PlayerData().level += 1;
+        PlayerData().AdvanceLevel();
+        if (auto* data = Controllers::Get<DataController>()) data->SaveData();  // a level end, skipped
         EventController::RaiseEvent(Events::GAME_INIT);
     });
 }

@@ -8,6 +8,8 @@ namespace Korvo {
 /// path ("levelDatabase.levelNormal.listLevel[3].amount") and what is wrong with it.
 class FieldError : public std::runtime_error {
   public:
+    /// Member paths and problems longer than this are cut in messages.
+    static constexpr std::size_t MAX_TEXT = 300;
     FieldError(std::string file, std::string member, std::string problem);
     const std::string& file() const { return m_File; }
     const std::string& member() const { return m_Member; }

@@ -63,16 +63,16 @@ inline std::vector<char*> CArray(std::vector<std::string>& strings) {
 }
 
 /// Runs `program` with `args` to its end; `unset` names variables removed from its
-/// environment (DISPLAY for a run without a display).
+/// environment (DISPLAY for a run without a display), `set` adds "NAME=value" ones.
 inline RunResult Run(const std::string& program, const std::vector<std::string>& args,
-                     const std::vector<std::string>& unset = {}) {
+                     const std::vector<std::string>& unset = {}, const std::vector<std::string>& set = {}) {
     TempDir logs;
     const std::string out = (logs / "out").string(), err = (logs / "err").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> argv{program}, env = ChildEnvironment(unset);
+    std::vector<std::string> argv{program}, env = ChildEnvironment(unset, set);
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argvp = CArray(argv), envp = CArray(env);
     pid_t pid = 0;
@@ -96,10 +96,11 @@ inline std::vector<std::string> OfflineArgs() {
 }
 
 /// Runs the built plumbix, offline, with `args`.
-inline RunResult RunPlumbix(std::vector<std::string> args, const std::vector<std::string>& unset = {}) {
+inline RunResult RunPlumbix(std::vector<std::string> args, const std::vector<std::string>& unset = {},
+                            const std::vector<std::string>& set = {}) {
     std::vector<std::string> all = OfflineArgs();
     all.insert(all.end(), args.begin(), args.end());
-    return Run(PLUMBIX_EXE, all, unset);
+    return Run(PLUMBIX_EXE, all, unset, set);
 }
 
 /// What a scenario answers when a command needs a part the build does not have yet.

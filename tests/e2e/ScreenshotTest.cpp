@@ -32,6 +32,16 @@ TEST(Screenshot, WithoutADisplayIsAPictureOfTheGame) {
     EXPECT_FALSE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
 }
 
+TEST(Screenshot, APictureThatCannotBeStoredFailsTheRun) {
+    test::TempDir dir;
+    const test::RunResult r = test::RunPlumbix(
+        {"--screenshot", "/dev/full", "--size", "270x480", "--data-dir", (dir / "data").string()},
+        {"DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_NE(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.err.find("cannot write /dev/full: No space left on device"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("screenshot:"), std::string::npos) << "no success is printed";
+}
+
 TEST(Screenshot, UnderXvfbIsTheSamePicture) {
     if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;

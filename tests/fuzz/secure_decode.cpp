@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     auto decoded = Crypto::Base64Decode(text);
-    if (decoded) Check(Crypto::Base64Encode(*decoded) == text);
-    else Check(!decoded.Error().empty());
+    if (decoded)
+        Check(Crypto::Base64Encode(*decoded) == text);
+    else
+        Check(!decoded.Error().empty());
 
     auto plain = Crypto::DecryptFromBase64(text, Key(), Iv());
     if (plain) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Json.h"
 #include "util/FieldError.h"
 #include "util/JsonReader.h"
 
@@ -35,7 +36,10 @@ engine::Result<nlohmann::ordered_json> ReadJson(const std::filesystem::path& fil
     if (!in) return R::Failure(file.string() + ": cannot be opened");
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::ordered_json value = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    const std::string all = text.str();
+    if (engine::Status depth = engine::Json::CheckDepth(all); !depth)
+        return R::Failure(file.string() + ": not JSON text: " + depth.Error());
+    nlohmann::ordered_json value = nlohmann::ordered_json::parse(all, nullptr, false);
     if (value.is_discarded()) return R::Failure(file.string() + ": not JSON text");
     return value;
 }

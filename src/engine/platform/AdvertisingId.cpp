@@ -1,5 +1,7 @@
 #include "engine/platform/AdvertisingId.h"
 
+#include "engine/platform/SafeFile.h"
+
 #include <openssl/rand.h>
 
 #include <cctype>
@@ -29,23 +31,18 @@ std::string NewUuid() {
 }
 
 std::string ReadFirstLine(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);
-    return line;
+    std::string error;
+    const std::string text = ReadFilePrivately(file, 256, &error).value_or("");
+    if (!error.empty()) Log::Warning("advertising id: " + error);
+    return text.substr(0, text.find('\n'));
 }
 
 /// Writes through a temporary file so a crash never leaves half an identifier.
 bool Store(const std::filesystem::path& file, const std::string& id) {
-    std::filesystem::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << id << '\n';
-        if (!out.flush()) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    return !ec;
+    std::string error;
+    if (ReplaceFilePrivately(file, id + "\n", &error)) return true;
+    Log::Warning("advertising id: " + error);
+    return false;
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #pragma once
 #include <filesystem>
 
+#include "engine/platform/Result.h"
+
 namespace engine {
 
 /// The folder of the preference store, analytics logs, notifications and screenshots:
 /// the setting "app.dataDir" (from `--data-dir`), else $XDG_DATA_HOME/plumbix, else
-/// ~/.local/share/plumbix. Created on first use.
+/// ~/.local/share/plumbix, else plumbix in the temporary folder. Created on first use,
+/// private to the user (0700).
 std::filesystem::path DataDir();
+
+/// Creates DataDir() when absent and refuses one that another user could have planted: a
+/// symbolic link, not a folder, or owned by someone else. The message names the folder.
+Status CheckDataDir();
 
 }  // namespace engine

@@ -183,8 +183,22 @@ Result<T> FromJson(const nlohmann::json& j) {
     return out;
 }
 
-/// Parses text; a syntax error reports its position.
+/// The deepest nesting of arrays and objects accepted from outside text: the readers and the
+/// writer recurse, so a megabyte of brackets would otherwise overflow the stack.
+constexpr int MAX_DEPTH = 100;
+/// Fails, naming the line, when `text` nests arrays and objects deeper than `maxDepth`
+/// (brackets inside strings do not count). Cheap: one pass, no allocation.
+Status CheckDepth(std::string_view text, int maxDepth = MAX_DEPTH);
+/// `value` as JSON text for a message, cut to about `max` characters with its full length.
+std::string Excerpt(const nlohmann::json& value, std::size_t max = 60);
+/// `text` cut to about `max` characters with its full length, for messages.
+std::string Shorten(std::string_view text, std::size_t max = 60);
+
+/// Parses text no deeper than MAX_DEPTH; a syntax error or a number out of range (1e400)
+/// reports its position.
 Result<nlohmann::json> Parse(std::string_view text);
+/// Parse of everything `in` holds.
+Result<nlohmann::json> ParseStream(std::istream& in);
 
 template <typename T>
 std::string ToText(const T& value, int indent = -1) {

@@ -9,11 +9,14 @@ namespace {
 struct Opened {
     std::unique_ptr<PrefsDatabase> db;
     std::map<std::string, PrefValue> values;
+    bool readOnly = false;
 };
 
 /// Opens `file` and reads every row; unreadable rows count as damage like a failed check.
-bool TryOpen(const std::filesystem::path& file, Opened& out, PrefsDatabase::OpenError& error) {
-    out.db = PrefsDatabase::Open(file, error);
+bool TryOpen(const std::filesystem::path& file, Opened& out, PrefsDatabase::OpenError& error,
+             PrefsDatabase::Mode mode = PrefsDatabase::Mode::ReadWrite) {
+    out.db = PrefsDatabase::Open(file, error, mode);
+    out.readOnly = mode == PrefsDatabase::Mode::ReadOnly;
     if (!out.db) return false;
     auto values = out.db->LoadAll();
     if (!values) {
@@ -31,6 +34,16 @@ Opened OpenOrSetAside(const std::filesystem::path& file) {
     PrefsDatabase::OpenError error{};
     if (TryOpen(file, opened, error)) return opened;
     if (error.kind == PrefsDatabase::Failure::Unavailable) {
+        // A store that cannot be written may still be read: the player sees their progress.
+        PrefsDatabase::OpenError readError{};
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec) &&
+            TryOpen(file, opened, readError, PrefsDatabase::Mode::ReadOnly)) {
+            Log::Warning("preference store " + file.string() + " cannot be written (" + error.message +
+                         "); opened read-only: saved progress is shown, nothing new will be saved");
+            return opened;
+        }
+        opened = {};
         Log::Error("preference store " + file.string() + " cannot be used (" + error.message +
                    "); preferences will not be saved");
         return opened;
@@ -86,6 +99,8 @@ void PreferenceStore::Open(std::filesystem::path file) {
     Opened opened = OpenOrSetAside(m_path);
     m_db = std::move(opened.db);
     m_values = std::move(opened.values);
+    m_readOnly = opened.readOnly;
+    m_toldReadOnly = false;
 }
 
 void PreferenceStore::Set(const std::string& key, PrefValue value) {
@@ -137,6 +152,12 @@ bool PreferenceStore::Save() {
         return false;
     }
     if (m_pending.empty() && !m_clearPending) return true;
+    if (m_readOnly) {  // said at the open; once more at the first change that is lost
+        if (!m_toldReadOnly)
+            Log::Error("preference store " + m_path.string() + " is read-only; nothing saved");
+        m_toldReadOnly = true;
+        return false;
+    }
     if (Status s = m_db->Write(m_clearPending, m_pending); !s) {
         Log::Error("preference store " + m_path.string() + ": save failed: " + s.Error());
         return false;
@@ -155,7 +176,7 @@ std::vector<std::string> PreferenceStore::Keys() const {
 
 bool PreferenceStore::Durable() const {
     std::lock_guard lock(m_mutex);
-    return m_db != nullptr;
+    return m_db != nullptr && !m_readOnly;
 }
 
 }  // namespace engine

@@ -47,7 +47,7 @@ public:
 
     std::vector<std::string> Keys() const;
     const std::filesystem::path& Path() const { return m_path; }
-    /// False when the file could not be opened and values live only in memory.
+    /// False when the file could not be opened or only read, so changes live only in memory.
     bool Durable() const;
 
 private:
@@ -65,6 +65,8 @@ private:
     std::map<std::string, PrefValue> m_values;
     PrefChanges m_pending;
     bool m_clearPending = false;
+    bool m_readOnly = false;
+    bool m_toldReadOnly = false;
 };
 
 }  // namespace engine

@@ -51,9 +51,22 @@ struct OneShot {
 
 }  // namespace
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file, OpenError& error) {
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file, OpenError& error,
+                                                   Mode mode) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec)) &&
+        std::filesystem::file_size(file, ec) == 0 && !ec) {
+        error = {Failure::Damaged, "the file is empty (0 bytes)"};
+        return nullptr;
+    }
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool readOnly = mode == Mode::ReadOnly;
+    // Read-only in a folder that cannot take the WAL's companions: immutable, nobody writes it.
+    const std::string name = readOnly ? "file:" + file.string() + "?immutable=1" : file.string();
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+        SQLITE_OPEN_NOFOLLOW;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
     if (rc != SQLITE_OK) {
         error = {IsUnavailable(rc) ? Failure::Unavailable : Failure::Damaged,
@@ -62,11 +75,11 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 2000);
-    if (!db->Prepare(error)) return nullptr;
+    if (!db->Prepare(error, readOnly)) return nullptr;
     return db;
 }
 
-bool PrefsDatabase::Prepare(OpenError& error) {
+bool PrefsDatabase::Prepare(OpenError& error, bool readOnly) {
     auto fail = [&](std::string what) {
         int rc = sqlite3_errcode(m_db);
         error = {IsUnavailable(rc) ? Failure::Unavailable : Failure::Damaged, what + ": " + LastError()};
@@ -86,9 +99,11 @@ bool PrefsDatabase::Prepare(OpenError& error) {
             return false;
         }
     }
-    if (Status s = Exec("PRAGMA journal_mode=WAL"); !s) return fail("journal mode");
-    if (Status s = Exec("PRAGMA synchronous=FULL"); !s) return fail("synchronous");
-    if (Status s = Exec(SCHEMA); !s) return fail("schema");
+    if (!readOnly) {
+        if (Status s = Exec("PRAGMA journal_mode=WAL"); !s) return fail("journal mode");
+        if (Status s = Exec("PRAGMA synchronous=FULL"); !s) return fail("synchronous");
+        if (Status s = Exec(SCHEMA); !s) return fail("schema");
+    }
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&m_upsert,
          "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},

@@ -31,8 +31,14 @@ public:
         std::string message;
     };
 
-    /// Opens (creating when absent) and checks the file with PRAGMA quick_check.
-    static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file, OpenError& error);
+    enum class Mode {
+        ReadWrite,  ///< created when absent
+        ReadOnly,   ///< an existing file whose folder or file cannot be written: shown, never saved
+    };
+    /// Opens and checks the file with PRAGMA quick_check; a link at its name is refused, and an
+    /// empty (0-byte) file counts as damaged: SQLite would take it for a new store.
+    static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file, OpenError& error,
+                                               Mode mode = Mode::ReadWrite);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
@@ -48,7 +54,7 @@ public:
 
 private:
     explicit PrefsDatabase(sqlite3* db) : m_db(db) {}
-    bool Prepare(OpenError& error);
+    bool Prepare(OpenError& error, bool readOnly);
     Status Exec(const char* sql);
     Status Step(sqlite3_stmt* statement, const char* what);
     Status Apply(const std::string& key, const std::optional<PrefValue>& value);

@@ -35,6 +35,10 @@ std::string KeyName(SDL_Keycode key) {
 
 }  // namespace
 
+bool Window::IsKeyName(const std::string& name) {
+    return !name.empty() && SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN;
+}
+
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
     std::unique_ptr<Window> w(new Window());
     if (!w->Open(options, error)) return nullptr;

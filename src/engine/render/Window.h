@@ -28,6 +28,8 @@ struct WindowOptions {
 class Window {
   public:
     static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error);
+    /// Whether `name` names a key as the window reports them ("space", "escape", "f11", "a").
+    static bool IsKeyName(const std::string& name);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

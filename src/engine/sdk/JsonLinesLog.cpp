@@ -1,8 +1,11 @@
 #include "engine/sdk/JsonLinesLog.h"
 
+#include <unistd.h>
+
 #include <ctime>
 
 #include "engine/platform/DataDir.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Log.h"
 
@@ -24,7 +27,14 @@ std::string FormatUtcTimestamp(std::chrono::system_clock::time_point time) {
 
 JsonLinesLog::JsonLinesLog(std::string sdk, const std::string& fileName)
     : m_sdk(std::move(sdk)), m_path(DataDir() / fileName) {
-    m_out.open(m_path, std::ios::out | std::ios::app);
+    std::string error;
+    m_fd = OpenPrivateAppend(m_path, &error);
+    if (m_fd < 0) Log::Error(m_sdk + " stand-in: " + error + "; events are lost");
+    m_reportedFailure = m_fd < 0;
+}
+
+JsonLinesLog::~JsonLinesLog() {
+    if (m_fd >= 0) ::close(m_fd);
 }
 
 void JsonLinesLog::Write(std::string_view call, const nlohmann::ordered_json& fields) {
@@ -34,14 +44,10 @@ void JsonLinesLog::Write(std::string_view call, const nlohmann::ordered_json& fi
     record["call"] = call;
     for (const auto& [key, value] : fields.items()) record[key] = value;
     // Replace invalid UTF-8 rather than throw: a game's odd string must not cost the event.
-    std::string line = record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string line = record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 
     std::lock_guard lock(m_mutex);
-    if (m_out.is_open()) {
-        m_out << line << '\n';
-        m_out.flush();
-    }
-    if (!m_out.is_open() || !m_out) {
+    if (m_fd < 0 || !WriteAll(m_fd, line)) {
         if (!m_reportedFailure)
             Log::Error(m_sdk + " stand-in: cannot write " + m_path.string() + "; events are lost");
         m_reportedFailure = true;

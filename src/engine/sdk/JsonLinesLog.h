@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -15,6 +14,9 @@ namespace engine {
 class JsonLinesLog {
   public:
     JsonLinesLog(std::string sdk, const std::string& fileName);
+    ~JsonLinesLog();
+    JsonLinesLog(const JsonLinesLog&) = delete;
+    JsonLinesLog& operator=(const JsonLinesLog&) = delete;
 
     /// `fields` (an object) follow the time, sdk and call keys.
     void Write(std::string_view call,
@@ -25,7 +27,7 @@ class JsonLinesLog {
     std::string m_sdk;
     std::filesystem::path m_path;
     std::mutex m_mutex;
-    std::ofstream m_out;
+    int m_fd = -1;  ///< appended to with one write per line, so a kill never tears a line
     bool m_reportedFailure = false;
 };
 

@@ -1,18 +1,19 @@
 #include "engine/sdk/NotificationFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Json.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/sdk/JsonLinesLog.h"
 #include "engine/time/Log.h"
 
 namespace engine {
 namespace {
+
+constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
 
 using json = nlohmann::ordered_json;
 using std::chrono::milliseconds;
@@ -68,7 +69,9 @@ LocalNotification NotificationFrom(const json& j) {
 }
 
 NotificationFileData Parse(std::istream& in) {
-    json root = json::parse(in);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    if (Status depth = Json::CheckDepth(text); !depth) throw std::runtime_error(depth.Error());
+    json root = json::parse(text);
     NotificationFileData data;
     data.nextId = root.at("nextId").get<int>();
     for (const json& c : root.at("channels")) data.channels.push_back(ChannelFrom(c));
@@ -87,14 +90,6 @@ void SetAside(const std::filesystem::path& path, const std::string& problem) {
     std::filesystem::rename(path, aside, ec);
     Log::Warning("notifications: " + path.string() + " is damaged (" + problem + "); set aside as " +
                  aside.string() + ", starting with no notifications");
-}
-
-bool SyncFile(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 }  // namespace
@@ -116,12 +111,16 @@ const char* NotificationImportanceName(NotificationImportance importance) {
 }
 
 NotificationFileData ReadNotificationFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) return {};
+    std::string error;
+    const std::optional<std::string> text = ReadFilePrivately(path, MAX_FILE_BYTES + 1, &error);
+    if (!error.empty()) Log::Warning("notifications: " + error + "; starting with no notifications");
+    if (!text) return {};
     try {
+        if (text->size() > MAX_FILE_BYTES)
+            throw std::runtime_error("larger than the 1 MiB a reminder list takes");
+        std::istringstream in(*text);
         return Parse(in);
     } catch (const std::exception& e) {
-        in.close();
         SetAside(path, e.what());
         return {};
     }
@@ -132,26 +131,11 @@ bool WriteNotificationFile(const std::filesystem::path& path, const Notification
     for (const auto& c : data.channels) root["channels"].push_back(ToJson(c));
     for (const auto& n : data.notifications) root["notifications"].push_back(ToJson(n));
 
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::out | std::ios::trunc);
-        out << root.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
-        out.close();
-        if (!out) {
-            Log::Error("notifications: cannot write " + temp.string() +
-                       "; the change is kept only until the game ends");
-            return false;
-        }
-    }
-    std::error_code ec;
-    if (!SyncFile(temp)) Log::Warning("notifications: cannot sync " + temp.string());
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        Log::Error("notifications: cannot replace " + path.string() + ": " + ec.message());
-        return false;
-    }
-    return true;
+    std::string error;
+    if (ReplaceFilePrivately(path, root.dump(2, ' ', false, json::error_handler_t::replace) + '\n', &error))
+        return true;
+    Log::Error("notifications: " + error + "; the change is kept only until the game ends");
+    return false;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/Json.h"
 #include "engine/time/Log.h"
 
 namespace {
@@ -43,9 +44,12 @@ class LinkedReader : public JsonReader {
         }
         std::stringstream text;
         text << in.rdbuf();
+        const std::string all = text.str();
+        if (engine::Status depth = engine::Json::CheckDepth(all); !depth)
+            throw FieldError(file, "", "is not valid JSON: " + depth.Error());
         try {
-            return json::parse(text.str());
-        } catch (const json::parse_error& e) {
+            return json::parse(all);
+        } catch (const json::exception& e) {  // a syntax error, or a number such as 1e400
             throw FieldError(file, "", "is not valid JSON: " + WithoutJsonPrefix(e.what()));
         }
     }

@@ -12,4 +12,8 @@ void LevelConfig::Validate(Korvo::JsonReader& reader) const {
         Korvo::JsonReader::Scope scope(reader, "ballConfigs");
         reader.Fail("a level needs at least one ball configuration");
     }
+    for (const BallConfig& ball : ballConfigs)
+        if (ball.amount > 0) return;
+    Korvo::JsonReader::Scope scope(reader, "ballConfigs");
+    reader.Fail("every amount is 0: a level with no ball to drop never ends");
 }

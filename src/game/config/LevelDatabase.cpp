@@ -59,6 +59,10 @@ bool LevelDatabase::IsTutorialLevel(int levelName, const Korvo::Game& game) cons
 }
 
 const LevelConfig& LevelDatabase::GetLevelConfig(int levelName, Korvo::Game& game, int& indexShape) const {
+    if (levelName < 1) {  // no entry; and INT_MIN - 1 would wrap
+        engine::Log::Info("levelIndex:" + std::to_string(static_cast<long long>(levelName) - 1));
+        throw std::out_of_range("level " + std::to_string(levelName) + " is not a level (levels start at 1)");
+    }
     levelName = RemappedLevel(levelName, game);
     const int index = levelName - 1;
     const Param* set = &ChooseLevelSet(levelName, game);

@@ -15,6 +15,12 @@ void RequireOnePerSize(const std::vector<T>& list, const char* member, Korvo::Js
 
 }  // namespace
 
+void SizeBallConfig::Validate(Korvo::JsonReader& reader) const {
+    if (!pakageBalls.empty()) return;
+    Korvo::JsonReader::Scope scope(reader, "pakageBalls");
+    reader.Fail("is empty; the plain shape set (entry 0) is needed to drop any ball");
+}
+
 void PakageBall::Validate(Korvo::JsonReader& reader) const {
     RequireOnePerSize(listBall, "listBall", reader);
     RequireOnePerSize(listMaterial, "listMaterial", reader);

@@ -18,4 +18,5 @@ struct SizeBallConfig {
     std::vector<PakageBall> pakageBalls;
 
     PX_RECORD_FIELDS(SizeBallConfig, PX_FIELD(pakageBalls))
+    void Validate(Korvo::JsonReader& reader) const;
 };

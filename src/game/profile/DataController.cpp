@@ -5,6 +5,7 @@
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
+#include "game/profile/ProfileCheck.h"
 #include "services/controller/ServicesController.h"
 
 using engine::Log;
@@ -33,7 +34,7 @@ void DataController::LoadData() {
     Korvo::IDataService* secure = SecureStore();
     PlayerSecret loaded = *Pool::Get<PlayerSecret>();
     if (secure) {
-        loaded = secure->GetObject<PlayerSecret>(PLAYER_DATA_KEY, std::move(loaded));
+        loaded = secure->GetObjectKeepingUnreadable<PlayerSecret>(PLAYER_DATA_KEY, std::move(loaded));
         m_IsLoaded = true;
     } else {
         Log::Error(
@@ -41,6 +42,8 @@ void DataController::LoadData() {
             "loaded nor saved");
     }
     loaded.AfterInit();
+    for (const std::string& fix : CheckProfile(loaded, Config().dataShop))
+        Log::Warning("stored profile: " + fix);
     Pool::Set(std::make_shared<PlayerSecret>(std::move(loaded)));
     m_PlayerSecret = Pool::Get<PlayerSecret>();
     m_PlayerSecret->lastVersion = engine::Application::version();
@@ -54,8 +57,15 @@ void DataController::SaveData() {
         Log::Error("DataController: the profile was never loaded; not saved");
         return;
     }
+    m_IsSavePending = false;
     secure->SetObject(PLAYER_DATA_KEY, *Pool::Get<PlayerSecret>());
-    secure->Save();
+    // The services stage their record in the same store and commit both at once: a kill
+    // never leaves a profile paid for a purchase whose no-ads switch was not written.
+    Controllers::Get<Korvo::ServicesController>()->SaveData();
+}
+
+void DataController::BehaviourUpdate(float) {
+    if (m_IsSavePending) SaveData();
 }
 
 void DataController::BehaviourPauseApp(bool pause) {
@@ -73,4 +83,7 @@ void DataController::BehaviourStart() {
 
 void DataController::OnEventRaise(const std::string& gameEvent, EventParam) {
     if (gameEvent == EventList::NONE) Log::Info("event none");
+    // Gold paid or spent, a skin or theme unlocked or chosen: kept even if the game dies next.
+    if (gameEvent == EventList::GamePlay::GAME_ADD_GOLD || gameEvent == EventList::GamePlay::RESET_MODEL)
+        SaveSoon();
 }

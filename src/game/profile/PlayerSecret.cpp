@@ -1,5 +1,7 @@
 #include "game/profile/PlayerSecret.h"
 
+#include <algorithm>
+
 #include "engine/platform/Haptics.h"
 #include "framework/Pool.h"
 #include "game/Game.h"
@@ -7,6 +9,11 @@
 void PlayerSecret::AfterInit() {
     if (level <= 0) level = 1;
     if (highestLevel <= 0) highestLevel = 1;
+}
+
+void PlayerSecret::AddGold(int amount) {
+    const long long sum = (long long)gold + amount;
+    gold = int(std::clamp<long long>(sum, 0, MAX_GOLD));
 }
 
 void PlayerSecret::Haptic() const {

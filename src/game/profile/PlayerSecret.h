@@ -10,6 +10,11 @@
 /// The player's persistent profile. One instance, from Pool::Get<PlayerSecret>(), loaded
 /// and saved only by the data controller; stored as JSON whose member names are the fields'.
 struct PlayerSecret {
+    /// The last level a profile can reach; level arithmetic stays at it instead of wrapping.
+    static constexpr int MAX_LEVEL = 1'000'000;
+    /// The most gold a profile can hold; payments above it are capped.
+    static constexpr int MAX_GOLD = 1'000'000'000;
+
     std::string lastVersion;  ///< the application version of the last load
     bool isNoAds = false;     ///< not read: the no-ads state lives in the service data
     int gold = 0;
@@ -40,6 +45,10 @@ struct PlayerSecret {
     /// A new local day starts the count again.
     void CheckResetNumberInterShow();
     int GetShakeTubeTimes() const { return isUsedFreeShakeTube ? 1 : 0; }
+    /// The next level after a win or a skip (stays at MAX_LEVEL).
+    void AdvanceLevel() { level = level < MAX_LEVEL ? level + 1 : MAX_LEVEL; }
+    /// Adds `amount` (negative to spend), kept within 0..MAX_GOLD.
+    void AddGold(int amount);
 
     PX_RECORD_FIELDS(PlayerSecret,
                      PX_FIELD(lastVersion) PX_FIELD(isNoAds) PX_FIELD(gold) PX_FIELD(numberInterShow)

@@ -105,7 +105,7 @@ void GameController::OnAddGold(const EventParam& param) {
         return;
     }
     PlayerSecret& player = PlayerData();
-    player.gold += *amount;
+    player.AddGold(*amount);
     // Without a coin burst to count it in, the counter shows the new total at once.
     if (*amount <= 0 || !Game().isHaveCoinFlyEffect) {
         EventController::RaiseEvent(Events::UPDATE_MONEY_TEXT);

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
+#include "framework/Controllers.h"
+#include "game/profile/DataController.h"
 #include "game/sound/GameSounds.h"
 #include "gameplay/Level.h"
 #include "gameplay/flow/FlowAnalytics.h"
@@ -15,6 +17,11 @@ constexpr float SHOW_END_SCREEN_DELAY = 1.f;  // real seconds from the win to th
 constexpr float GIFT_PROGRESS_PER_WIN = 0.2f;
 // A bar summed in floats may land a hair below 1; it still counts as full.
 constexpr float GIFT_FULL = 1.f - 1e-4f;
+
+// A level's end is kept at once: a crash or kill right after it loses nothing.
+void SaveProfile() {
+    if (auto* data = Controllers::Get<DataController>()) data->SaveData();
+}
 }  // namespace
 
 void GameController::CheckWin() {
@@ -39,7 +46,8 @@ void GameController::GameEnd() {
     stateGame = StateGame::GameEnd;
     Game().isGameOver = true;
     PlayerSecret& player = PlayerData();
-    player.level += 1;
+    player.AdvanceLevel();
+    SaveProfile();
     if (Game().isHaveBlowUpEndLevel) {
         DoBlowUpEffect();
     } else {
@@ -95,5 +103,6 @@ void GameController::GameOver() {
     // A whole share can come out a hair above in floats (0.3 of 50 is 15.000001): it keeps 15.
     const float kept = Config().bossLevelConfig.goldCollectPercent * float(game.goldCollect);
     game.goldCollect = int(std::ceil(kept - 1e-4f));
+    SaveProfile();
     if (IFlowScreens* screens = FlowScreens::Get()) screens->ShowGameOver(game.goldCollect);
 }

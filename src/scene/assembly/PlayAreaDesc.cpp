@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Layers.h"
+#include "engine/platform/Json.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "scene/JsonFields.h"
 #include "util/FieldError.h"
@@ -144,7 +145,7 @@ ConfettiEmitterDesc ReadEmitter(const nlohmann::json& j, JsonReader& r, const Ar
 void ReadConfetti(const nlohmann::json& j, JsonReader& r, PlayAreaDesc& d) {
     JsonFields f(j, r, {"left", "right", "emitters"});
     for (auto [key, side] : {std::pair{"left", &d.confettiLeft}, std::pair{"right", &d.confettiRight}}) {
-        Member(f, key, [&](const nlohmann::json& o) {
+        Member(f, key, [&, side = side](const nlohmann::json& o) {  // clang 14 cannot capture a binding
             JsonFields s(o, r, {"position", "rotation"});
             s.Required("position", side->position);
             s.Required("rotation", side->rotation);
@@ -209,8 +210,9 @@ PlayAreaDesc PlayAreaDesc::Read(const std::filesystem::path& assets) {
     const std::string name = FILE;
     std::ifstream in(assets / FILE);
     if (!in) throw Korvo::FieldError(name, "", "cannot be opened");
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) throw Korvo::FieldError(name, "", "is not valid JSON");
+    engine::Result<nlohmann::json> parsed = engine::Json::ParseStream(in);
+    if (!parsed) throw Korvo::FieldError(name, "", "is not valid JSON: " + parsed.Error());
+    const nlohmann::json& j = *parsed;
     JsonReader r(name);
     JsonFields f(j, r,
                  {"textures", "meshes", "materials", "sprites", "camera", "ballPhysicMaterial", "table",

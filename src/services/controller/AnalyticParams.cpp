@@ -33,7 +33,8 @@ nlohmann::json ParamsToJson(const AnalyticParams& params) {
 AnalyticParams ParamsFromValues(const std::map<std::string, engine::AnalyticsValue>& values) {
     AnalyticParams params;
     for (const auto& [name, value] : values) {
-        std::visit([&params, &name](const auto& v) { params[name] = v; }, value);
+        // Captured by a name of its own: clang 14 cannot capture a structured binding.
+        std::visit([&params, &key = name](const auto& v) { params[key] = v; }, value);
     }
     return params;
 }

@@ -32,8 +32,8 @@ void ServicesController::InitBindingInjection() {
     m_TimeServer = std::make_unique<TimeServerModule>(this, *m_Json);
     m_EventCount = std::make_unique<EventCountModule>(*m_DataNormal);
     m_Retention = std::make_unique<RetentionModule>(*m_DataNormal, *m_TimeServer);
-    m_ServiceData =
-        std::make_shared<ServiceData>(m_DataSecure->GetObject<ServiceData>(SERVICE_DATA_KEY, ServiceData{}));
+    m_ServiceData = std::make_shared<ServiceData>(
+        m_DataSecure->GetObjectKeepingUnreadable<ServiceData>(SERVICE_DATA_KEY, ServiceData{}));
     Pool::Set<ServiceData>(m_ServiceData);
 }
 

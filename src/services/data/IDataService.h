@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/time/Log.h"
 #include "services/data/IJsonService.h"
 
 namespace Korvo {
@@ -30,6 +31,10 @@ class IDataService {
     /// No store loads anything: `callback` is never called.
     virtual void Load(std::function<void(bool)> callback) = 0;
     virtual bool HasKey(const std::string& key) = 0;
+    /// When something is stored under `key` that does not read (a damaged value, another
+    /// build's key), copies it as it is under "unreadable.<key>.<unix time>" so that a new
+    /// value written under `key` loses nothing; true when a copy was made.
+    virtual bool KeepUnreadable(const std::string&) { return false; }
 
     /// The JSON service objects go through.
     virtual IJsonService& Json() = 0;
@@ -44,6 +49,18 @@ class IDataService {
     T GetObject(const std::string& key, T fallback) {
         std::optional<T> object = Json().template FromJson<T>(GetString(key, ""), key);
         return object ? std::move(*object) : std::move(fallback);
+    }
+    /// GetObject for a record the game writes back: a stored value that does not read is
+    /// first kept aside (KeepUnreadable, with a warning), so writing `fallback` loses nothing.
+    template <class T>
+    T GetObjectKeepingUnreadable(const std::string& key, T fallback) {
+        std::optional<T> object = Json().template FromJson<T>(GetString(key, ""), key);
+        if (object) return std::move(*object);
+        if (KeepUnreadable(key))
+            engine::Log::Warning("data store: the stored '" + key +
+                                 "' cannot be read; kept aside as \"unreadable." + key +
+                                 ".*\" and started anew");
+        return fallback;
     }
 };
 

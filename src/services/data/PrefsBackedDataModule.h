@@ -17,12 +17,15 @@ class PrefsBackedDataModule : public IDataService {
     bool Save() final;
     void Load(std::function<void(bool)> callback) final;
     IJsonService& Json() final { return jsonService; }
+    bool KeepUnreadable(const std::string& key) final;
 
     IJsonService& jsonService;
 
   protected:
     PrefsBackedDataModule(IJsonService& json, engine::PreferenceStore& prefs);
     engine::PreferenceStore& Prefs() const { return m_Prefs; }
+    /// The preference key `key` is stored under.
+    virtual std::string RawKey(const std::string& key) const { return key; }
 
   private:
     engine::PreferenceStore& m_Prefs;

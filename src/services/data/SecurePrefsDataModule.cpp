@@ -37,6 +37,10 @@ bool SecurePrefsDataModule::HasKey(const std::string& key) {
     return !Read(key).empty();
 }
 
+std::string SecurePrefsDataModule::RawKey(const std::string& key) const {
+    return SecurityPrefs::HashKey(key);
+}
+
 std::string SecurePrefsDataModule::Read(const std::string& key) const {
     return SecurityPrefs::GetSecurityValue(Prefs(), key);
 }

@@ -19,6 +19,9 @@ class SecurePrefsDataModule final : public PrefsBackedDataModule {
     /// A value that reads as absent (never written, edited outside, empty) is no key.
     bool HasKey(const std::string& key) override;
 
+  protected:
+    std::string RawKey(const std::string& key) const override;
+
   private:
     /// The deciphered text under `key`; empty when absent or not readable.
     std::string Read(const std::string& key) const;

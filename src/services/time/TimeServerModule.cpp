@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/platform/Json.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Log.h"
@@ -97,16 +98,22 @@ engine::Routine TimeServerModule::IE_RequestTime(std::function<void(bool)> callb
     if (!request->Succeeded()) {
         engine::Log::Warning("Error get time server: " + request->error);
     } else {
-        engine::Log::Info("TimeServer: " + request->body);
+        engine::Log::Info("TimeServer: " + engine::Json::Shorten(request->body));
         result = TakeServerTime(request->body);
     }
     m_RequestCorou = {};
     Report(result, callback);
 }
 
-bool TimeServerModule::TakeServerTime(const std::string& body) {
+std::optional<std::int64_t> TimeServerModule::ParseServerSeconds(std::string_view body) {
     std::optional<std::int64_t> seconds = ParseInt64(body);
-    if (!seconds || *seconds < MIN_UNIX_SECONDS || *seconds > MAX_UNIX_SECONDS) {
+    if (!seconds || *seconds < MIN_UNIX_SECONDS || *seconds > MAX_UNIX_SECONDS) return std::nullopt;
+    return seconds;
+}
+
+bool TimeServerModule::TakeServerTime(const std::string& body) {
+    std::optional<std::int64_t> seconds = ParseServerSeconds(body);
+    if (!seconds) {
         engine::Log::Warning("error to long");
         return false;
     }

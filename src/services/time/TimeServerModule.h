@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/routine/MonoBehaviour.h"
@@ -25,6 +28,9 @@ class TimeServerModule final : public ITimeServer {
     static constexpr const char* REQUEST_PATH = "/helper/get_time_utc";
     /// The default address: the host setting followed by REQUEST_PATH.
     static std::string REQUEST_URL();
+    /// The server's answer as Unix seconds: decimal text (spaces around allowed) within the
+    /// years the game can show; nullopt for anything else.
+    static std::optional<std::int64_t> ParseServerSeconds(std::string_view body);
 
     TimeServerModule(engine::MonoBehaviour* runner, IJsonService& json);
     ~TimeServerModule() override;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "engine/platform/Json.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Application.h"
@@ -56,7 +57,7 @@ engine::Routine UserLocationIP::IE_RequestInfo(std::function<void(bool)> callbac
     if (!request->Succeeded()) {
         engine::Log::Warning("Error get location info: " + request->error);
     } else {
-        engine::Log::Info(request->body);
+        engine::Log::Info(engine::Json::Shorten(request->body, 400));
         if (std::optional<CountryInfoIP> info =
                 m_Jsoner.FromJson<CountryInfoIP>(request->body, "location info")) {
             m_Info = std::move(*info);

@@ -57,12 +57,12 @@ TEST_F(PlayLevel, AfterAPauseANewProcessBuildsTheRaisedLevel) {
     EXPECT_EQ(Play()->currentLevelConfig.ballConfigs.size(), expected.ballConfigs.size());
 }
 
-TEST_F(PlayLevel, WithoutAPauseOrQuitTheWinIsNotKept) {
+TEST_F(PlayLevel, WithoutAPauseOrQuitTheWinIsKept) {
     Launch();
     const int level = Player().level;
     ASSERT_TRUE(PlayToTheWin());
-    Relaunch();  // the process died: nothing told the game to save
-    EXPECT_EQ(Player().level, level);
+    Relaunch();  // the process died: nothing told the game to save, the level end had
+    EXPECT_EQ(Player().level, level + 1);
 }
 
 }  // namespace

@@ -152,4 +152,11 @@ TEST(ScenarioFile, ReportsFileAndLineAndExitCode) {
     EXPECT_EQ(app::RunScenarioFile(game, path.string(), out, err), 2);
 }
 
+TEST(ScenarioFile, AnEndlessFileIsRefusedAtItsSizeCap) {
+    test::FakeGame game;
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunScenarioFile(game, "/dev/zero", out, err), 2);
+    EXPECT_NE(err.str().find("/dev/zero: the scenario is larger than 4 MiB"), std::string::npos) << err.str();
+}
+
 }  // namespace

@@ -29,11 +29,16 @@ TEST(ScenarioScript, UnterminatedQuoteNamesItsLine) {
 
 TEST(ScenarioScript, ValidationRejectsBadLinesBeforeAnythingRuns) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;  // part of the error
     };
     const Case kCases[] = {
         {"wiat 1", "unknown command 'wiat'"},
+        {"wait 1e18", "expected seconds (a number from 0 to 3600), got '1e18'"},
+        {"hold 0 1e5", "expected seconds (a number from 0 to 3600)"},
+        {"key spacebarr", "unknown key 'spacebarr'"},
+        {"set Game.gold " + std::string(1000000, '['), "JSON nested deeper than 100 levels"},
+        {"expect Game.gold == " + std::string(1000000, '{'), "JSON nested deeper than 100 levels"},
         {"wait", "takes 1 argument(s), got 0"},
         {"wait -1", "expected seconds"},
         {"wait soon", "expected seconds"},
@@ -55,6 +60,7 @@ TEST(ScenarioScript, ValidationRejectsBadLinesBeforeAnythingRuns) {
         } catch (const ScriptError& e) {
             EXPECT_EQ(e.line, 3);
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 300u) << "the value is quoted short";
         }
     }
 }

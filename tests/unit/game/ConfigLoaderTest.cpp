@@ -217,6 +217,21 @@ TEST(ConfigLoaderTest, EveryErrorNamesTheFileTheMemberAndTheProblem) {
          "physicsSolver.iterations", "must lie between 1 and 100, found 0"},
         {"a solver value short", SetMember("game.json", "/physicsSolver", SolverValuesWithout("warmStart")),
          "game.json", "physicsSolver.warmStart", "is missing"},
+        {"nested a million deep",
+         [](const fs::path& d) {
+             WriteText(d / "game.json", std::string(1000000, '[') + std::string(1000000, ']'));
+         },
+         "game.json", "", "is not valid JSON: JSON nested deeper than 100 levels at line 1"},
+        {"a number no double holds",
+         [](const fs::path& d) { WriteText(d / "levels.json", R"({"levelNormal": 1e400})"); }, "levels.json",
+         "", "is not valid JSON: number overflow parsing '1e400'"},
+        {"a huge wrong value is quoted short",
+         SetMember("game.json", "/maxBallScale", std::string(4000000, 'x')), "game.json", "maxBallScale",
+         "expected a number, found \"xxxx"},
+        {"no shape set", SetMember("game.json", "/sizeBallConfig/pakageBalls", json::array()), "game.json",
+         "sizeBallConfig.pakageBalls", "is empty"},
+        {"a level of nothing but zeros", SetMember("fixed_z.json", "/listLevel/0/ballConfigs/0/amount", 0),
+         "fixed_z.json", "listLevel[0].ballConfigs", "every amount is 0"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -229,6 +244,7 @@ TEST(ConfigLoaderTest, EveryErrorNamesTheFileTheMemberAndTheProblem) {
         EXPECT_EQ(load.error->file(), c.file);
         EXPECT_EQ(load.error->member(), c.member);
         EXPECT_EQ(load.error->problem().rfind(c.problem, 0), 0u) << load.error->problem();
+        EXPECT_LT(std::string(load.error->what()).size(), 1000u) << "a message, not a copy of the value";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/platform/SafeFile.h"
 #include "engine/render/gl/GlBackendImpl.h"
 #include "engine/render/gl/GlPassTimer.h"
 #include "engine/render/gl/GlShaderSource.h"
@@ -233,11 +234,17 @@ bool GlBackend::Screenshot(const std::string& path, std::string* error) {
         w = m_window->drawableWidth();
         h = m_window->drawableHeight();
     }
-    if (!stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4)) {
-        if (error) *error = "screenshot " + path + ": cannot write the PNG file";
+    // Encoded in memory and written with every byte checked: a full disk is a failure, not a
+    // picture that was never stored.
+    std::string png;
+    auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), size_t(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, w, h, 4, pixels.data(), w * 4)) {
+        if (error) *error = "screenshot " + path + ": cannot encode the PNG";
         return false;
     }
-    return true;
+    return WriteWholeFile(path, png, error);
 }
 
 void GlBackend::SetSize(int width, int height) {

@@ -56,8 +56,9 @@ TEST(CornerGesture, CountsTapsInTheEnabledCornersInARow) {
         const std::vector<Result> results = Play(g, c.taps, c.password);
         for (size_t i = 0; i < results.size(); ++i)
             EXPECT_EQ(results[i], int(i) == c.opensAt ? c.result : Result::None) << "tap " << i;
-        if (c.opensAt >= 0)
+        if (c.opensAt >= 0) {
             EXPECT_EQ(g.count(), int(c.taps.size()) - 1 - c.opensAt) << "counting starts afresh";
+        }
     }
 }
 

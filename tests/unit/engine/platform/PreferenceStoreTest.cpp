@@ -150,6 +150,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         {"text file", "this is not a database\n"},
         {"header only", database.substr(0, 100)},
         {"damaged page", flipped},
+        {"0 bytes (SQLite would take it for a new store)", ""},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -172,13 +173,29 @@ TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     }
 }
 
-TEST_F(PreferenceStoreTest, EmptyFileIsAnEmptyStoreNotDamage) {
-    WriteFile("");
+// A read-only data dir: the write-ahead log cannot be made. A folder in the log's place does
+// the same for any user (root writes into a read-only folder).
+TEST_F(PreferenceStoreTest, AStoreWhoseLogCannotBeMadeIsReadNotLost) {
+    {
+        PreferenceStore store(File());
+        store.SetInt("level", 6);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::filesystem::path wal = File().string() + "-wal";
+    ASSERT_FALSE(std::filesystem::exists(wal)) << "a clean close folds the log into the file";
+    std::filesystem::create_directory(wal);
     Log::Capture capture;
-    PreferenceStore store(File());
-    EXPECT_TRUE(store.Durable());
-    EXPECT_TRUE(SetAsideFiles().empty());
-    EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+    {
+        PreferenceStore store(File());
+        EXPECT_EQ(store.GetInt("level"), 6) << "the saved progress is shown";
+        EXPECT_FALSE(store.Durable());
+        EXPECT_TRUE(capture.Contains("opened read-only"));
+        store.SetInt("level", 7);
+        EXPECT_FALSE(store.Save()) << "a save that cannot land is reported";
+    }
+    std::filesystem::remove(wal);
+    EXPECT_TRUE(SetAsideFiles().empty()) << "nothing wrong with its content";
+    EXPECT_EQ(PreferenceStore(File()).GetInt("level"), 6);
 }
 
 TEST_F(PreferenceStoreTest, UnusablePathKeepsValuesInMemoryAndReportsSaves) {

@@ -116,6 +116,21 @@ TEST_F(DataControllerTest, WhichNoticesWriteTheProfile) {
          },
          55, true},
         {"quit", [] { engine::Application::NotifyQuit(); }, 55, true},
+        // A desktop crash sends no pause: gold paid or spent is kept at the next frame.
+        {"a gold change, then a frame",
+         [this] {
+             EventController::RaiseEvent(EventList::GamePlay::GAME_ADD_GOLD, EventParam(nullptr, 5));
+             host.Step();
+         },
+         55, true},
+        {"a skin or theme change, then a frame",
+         [this] {
+             EventController::RaiseEvent(EventList::GamePlay::RESET_MODEL, EventParam(nullptr, 1));
+             host.Step();
+         },
+         55, true},
+        {"a level end's save writes the service data with the profile", [this] { data->SaveData(); }, 55,
+         true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -164,6 +179,50 @@ TEST_F(DataControllerTest, ADamagedStoredLevelIsRaisedToOne) {
     EXPECT_EQ(Profile().level, 1);
     EXPECT_EQ(Profile().highestLevel, 1);
     EXPECT_EQ(Profile().gold, 8);
+}
+
+TEST_F(DataControllerTest, AForgedProfileIsPutBackInRangeWithAWarning) {
+    config->dataShop.balls.resize(4);
+    config->dataShop.themes.resize(3);
+    struct Case {
+        const char* field;
+        std::function<void(PlayerSecret&)> forge;
+        std::function<bool(const PlayerSecret&)> fixed;
+    };
+    const Case kCases[] = {
+        {"level", [](PlayerSecret& p) { p.level = 2147483647; },
+         [](const PlayerSecret& p) { return p.level == 1; }},
+        {"highestLevel", [](PlayerSecret& p) { p.highestLevel = 2147483647; },
+         [](const PlayerSecret& p) { return p.highestLevel == p.level; }},
+        {"gold", [](PlayerSecret& p) { p.gold = -5; }, [](const PlayerSecret& p) { return p.gold == 0; }},
+        {"idBallUnlock",
+         [](PlayerSecret& p) {
+             p.idBallUnlock = {{9, true}};
+         },
+         [](const PlayerSecret& p) {
+             return p.idBallUnlock == std::map<int, bool>{{0, true}};
+         }},
+        {"idSelectTheme", [](PlayerSecret& p) { p.idSelectTheme = 2; },  // in the shop, never bought
+         [](const PlayerSecret& p) { return p.idSelectTheme == 0; }},
+        {"giftProgress", [](PlayerSecret& p) { p.giftProgress = 7; },
+         [](const PlayerSecret& p) { return p.giftProgress == 0; }},
+        {"indexShape", [](PlayerSecret& p) { p.indexShape = 2; },
+         [](const PlayerSecret& p) { return p.indexShape == 0; }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.field);
+        Launch();
+        Profile().gold = 8;
+        Profile().level = 4;
+        c.forge(Profile());
+        data->SaveData();
+        log.Clear();
+        Relaunch();
+        EXPECT_TRUE(c.fixed(Profile()));
+        EXPECT_TRUE(log.Contains(std::string("stored profile: ") + c.field)) << "the warning names the field";
+        if (std::string(c.field) != "gold") EXPECT_EQ(Profile().gold, 8) << "the rest is kept";
+        TearDownScene();
+    }
 }
 
 TEST_F(DataControllerTest, WithoutTheServicesControllerNothingIsLoadedOrOverwritten) {

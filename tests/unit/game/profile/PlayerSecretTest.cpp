@@ -194,4 +194,29 @@ TEST_F(PlayerSecretTest, HapticNeedsThePlayersAndTheGamesSwitch) {
     }
 }
 
+TEST_F(PlayerSecretTest, LevelAndGoldArithmeticStaysInRange) {
+    struct Case {
+        const char* what;
+        int level, gold, add;
+        int wantLevel, wantGold;
+    };
+    const Case kCases[] = {
+        {"an ordinary win", 5, 100, 30, 6, 130},
+        {"the last level stays the last", PlayerSecret::MAX_LEVEL, 0, 0, PlayerSecret::MAX_LEVEL, 0},
+        {"a payment past the cap is capped", 1, PlayerSecret::MAX_GOLD - 1, 2147483647, 2,
+         PlayerSecret::MAX_GOLD},
+        {"spending more than there is leaves none", 1, 10, -2147483647 - 1, 2, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        PlayerSecret p;
+        p.level = c.level;
+        p.gold = c.gold;
+        p.AdvanceLevel();
+        p.AddGold(c.add);
+        EXPECT_EQ(p.level, c.wantLevel);
+        EXPECT_EQ(p.gold, c.wantGold);
+    }
+}
+
 }  // namespace

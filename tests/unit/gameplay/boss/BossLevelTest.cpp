@@ -138,8 +138,11 @@ TEST_F(BossLevelTest, BallDropDropsThreeSecondsAfterTheFirstBallAndThenEveryThre
     EXPECT_EQ(BossBalls(), 1);
     Run(0.1);
     EXPECT_EQ(BossBalls(), 2);
-    for (Ball* b : CurrentLevel()->gameObject().GetComponentsInChildren<Ball>())
-        if (!b->isMainBall) EXPECT_EQ(b->ballSize, BallSize::S);
+    for (Ball* b : CurrentLevel()->gameObject().GetComponentsInChildren<Ball>()) {
+        if (!b->isMainBall) {
+            EXPECT_EQ(b->ballSize, BallSize::S);
+        }
+    }
     EXPECT_EQ(Listed(), 1) << "boss balls are not the player's";
 }
 
