@@ -118,8 +118,11 @@ void BM_StepAwakeAgainstPlainBullet(benchmark::State& state) {
     ReportMs(state, "plain_ms", p);
     state.counters["ratio"] = p > 0 ? w / p : 0;
     state.counters["awake"] = awake;
+    state.counters["goal_ms_300"] = 5;
 }
 BENCHMARK(BM_StepAwakeAgainstPlainBullet)
+    ->Args({50, 1})
+    ->Args({150, 1})
     ->Args({300, 0})
     ->Args({300, 1})
     ->Unit(benchmark::kMillisecond)

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/context/Context.h"
 #include "engine/host/Host.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Application.h"
 #include "engine/time/Log.h"
 #include "engine/time/Settings.h"
@@ -17,6 +19,7 @@
 #include "framework/Pool.h"
 #include "gameplay/Level.h"
 #include "gameplay/buttons/BottomButtonGroup.h"
+#include "gameplay/buttons/ButtonSpawnBall.h"
 #include "gameplay/flow/GamePlayGroup.h"
 #include "scene/assembly/GameScene.h"
 
@@ -49,6 +52,21 @@ class BenchGame {
 
     void HostFrame() { m_Host->Frame(); }
 
+    /// From now on frames are drawn with OpenGL in a hidden window, unpaced; the first ten
+    /// (shaders compiled, caches filled) are run here.
+    void StartDrawing() {
+        engine::RendererOptions o;
+        o.hidden = true;
+        o.vsync = false;
+        std::string error;
+        if (!engine::Renderer::Init(engine::Backend::GL, o, &error)) Fail("no GL: " + error);
+        engine::Application::SetTargetFrameRate(0);  // the frame's cost, not the pacing
+        for (int i = 0; i < 10; ++i) Frame();        // shaders compiled, caches filled
+    }
+    void Frame() {
+        HostFrame();
+        engine::Renderer::Finish();
+    }
     /// Every button held at once and never let go (no win check), then 30 s for the pile to
     /// settle. Returns how many balls the level holds.
     int DropEverything() {
@@ -63,6 +81,20 @@ class BenchGame {
         for (const auto& button : row->listBtn) {
             if (button->gameObject().activeInHierarchy()) button->Press();
         }
+    }
+
+    /// The level's buttons hold `total` balls between them (shared out evenly), all held at once
+    /// and never let go, then 30 s for the pile to settle. Returns how many balls the level holds.
+    int FillTo(int total) {
+        std::vector<ButtonSpawnBall*> active;
+        for (const auto& button : Pool::Find<GamePlayGroup>()->ButtonRow()->listBtn) {
+            if (button->gameObject().activeInHierarchy()) active.push_back(button.Get());
+        }
+        if (active.empty()) Fail("no spawn button shown");
+        for (size_t i = 0; i < active.size(); ++i) {
+            active[i]->SetBallCount(total / int(active.size()) + (int(i) < total % int(active.size()) ? 1 : 0));
+        }
+        return DropEverything();
     }
 
     [[noreturn]] static void Fail(const std::string& why) {

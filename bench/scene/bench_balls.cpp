@@ -10,7 +10,6 @@
 #include "BenchGame.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "gameplay/Ball.h"
 
 namespace {
@@ -27,19 +26,6 @@ class FullTube : public bench::BenchGame {
         for (const Ball* b : balls) shaped += b->typeShape != TypeShape::Default ? 1 : 0;
         return {int(balls.size()), shaped};
     }
-    void StartDrawing() {
-        engine::RendererOptions o;
-        o.hidden = true;
-        o.vsync = false;
-        std::string error;
-        if (!engine::Renderer::Init(engine::Backend::GL, o, &error)) Fail("no GL: " + error);
-        engine::Application::SetTargetFrameRate(0);  // the frame's cost, not the pacing
-        for (int i = 0; i < 10; ++i) Frame();        // shaders compiled, caches filled
-    }
-    void Frame() {
-        HostFrame();
-        engine::Renderer::Finish();
-    }
     /// Turns the level's camera (the main camera follows it) by a hair, back and forth.
     void NudgeView() {
         engine::Camera* camera = Pool::Find<GamePlayGroup>()->currentLevel->levelCam.Get();
@@ -53,11 +39,15 @@ class FullTube : public bench::BenchGame {
     float m_Nudge = 0.05f;
 };
 
-// Arguments: the level (28: 80 round balls; 35, a bonus level: animals), whether the view moves.
+// Arguments: the level (28: 80 round balls; 35, a bonus level: animals), whether the view moves,
+// and how many balls its buttons drop (0: the level's own). Goal: 12 ms for 300 balls.
 void BM_FullTubeFrame(benchmark::State& state) {
     engine::Log::SetEcho(false);
     FullTube tube(int(state.range(0)));
-    tube.DropEverything();
+    if (state.range(2) > 0)
+        tube.FillTo(int(state.range(2)));
+    else
+        tube.DropEverything();
     const auto [balls, shaped] = FullTube::Balls();
     tube.StartDrawing();
     const bool moving = state.range(1) != 0;
@@ -67,12 +57,15 @@ void BM_FullTubeFrame(benchmark::State& state) {
     }
     state.counters["balls"] = balls;
     state.counters["shaped"] = shaped;
+    state.counters["goal_ms_300"] = 12;
 }
 BENCHMARK(BM_FullTubeFrame)
-    ->ArgNames({"level", "moving"})
-    ->Args({28, 0})
-    ->Args({28, 1})
-    ->Args({35, 1})
+    ->ArgNames({"level", "moving", "balls"})
+    ->Args({28, 0, 0})
+    ->Args({28, 1, 0})
+    ->Args({35, 1, 0})
+    ->Args({28, 0, 300})
+    ->Args({28, 1, 300})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()  // llvmpipe draws on its own threads
     ->UseRealTime()

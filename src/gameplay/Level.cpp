@@ -41,6 +41,10 @@ Checker* Level::GetChecker() {
     return SingleGetChild<Checker>(true);
 }
 
+bool Level::HasBalls() const {
+    return std::any_of(m_ListBalls.begin(), m_ListBalls.end(), [](const engine::Ref<Ball>& b) { return bool(b); });
+}
+
 std::vector<Ball*> Level::ListBalls() const {
     std::vector<Ball*> out;
     for (const auto& ball : m_ListBalls) {
@@ -198,17 +202,14 @@ void Level::CheckRaiseChecker() {
     PruneBalls();
     Checker* checker = GetChecker();
     if (m_ListBalls.empty() || !checker) return;
-    m_Scratch.clear();
-    for (const auto& ball : m_ListBalls) m_Scratch.push_back(ball.Get());
-    std::stable_sort(m_Scratch.begin(), m_Scratch.end(), [](Ball* a, Ball* b) {
-        return a->transform().position().y > b->transform().position().y;
-    });
+    // Of equal heights the first in the list, as a stable sort by height would pick.
     Ball* highest = nullptr;
-    for (Ball* ball : m_Scratch) {
-        const bool inTube = ball->IsInTube();
+    for (const auto& ref : m_ListBalls) {
+        Ball* ball = ref.Get();
         engine::Rigidbody* body = ball->rigidbody();
         const bool resting = body && glm::length(body->velocity()) < 1.f;
-        if (inTube && resting && !highest) highest = ball;
+        if (!ball->IsInTube() || !resting) continue;
+        if (!highest || ball->transform().position().y > highest->transform().position().y) highest = ball;
     }
     if (highest && checker->transform().position().y - highest->transform().position().y < 1.f)
         EventController::RaiseEvent(EventList::GamePlay::SHOW_RAISE_CHECKER);

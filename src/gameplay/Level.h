@@ -64,6 +64,8 @@ class Level : public _BaseBehaviour {
     const LevelConfig& config() const { return m_Config; }
     /// The player's balls alive, in spawn order.
     std::vector<Ball*> ListBalls() const;
+    /// Whether a ball is in the level (asked every frame: no list is built).
+    bool HasBalls() const;
 
     void Init(LevelConfig config);
     /// Drops one of the player's balls of configuration `index`.
@@ -122,7 +124,6 @@ class Level : public _BaseBehaviour {
     void PruneBalls();
 
     std::vector<engine::Ref<Ball>> m_ListBalls;
-    std::vector<Ball*> m_Scratch;  ///< reused by the raise test
     LevelConfig m_Config;
     engine::Coroutine m_CheckCorou;
     engine::TweenHandle m_TweenShake;

@@ -5,6 +5,7 @@
 
 #include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchBuffer.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/FrameLoop.h"
@@ -155,9 +156,9 @@ void Lifecycle::ComponentEnabledChanged(Component& c) {
 void Lifecycle::RunStarts() {
     auto& pending = S().pendingStart;
     if (pending.empty()) return;
-    std::vector<Ref<Behaviour>> batch;
-    batch.swap(pending);
-    for (auto& ref : batch) {
+    ScratchBuffer<Ref<Behaviour>> batch;
+    batch->swap(pending);
+    for (auto& ref : *batch) {
         Behaviour* b = ref.Get();
         if (!b || b->m_started) continue;
         if (!b->isActiveAndEnabled()) {

@@ -1,5 +1,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchBuffer.h"
 #include "engine/physics/internal/PhysicsSystem.h"
 
 namespace engine {
@@ -37,9 +38,9 @@ void ForBothObjects(const Ref<Collider>& self, const Ref<Rigidbody>& body, F&& f
 
 void PhysicsSystem::Deliver() {
     if (m_notices.empty()) return;
-    std::vector<Notice> batch;
-    batch.swap(m_notices);
-    for (const Notice& n : batch) {
+    ScratchBuffer<Notice> batch;
+    batch->swap(m_notices);
+    for (const Notice& n : *batch) {
         if (!Takes(n.a) || !Takes(n.b)) continue;
         if (n.kind == Notice::CollisionEnter) {
             const ContactPoint onA{n.contact.point, n.contact.normalOnB};

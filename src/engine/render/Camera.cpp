@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
@@ -113,10 +114,15 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out = RenderWorld::cameras();
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> out;
+    allCameras(out);
     return out;
+}
+
+void Camera::allCameras(std::vector<Camera*>& out) {
+    const auto& cameras = RenderWorld::cameras();
+    out.assign(cameras.begin(), cameras.end());
+    InsertionSort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 }  // namespace engine

@@ -51,6 +51,8 @@ class Camera final : public Component {
     static Camera* main();
     /// The enabled cameras in drawing order (depth, then the order they were enabled).
     static std::vector<Camera*> allCameras();
+    /// The same into `out`, whose room is kept (the frame's walk allocates nothing).
+    static void allCameras(std::vector<Camera*>& out);
 
     void OnEnable() override;
     void OnDisable() override;

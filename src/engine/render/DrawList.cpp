@@ -139,6 +139,10 @@ void DrawList::Begin(const CameraView& view) {
     m_opaque.clear();
     m_transparentSorted.clear();
     m_sprites.clear();
+    for (BallBatch& b : m_batches) {
+        b.balls.clear();
+        m_spareBallLists.push_back(std::move(b.balls));
+    }
     m_batches.clear();
 }
 
@@ -151,21 +155,24 @@ void DrawList::Finish() {
         else
             m_sprites.push_back(it);
     }
-    std::stable_sort(m_opaque.begin(), m_opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        return std::tuple(a.material->renderQueueOffset, a.material, a.distance) <
-               std::tuple(b.material->renderQueueOffset, b.material, b.distance);
+    // Ties keep the order the items were added in (their sequence): what std::stable_sort
+    // gives, without the buffer it takes from the heap on every call.
+    std::sort(m_opaque.begin(), m_opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        return std::tuple(a.material->renderQueueOffset, a.material, a.distance, a.sequence) <
+               std::tuple(b.material->renderQueueOffset, b.material, b.distance, b.sequence);
     });
-    std::stable_sort(m_transparentSorted.begin(), m_transparentSorted.end(),
-                     [](const DrawItem& a, const DrawItem& b) {
-                         if (a.material->renderQueueOffset != b.material->renderQueueOffset)
-                             return a.material->renderQueueOffset < b.material->renderQueueOffset;
-                         return a.distance > b.distance;
-                     });
-    std::stable_sort(m_sprites.begin(), m_sprites.end(), [](const DrawItem& a, const DrawItem& b) {
+    std::sort(m_transparentSorted.begin(), m_transparentSorted.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material->renderQueueOffset != b.material->renderQueueOffset)
+            return a.material->renderQueueOffset < b.material->renderQueueOffset;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.sequence < b.sequence;
+    });
+    std::sort(m_sprites.begin(), m_sprites.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.material->renderQueueOffset != b.material->renderQueueOffset)
             return a.material->renderQueueOffset < b.material->renderQueueOffset;
-        return a.distance > b.distance;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.sequence < b.sequence;
     });
     BatchBalls();
 }
@@ -183,12 +190,15 @@ void DrawList::BatchBalls() {
     });
     // Same shader, texture and shine draw together; the colour travels per ball. Each
     // material's batch is looked up once.
-    m_batchOf.clear();
+    if (++m_generation == 0 || m_batchOf.size() > 4 * m_balls.size() + 64) {
+        m_batchOf.clear();  // materials gone since: their addresses may come back as others
+        m_generation = 1;
+    }
     for (uint32_t i : m_ballOrder) {
         const Material* m = m_balls[i].material;
-        auto [slot, fresh] = m_batchOf.try_emplace(m, 0);
-        if (fresh) slot->second = BatchFor(*m);
-        m_batches[slot->second].balls.push_back(i);
+        BatchSlot& slot = m_batchOf.try_emplace(m).first->second;
+        if (slot.generation != m_generation) slot = {BatchFor(*m), m_generation};
+        m_batches[slot.batch].balls.push_back(i);
     }
 }
 
@@ -202,7 +212,12 @@ size_t DrawList::BatchFor(const Material& m) {
                          o.GetFloat("_Glossiness") == gloss && o.GetVector("_MainTex_ST") == st))
             return b;
     }
-    m_batches.push_back({&m, {}});
+    std::vector<uint32_t> balls;
+    if (!m_spareBallLists.empty()) {
+        balls = std::move(m_spareBallLists.back());
+        m_spareBallLists.pop_back();
+    }
+    m_batches.push_back({&m, std::move(balls)});
     return m_batches.size() - 1;
 }
 

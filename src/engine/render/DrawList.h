@@ -136,7 +136,15 @@ class DrawList : public DrawCollector {
     std::vector<BallBatch> m_batches;
     std::vector<uint32_t> m_ballOrder;
     std::vector<float> m_ballKeys;
-    std::unordered_map<const Material*, size_t> m_batchOf;
+    /// A material's batch, valid in the frame of its generation; kept between frames so the
+    /// lookup allocates nothing once every material has been seen.
+    struct BatchSlot {
+        size_t batch = 0;
+        uint32_t generation = 0;
+    };
+    std::unordered_map<const Material*, BatchSlot> m_batchOf;
+    uint32_t m_generation = 0;
+    std::vector<std::vector<uint32_t>> m_spareBallLists;  ///< last frame's batches' lists, emptied
 };
 
 }  // namespace engine

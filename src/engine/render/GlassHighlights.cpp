@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ScratchBuffer.h"
+
 namespace engine {
 namespace {
 
@@ -39,9 +41,7 @@ float VisibleCos(const FrameLighting& L, int i) {
 
 }  // namespace
 
-GlassHighlights::Eye GlassHighlights::Prepare(const Mesh& mesh, const Matrix4x4& model,
-                                              const CameraView& view) {
-    Eye e;
+void GlassHighlights::Prepare(const Mesh& mesh, const Matrix4x4& model, const CameraView& view, Eye& e) {
     const glm::mat3 toWorld = glm::transpose(glm::inverse(glm::mat3(model)));
     e.normals.resize(mesh.positions.size());
     e.toEye.resize(mesh.positions.size());
@@ -50,7 +50,6 @@ GlassHighlights::Eye GlassHighlights::Prepare(const Mesh& mesh, const Matrix4x4&
         const Vector3 p = Vector3(model * Vector4(mesh.positions[j], 1.f));
         e.toEye[j] = view.orthographic ? -view.forward : glm::normalize(view.position - p);
     }
-    return e;
 }
 
 bool GlassHighlights::Shows(const Eye& e, const uint32_t* tri, const FrameLighting& L) {
@@ -73,7 +72,8 @@ bool GlassHighlights::Shows(const Eye& e, const uint32_t* tri, const FrameLighti
 bool GlassHighlights::CanShow(const Mesh& mesh, const Matrix4x4& model, const CameraView& view,
                               const FrameLighting& L) {
     if (L.count == 0 || mesh.normals.size() != mesh.positions.size()) return L.count > 0;
-    const Eye e = Prepare(mesh, model, view);
+    thread_local Eye e;
+    Prepare(mesh, model, view, e);
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         if (Shows(e, &mesh.indices[t], L)) return true;
     }
@@ -84,7 +84,8 @@ void GlassHighlights::Runs(const Mesh& mesh, const Matrix4x4& model, const Camer
                            const FrameLighting& L, std::vector<Run>& runs) {
     runs.clear();
     const bool bounded = L.count > 0 && mesh.normals.size() == mesh.positions.size();
-    const Eye e = bounded ? Prepare(mesh, model, view) : Eye{};
+    thread_local Eye e;
+    if (bounded) Prepare(mesh, model, view, e);
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const bool shows = bounded ? Shows(e, &mesh.indices[t], L) : L.count > 0;
         if (!runs.empty() && runs.back().highlights == shows) {
@@ -94,7 +95,8 @@ void GlassHighlights::Runs(const Mesh& mesh, const Matrix4x4& model, const Camer
         }
     }
     // A short plain run between two lit ones costs more as its own draw than it saves.
-    std::vector<Run> merged;
+    ScratchBuffer<Run> scratch;
+    std::vector<Run>& merged = *scratch;
     for (size_t i = 0; i < runs.size(); ++i) {
         Run r = runs[i];
         if (!r.highlights && r.count < 3 * MIN_PLAIN_RUN && i > 0 && i + 1 < runs.size()) r.highlights = true;

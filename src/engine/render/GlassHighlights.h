@@ -41,7 +41,8 @@ class GlassHighlights {
     struct Eye {
         std::vector<Vector3> normals, toEye;
     };
-    static Eye Prepare(const Mesh& mesh, const Matrix4x4& model, const CameraView& view);
+    /// Fills `e` (its room kept: a per-thread one serves every frame).
+    static void Prepare(const Mesh& mesh, const Matrix4x4& model, const CameraView& view, Eye& e);
     static bool Shows(const Eye& eye, const uint32_t* triangle, const FrameLighting& lights);
 };
 

@@ -170,18 +170,20 @@ TexturePtr ProceduralTexture::Generate(const TextureDesc& desc, std::string* err
     const Shade& shade = Shades().at(desc.kind);
     auto tex = std::make_shared<Texture>(desc.width, desc.height);
     tex->name = "procedural." + desc.kind;
-    for (int y = 0; y < desc.height; ++y) {
-        for (int x = 0; x < desc.width; ++x) {
-            const float u = (float(x) + 0.5f) / float(desc.width), v = (float(y) + 0.5f) / float(desc.height);
-            if (desc.shape == "ball") {
-                tex->SetPixel(x, y, BallPixel(desc, shade, u, v));
-            } else if (desc.shape == "rounded") {
-                tex->SetPixel(x, y, RoundedPixel(desc, shade, u, v));
-            } else {
-                tex->SetPixel(x, y, shade(desc, u, v));
+    tex->SetSource([desc, &shade](Texture& t) {
+        for (int y = 0; y < desc.height; ++y) {
+            for (int x = 0; x < desc.width; ++x) {
+                const float u = (float(x) + 0.5f) / float(desc.width), v = (float(y) + 0.5f) / float(desc.height);
+                if (desc.shape == "ball") {
+                    t.SetPixel(x, y, BallPixel(desc, shade, u, v));
+                } else if (desc.shape == "rounded") {
+                    t.SetPixel(x, y, RoundedPixel(desc, shade, u, v));
+                } else {
+                    t.SetPixel(x, y, shade(desc, u, v));
+                }
             }
         }
-    }
+    });
     return tex;
 }
 

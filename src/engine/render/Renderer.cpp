@@ -5,6 +5,8 @@
 
 #include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
+#include "engine/core/ScratchBuffer.h"
 #include "engine/core/Layers.h"
 #include "engine/input/Input.h"
 #include "engine/render/ContentRect.h"
@@ -69,10 +71,11 @@ void CollectCasters() {
 
 void DrawOverlays() {
     State& s = S();
-    std::vector<Overlay> sorted = s.overlays;  // an overlay may add or remove others
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
-    for (Overlay& o : sorted) {
+    ScratchBuffer<Overlay> sorted;  // a copy: an overlay may add or remove others
+    sorted->assign(s.overlays.begin(), s.overlays.end());
+    InsertionSort(sorted->begin(), sorted->end(),
+                  [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    for (Overlay& o : *sorted) {
         if (o.draw) o.draw(s.backend->overlay());
     }
 }
@@ -156,12 +159,15 @@ void Renderer::RenderFrame() {
     s.backend->stats() = {};
     s.backend->BeginFrame();
     // A renderer may enable or disable others while sampling; walk a copy.
-    const std::vector<RenderComponent*> renderers = RenderWorld::renderers();
-    for (RenderComponent* r : renderers) r->PreRender();
+    ScratchBuffer<RenderComponent*> renderers;
+    renderers->assign(RenderWorld::renderers().begin(), RenderWorld::renderers().end());
+    for (RenderComponent* r : *renderers) r->PreRender();
     CollectCasters();
     s.lighting = BuildLighting(s.casters);
     if (s.lighting.shadowLight >= 0) s.backend->DrawShadowMap(s.lighting, s.casters);
-    for (Camera* cam : Camera::allCameras()) detail::RenderCameraNow(*cam, cam->pixelRect(), false);
+    ScratchBuffer<Camera*> cameras;
+    Camera::allCameras(*cameras);
+    for (Camera* cam : *cameras) detail::RenderCameraNow(*cam, cam->pixelRect(), false);
     DrawOverlays();
     DrawDebug();
     s.backend->EndFrame();

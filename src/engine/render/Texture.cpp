@@ -18,8 +18,27 @@ uint8_t ToByte(float v) {
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format)
-    : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_format(format), m_id(NextTextureId()) {
+    : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_format(format), m_id(NextTextureId()) {}
+
+void Texture::EnsurePixels() const {
+    if (!m_pixels.empty()) return;
     m_pixels.assign(size_t(m_width) * size_t(m_height) * size_t(bytesPerPixel()), 0);
+    // The source writes through the texture's own setters; the pixels are the only state it
+    // touches, and they are mutable.
+    if (m_source) m_source(const_cast<Texture&>(*this));
+}
+
+void Texture::SetSource(std::function<void(Texture&)> source) {
+    m_source = std::move(source);
+    m_pixels.clear();
+    m_pixels.shrink_to_fit();
+    Apply();
+}
+
+void Texture::ReleasePixels() const {
+    if (!m_source) return;
+    m_pixels.clear();
+    m_pixels.shrink_to_fit();
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* error) {
@@ -32,7 +51,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* err
         return nullptr;
     }
     auto tex = std::make_shared<Texture>(w, h);
-    std::memcpy(tex->m_pixels.data(), data, size_t(w) * size_t(h) * 4);
+    std::memcpy(tex->pixels().data(), data, size_t(w) * size_t(h) * 4);
     stbi_image_free(data);
     tex->name = path;
     return tex;
@@ -50,6 +69,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 void Texture::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    EnsurePixels();
     uint8_t* p = &m_pixels[(size_t(y) * size_t(m_width) + size_t(x)) * size_t(bytesPerPixel())];
     if (m_format == TextureFormat::Alpha8) {
         p[0] = ToByte(c.a);
@@ -64,6 +84,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 Color Texture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
+    EnsurePixels();
     const uint8_t* p = &m_pixels[(size_t(y) * size_t(m_width) + size_t(x)) * size_t(bytesPerPixel())];
     if (m_format == TextureFormat::Alpha8) return {1, 1, 1, float(p[0]) / 255.f};
     return {float(p[0]) / 255.f, float(p[1]) / 255.f, float(p[2]) / 255.f, float(p[3]) / 255.f};
@@ -71,6 +92,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixels(int x, int y, int w, int h, const uint8_t* data) {
     const int bpp = bytesPerPixel();
+    EnsurePixels();
     for (int row = 0; row < h; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= m_height) continue;
@@ -85,7 +107,8 @@ void Texture::SetPixels(int x, int y, int w, int h, const uint8_t* data) {
 void Texture::Resize(int width, int height) {
     m_width = std::max(width, 1);
     m_height = std::max(height, 1);
-    m_pixels.assign(size_t(m_width) * size_t(m_height) * size_t(bytesPerPixel()), 0);
+    m_source = nullptr;  // a new size is no longer the art the source draws
+    m_pixels.clear();
     Apply();
 }
 

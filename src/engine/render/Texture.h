@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -32,8 +33,23 @@ class Texture {
     TextureFormat format() const { return m_format; }
     int bytesPerPixel() const { return m_format == TextureFormat::RGBA8 ? 4 : 1; }
 
-    std::vector<uint8_t>& pixels() { return m_pixels; }
-    const std::vector<uint8_t>& pixels() const { return m_pixels; }
+    /// The pixels, made when first asked for (cleared, or drawn by the source).
+    std::vector<uint8_t>& pixels() {
+        EnsurePixels();
+        return m_pixels;
+    }
+    const std::vector<uint8_t>& pixels() const {
+        EnsurePixels();
+        return m_pixels;
+    }
+    /// `source` draws every pixel when they are first read or written, not now: art that is
+    /// never shown (headless) is never drawn, while its size is known at once.
+    void SetSource(std::function<void(Texture&)> source);
+    /// Frees the CPU copy when a source can draw it again (the GPU keeps its own after an
+    /// upload); the next read draws it anew.
+    void ReleasePixels() const;
+    /// Whether the CPU copy exists now.
+    bool pixelsResident() const { return !m_pixels.empty(); }
     void SetPixel(int x, int y, const Color& c);
     Color GetPixel(int x, int y) const;
     /// Copies a block of `w` x `h` pixels (rows bottom-up, tightly packed) to (x, y).
@@ -50,7 +66,10 @@ class Texture {
     int m_width;
     int m_height;
     TextureFormat m_format;
-    std::vector<uint8_t> m_pixels;
+    void EnsurePixels() const;
+
+    mutable std::vector<uint8_t> m_pixels;  ///< empty until first used
+    std::function<void(Texture&)> m_source;
     uint64_t m_id;
     uint64_t m_version = 1;
 };

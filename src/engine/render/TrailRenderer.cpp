@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ScratchBuffer.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Ribbon.h"
@@ -25,7 +26,9 @@ void TrailRenderer::OnEnable() {
 
 void TrailRenderer::PreRender() {
     const float now = Time::time();
-    while (!m_points.empty() && now - m_points.front().born > time) m_points.pop_front();
+    const auto alive = std::find_if(m_points.begin(), m_points.end(),
+                                    [&](const Point& pt) { return now - pt.born <= time; });
+    m_points.erase(m_points.begin(), alive);
     if (!emitting) return;
     const Vector3 p = transform().position();
     if (m_points.empty() || glm::length(p - m_points.back().position) >= minVertexDistance) {
@@ -36,8 +39,8 @@ void TrailRenderer::PreRender() {
 void TrailRenderer::Collect(DrawCollector& out, const CameraView& view) {
     if (m_points.empty() || time <= 0.f) return;
     const float now = Time::time();
-    std::vector<RibbonPoint> pts;
-    pts.reserve(m_points.size() + 1);
+    ScratchBuffer<RibbonPoint> scratch;
+    std::vector<RibbonPoint>& pts = *scratch;
     auto add = [&](const Vector3& pos, float born) {
         const float age = std::clamp((now - born) / time, 0.f, 1.f);
         pts.push_back({pos, startWidth + (endWidth - startWidth) * age, colorGradient.Evaluate(age)});

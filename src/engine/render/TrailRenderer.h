@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <vector>
 
 #include "engine/render/Gradient.h"
 #include "engine/render/RenderComponent.h"
@@ -39,7 +39,7 @@ class TrailRenderer final : public RenderComponent {
         Vector3 position;
         float born;
     };
-    std::deque<Point> m_points;
+    std::vector<Point> m_points;  ///< oldest first; a vector keeps its room as points come and go
 };
 
 }  // namespace engine

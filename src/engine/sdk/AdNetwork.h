@@ -63,6 +63,8 @@ class AdNetwork {
     /// The player clicked the banner: clicked, expanded, then collapsed.
     void ClickBanner(const std::string& adUnitId);
     std::vector<BannerView> Banners() const;
+    /// The background of the banner shown at `position`, if one is (asked every frame: no copies).
+    std::optional<AdColor> ShownBanner(BannerPosition position) const;
 
     // --- interstitial and rewarded adverts ----------------------------------------------
     /// Starts a load; a load while one runs for the same unit joins it (one outcome), a load
@@ -76,6 +78,8 @@ class AdNetwork {
 
     // --- the advert on screen -----------------------------------------------------------
     std::optional<ShownAd> CurrentAd() const;
+    /// Whether a full-screen advert is up (asked every frame: no copies).
+    bool IsShowing() const;
     /// The player pressed close: false (nothing happens) when it cannot be closed yet. A
     /// rewarded advert closed before its countdown ends pays nothing.
     bool Close();

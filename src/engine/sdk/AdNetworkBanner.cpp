@@ -64,6 +64,14 @@ void AdNetwork::ClickBanner(const std::string& adUnitId) {
     });
 }
 
+std::optional<AdColor> AdNetwork::ShownBanner(BannerPosition position) const {
+    std::lock_guard lock(m_mutex);
+    for (const auto& [id, b] : m_banners) {
+        if (b.visible && b.unit.state == AdUnitState::Ready && b.position == position) return b.background;
+    }
+    return std::nullopt;
+}
+
 std::vector<BannerView> AdNetwork::Banners() const {
     std::lock_guard lock(m_mutex);
     std::vector<BannerView> out;

@@ -168,6 +168,11 @@ std::optional<ShownAd> AdNetwork::CurrentAd() const {
                    CanCloseLocked(now), m_show->rewardEarned};
 }
 
+bool AdNetwork::IsShowing() const {
+    std::lock_guard lock(m_mutex);
+    return m_show.has_value();
+}
+
 bool AdNetwork::Close() {
     std::lock_guard lock(m_mutex);
     auto now = m_worker.Now();

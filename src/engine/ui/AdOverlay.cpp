@@ -19,8 +19,16 @@
 namespace engine {
 namespace {
 
+// What the banner's picture was built for: a still banner is not laid out again every frame.
+struct BannerKey {
+    int width = -1, height = -1;
+    std::optional<AdColor> background;
+    bool operator==(const BannerKey&) const = default;
+};
+
 struct State {
     std::vector<AdNetwork*> networks;
+    BannerKey built;
     int overlayId = 0;
     int captureId = 0;
     int keysId = 0;
@@ -115,10 +123,9 @@ void BuildFullscreen(UIDrawList& out, const AdOverlay::Layout& l, const ShownAd&
     Label(out, t[4], l.close, 20 * u, INK, TextAnchor::MiddleCenter, true);
 }
 
-void BuildBanner(UIDrawList& out, const AdOverlay::Layout& l, const BannerView& banner) {
+void BuildBanner(UIDrawList& out, const AdOverlay::Layout& l, const AdColor& background) {
     const float u = l.unit;
-    Quad(out, l.banner,
-         {banner.background.r / 255.f, banner.background.g / 255.f, banner.background.b / 255.f, 1});
+    Quad(out, l.banner, {background.r / 255.f, background.g / 255.f, background.b / 255.f, 1});
     const Rect badge{l.banner.x + 8 * u, l.banner.y + 8 * u, 84 * u, l.banner.height - 16 * u};
     Quad(out, badge, MARK);
     Label(out, "TEST AD", badge, 16 * u, INK, TextAnchor::MiddleCenter, true);
@@ -126,11 +133,16 @@ void BuildBanner(UIDrawList& out, const AdOverlay::Layout& l, const BannerView& 
           {badge.xMax() + 12 * u, l.banner.y, 400 * u, l.banner.height}, 18 * u, INK, TextAnchor::MiddleLeft);
 }
 
-std::optional<BannerView> VisibleBanner() {
+bool AnyShowing() {
     for (AdNetwork* network : S().networks) {
-        for (const BannerView& b : network->Banners()) {
-            if (b.visible && b.loaded && b.position == BannerPosition::BottomCenter) return b;
-        }
+        if (network->IsShowing()) return true;
+    }
+    return false;
+}
+
+std::optional<AdColor> VisibleBanner() {
+    for (AdNetwork* network : S().networks) {
+        if (std::optional<AdColor> shown = network->ShownBanner(BannerPosition::BottomCenter)) return shown;
     }
     return std::nullopt;
 }
@@ -187,7 +199,7 @@ void AdOverlay::Build(UIDrawList& out, int width, int height) {
     out.Clear();
     const Layout l = LayoutFor(width, height, BannerHeight());
     if (std::optional<ShownAd> ad = Current()) return BuildFullscreen(out, l, *ad);
-    if (std::optional<BannerView> banner = VisibleBanner()) BuildBanner(out, l, *banner);
+    if (std::optional<AdColor> banner = VisibleBanner()) BuildBanner(out, l, *banner);
 }
 
 std::vector<std::string> AdOverlay::Texts(int, int) {
@@ -201,12 +213,22 @@ void AdOverlay::Install() {
     if (s.captureId) EventSystem::RemovePointerCaptureQuery(s.captureId);
     s.captureId = EventSystem::AddPointerCaptureQuery([](Vector2 p) { return TakePress(p); });
     // The game's keys are quiet while a full-screen advert is up, as its presses are.
-    if (!s.keysId) s.keysId = KeyboardCapture::Add([] { return Current().has_value(); });
+    if (!s.keysId) s.keysId = KeyboardCapture::Add([] { return AnyShowing(); });
     if (s.overlayId) Renderer::RemoveOverlay(s.overlayId);
     s.overlayId = Renderer::AddOverlay(OVERLAY_ORDER, [](RenderContext& ctx) {
-        UIDrawList& list = S().list;
-        Build(list, ctx.width(), ctx.height());
-        UIRenderer::Draw(ctx, list);
+        State& s = S();
+        if (AnyShowing()) {
+            s.built = {};
+            Build(s.list, ctx.width(), ctx.height());
+        } else {
+            const BannerKey key{ctx.width(), ctx.height(), VisibleBanner()};
+            if (!(key == s.built)) {
+                Build(s.list, ctx.width(), ctx.height());
+                s.built = key;
+            }
+            if (!key.background) return;
+        }
+        UIRenderer::Draw(ctx, s.list);
     });
 }
 

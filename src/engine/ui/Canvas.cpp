@@ -4,6 +4,7 @@
 
 #include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HierarchyOrder.h"
@@ -72,13 +73,18 @@ void Canvas::Refresh() {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
+    RootCanvases(out);
+    return out;
+}
+
+void Canvas::RootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : Registry())
         if (c->isActiveAndEnabled() && !c->gameObject().IsTemplate() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    InsertionSort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return HierarchyBefore(a->gameObject(), b->gameObject());
     });
-    return out;
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -30,6 +30,8 @@ class Canvas final : public Component {
 
     /// Enabled root canvases on active objects, in drawing order (last is on top).
     static std::vector<Canvas*> RootCanvases();
+    /// The same into `out`, whose room is kept (the frame's layout allocates nothing).
+    static void RootCanvases(std::vector<Canvas*>& out);
     /// Lays out every canvas now (positions read right after building a layout).
     static void ForceUpdateCanvases();
 

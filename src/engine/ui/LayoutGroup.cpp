@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchBuffer.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -16,13 +17,15 @@ Vector2 SizeOf(const RectTransform& rt) {
 }  // namespace
 
 void LayoutGroup::ApplyLayout() {
-    std::vector<RectTransform*> children;
+    ScratchBuffer<RectTransform*> shown;
+    std::vector<RectTransform*>& children = *shown;
     for (Transform* t : transform().children()) {
         if (!t->gameObject().activeSelf()) continue;
         if (auto* rt = t->gameObject().GetComponent<RectTransform>()) children.push_back(rt);
     }
     RectTransform& self = EnsureRectTransform(gameObject());
-    std::vector<Vector2> corners;
+    ScratchBuffer<Vector2> cornerBuffer;
+    std::vector<Vector2>& corners = *cornerBuffer;
     const Vector2 needed = Arrange(children, corners);
     const Vector2 pad(padding.left + padding.right, padding.top + padding.bottom);
     if (fitContent) {

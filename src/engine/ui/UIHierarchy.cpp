@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchBuffer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRoles.h"
@@ -64,7 +65,9 @@ void Visit(GameObject& go, State state, std::vector<UIElement>* out) {
 }
 
 void Walk(std::vector<UIElement>* out) {
-    for (Canvas* canvas : Canvas::RootCanvases()) {
+    ScratchBuffer<Canvas*> roots;
+    Canvas::RootCanvases(*roots);
+    for (Canvas* canvas : *roots) {
         canvas->Refresh();
         State s;
         s.canvas = canvas;

@@ -61,9 +61,10 @@ void ServicesController::RequestTimeServer() {
 }
 
 engine::Routine ServicesController::IE_CountOneSec() {
+    const std::string name = EventList::Service::COUNT_ONE_SEC;  // once, not every second
     for (;;) {
         co_await engine::WaitForSecondsRealtime(1);
-        EventController::RaiseEvent(EventList::Service::COUNT_ONE_SEC, EventParam(this));
+        EventController::RaiseEvent(name, EventParam(this));
     }
 }
 

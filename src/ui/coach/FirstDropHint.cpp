@@ -28,7 +28,7 @@ bool FirstDropHint::WantsHint() {
         m_Dropped = false;
     }
     // Once dropped, an undo back to an empty tube does not bring the hint back.
-    if (!level->ListBalls().empty()) m_Dropped = true;
+    if (level->HasBalls()) m_Dropped = true;
     if (m_Dropped || !Config().levelDatabase.IsTutorialLevel(PlayerData().level, Game())) return false;
     return CoachQueries::FirstLiveButton() != nullptr;
 }

@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -19,18 +20,33 @@ class HeightOrderedSolver final : public btSequentialImpulseConstraintSolver {
                         int numManifolds, btTypedConstraint** constraints, int numConstraints,
                         const btContactSolverInfo& info, btIDebugDraw* debug,
                         btDispatcher* dispatcher) override {
-        if (order && numManifolds > 1) {
-            const btVector3 u = up;
-            std::stable_sort(manifolds, manifolds + numManifolds,
-                             [&u](const btPersistentManifold* x, const btPersistentManifold* y) {
-                                 return Height(*x, u) < Height(*y, u);
-                             });
-        }
+        if (order && numManifolds > 1) SortByHeight(manifolds, numManifolds);
         return btSequentialImpulseConstraintSolver::solveGroup(
             bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debug, dispatcher);
     }
 
   private:
+    struct Key {
+        btScalar height;
+        int index;
+    };
+    std::vector<Key> m_keys;  // kept between steps: sorting allocates nothing
+    std::vector<btPersistentManifold*> m_sorted;
+
+    // Each height computed once; ties keep Bullet's order, the order a stable sort by height
+    // gives, so the simulation is the same to the bit.
+    void SortByHeight(btPersistentManifold** manifolds, int count) {
+        const btVector3 u = up;
+        m_keys.resize(size_t(count));
+        for (int i = 0; i < count; ++i) m_keys[size_t(i)] = {Height(*manifolds[i], u), i};
+        std::sort(m_keys.begin(), m_keys.end(), [](const Key& x, const Key& y) {
+            return x.height < y.height || (!(y.height < x.height) && x.index < y.index);
+        });
+        m_sorted.resize(size_t(count));
+        for (int i = 0; i < count; ++i) m_sorted[size_t(i)] = manifolds[m_keys[size_t(i)].index];
+        std::copy(m_sorted.begin(), m_sorted.end(), manifolds);
+    }
+
     // The lower moving body's height; a static partner does not count.
     static btScalar Height(const btPersistentManifold& m, const btVector3& up) {
         const btCollisionObject* a = m.getBody0();

@@ -123,6 +123,28 @@ TEST(GeometryTest, ProceduralTexturesDrawTheirPatternsAndNameBadFields) {
     }
 }
 
+// Art is drawn when its pixels are first used, and a drawn copy freed after the GPU took it
+// comes back the same; a texture without a source keeps what was written into it.
+TEST(GeometryTest, ProceduralTexturesAreDrawnOnFirstUseAndCanBeDrawnAgain) {
+    TextureDesc d;
+    d.kind = "noise";
+    d.width = d.height = 16;
+    TexturePtr t = ProceduralTexture::Generate(d);
+    ASSERT_TRUE(t);
+    EXPECT_FALSE(t->pixelsResident());
+    EXPECT_EQ(t->width(), 16);
+    const std::vector<uint8_t> first = t->pixels();
+    EXPECT_TRUE(t->pixelsResident());
+    t->ReleasePixels();
+    EXPECT_FALSE(t->pixelsResident());
+    EXPECT_EQ(t->pixels(), first);
+
+    Texture plain(2, 2);
+    plain.SetPixel(1, 1, Color::White());
+    plain.ReleasePixels();
+    EXPECT_EQ(plain.GetPixel(1, 1), Color::White());
+}
+
 TEST(GeometryTest, StripesWrapSeamlesslyAroundABall) {
     TextureDesc d;
     d.kind = "stripes";

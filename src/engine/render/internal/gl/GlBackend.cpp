@@ -43,20 +43,8 @@ bool GlBackend::Open(std::string* error) {
     m_window = Window::Create(wo, error);
     if (!m_window) return false;
     if (!m_uiProgram.Build("ui", UI_VS, UI_FS, error)) return false;
-    // Build the common variants now so a broken shader fails here, not mid-frame.
-    const int all = FrameLighting::MAX_LIGHTS;
-    const ShaderVariant common[] = {
-        {false, MODE_LIT, 1, all, true},    {false, MODE_LIT, 2, all, true},
-        {true, MODE_LIT, 2, all, true},     {false, MODE_GLASS, 0, all, false, true},
-        {false, MODE_GLASS, 0, all, false}, {false, MODE_BLENDED, 0, 0, true},
-        {true, MODE_DEPTH, 0, 0, false},    {true, MODE_EDGE, 0, 0, false},
-        {false, MODE_APPLY, 2, all, false}, {false, MODE_KEY_LIGHT, 0, all, true},
-        {false, MODE_VERTEX_LIT, 0, all, true}, {false, MODE_VERTEX_LIT, 2, all, true}};
-    for (const ShaderVariant& k : common) {
-        bool built = true;
-        Variant(k, &built, error);
-        if (!built) return false;
-    }
+    // Scene programs are built when a draw first needs them: a frame uses a few of the
+    // variants, and each costs start-up time and driver memory.
     if (!m_targets.Resize(m_window->width(), m_window->height(), m_options.msaaSamples, error)) return false;
     CreateBuffers();
     return true;

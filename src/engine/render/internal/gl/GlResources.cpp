@@ -74,6 +74,7 @@ void GlResources::Upload(const Texture& tex, GpuTexture& g) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      tex.pixels().data());
     }
+    tex.ReleasePixels();  // generated art: the GPU has it now, and it can be drawn again
     const bool mips = tex.filterMode == FilterMode::Trilinear;
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint mag = tex.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;

@@ -34,7 +34,10 @@ class NullBackend final : public RenderBackend, private RenderContext {
 
     int m_width, m_height;
     int m_frame = 0;
+    /// The frame being written and the last one; they swap at the end of a frame, so the one
+    /// written reuses the strings and lists of the frame before last.
     FrameRecord m_current, m_last;
+    size_t m_camerasUsed = 0, m_castersUsed = 0;
     FrameStats m_stats;
 };
 
