@@ -9,12 +9,6 @@
 namespace devtools_test {
 namespace {
 
-int Amount(const GeneratedLevel& level, const std::string& ball) {
-    int n = 0;
-    for (const BallConfig& b : level.config.ballConfigs) n += b.ballPrefab.name == ball ? b.amount : 0;
-    return n;
-}
-
 // What the level holds is what stayed in the tube: every ball drawn but the one that reached
 // the line, those taken out again and those lost over the rim; the witness lists them in order.
 void ExpectConsistent(const GeneratedLevel& level) {
