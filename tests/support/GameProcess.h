@@ -30,6 +30,17 @@ class GameProcess {
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
+    /// The shipped game drawn by GL into a hidden offscreen window of `width` x `height`.
+    std::optional<std::string> StartOffscreen(int width, int height) {
+        engine::Host::Options options;
+        options.backend = engine::Backend::GL;
+        options.renderer.width = width;
+        options.renderer.height = height;
+        options.renderer.hidden = true;
+        options.renderer.videoDriver = "offscreen";
+        return Start(options, std::filesystem::path(PLUMBIX_SOURCE_DIR) / "assets");
+    }
+
     /// Starts the host with `options` (on the virtual clock with seed 7) and builds the game
     /// scene from `assets`; the error when the renderer or the game does not start.
     std::optional<std::string> Start(engine::Host::Options options, const std::filesystem::path& assets,

@@ -38,14 +38,7 @@ class DevMenuScreenTest : public ::testing::Test {
     }
 
     void Launch() {
-        engine::Host::Options options;
-        options.backend = engine::Backend::GL;
-        options.renderer.width = WIDTH;
-        options.renderer.height = HEIGHT;
-        options.renderer.hidden = true;
-        options.renderer.videoDriver = "offscreen";
-        const std::optional<std::string> error =
-            game.Start(options, std::filesystem::path(PLUMBIX_SOURCE_DIR) / "assets");
+        const std::optional<std::string> error = game.StartOffscreen(WIDTH, HEIGHT);
         ASSERT_FALSE(error) << *error;
         ASSERT_TRUE(engine::DevGui::Init());
         engine::DevGui::Install(game.host->loop());
