@@ -19,7 +19,7 @@ PACKAGES=(
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0 xvfb xauth
   # tests, fuzzing and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev valgrind
+  clang clang-format libclang-rt-14-dev valgrind
 )
 
 missing=()

@@ -86,8 +86,8 @@ const std::vector<std::string> GL_ENV = {"SDL_VIDEODRIVER=offscreen", "MESA_GL_V
 
 /// Runs `args` every iteration; reports the median wall time and the largest peak memory
 /// against their goals. A run that fails stops the benchmark.
-void Measure(benchmark::State& state, const std::vector<std::string>& args, const std::vector<std::string>& env,
-             double goalMs, double goalMb) {
+void Measure(benchmark::State& state, const std::vector<std::string>& args,
+             const std::vector<std::string>& env, double goalMs, double goalMb) {
     std::vector<double> times;
     double peak = 0;
     for (auto _ : state) {
@@ -122,7 +122,8 @@ BENCHMARK(BM_ColdStartHeadless)->Unit(benchmark::kMillisecond)->UseManualTime()-
 // Offscreen GL: one picture of the first level (start-up goal 0.3 s, memory 100 MB).
 void BM_ColdStartOffscreenGl(benchmark::State& state) {
     Scratch s;
-    Measure(state, {"--screenshot", s.path("shot.png"), "--data-dir", s.dir(), "--assets", PLUMBIX_ASSETS_DIR},
+    Measure(state,
+            {"--screenshot", s.path("shot.png"), "--data-dir", s.dir(), "--assets", PLUMBIX_ASSETS_DIR},
             GL_ENV, 300, 100);
 }
 BENCHMARK(BM_ColdStartOffscreenGl)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

@@ -43,9 +43,8 @@ void BM_GenerateLevels(benchmark::State& state) {
     double simulated = 0, real = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const auto answers = WorkerPool::Map(levels, jobs, [&](size_t i) {
-            return std::to_string(world.Make(int(i) + 1).simulated);
-        });
+        const auto answers = WorkerPool::Map(
+            levels, jobs, [&](size_t i) { return std::to_string(world.Make(int(i) + 1).simulated); });
         real += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         for (const std::string& a : answers) simulated += std::atof(a.c_str());
     }

@@ -16,8 +16,8 @@
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SphereImpostorRenderer.h"
-#include "render/RenderDemo.h"
 #include "engine/time/Application.h"
+#include "render/RenderDemo.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ void Frames(benchmark::State& state, bool moving) {
     o.shadows = std::getenv("BENCH_NOSHADOW") == nullptr;
     o.skins = std::getenv("BENCH_NOSKINS") == nullptr;
     engine::RenderDemo::Build(o);
-    const std::vector<engine::SphereImpostorRenderer*> balls = engine::FindObjectsOfType<engine::SphereImpostorRenderer>();
+    const std::vector<engine::SphereImpostorRenderer*> balls =
+        engine::FindObjectsOfType<engine::SphereImpostorRenderer>();
     for (int i = 0; i < 3; ++i) engine::Renderer::RenderFrame();  // shaders compiled, buffers warm
     engine::Renderer::Finish();
     float nudge = 0.002f;

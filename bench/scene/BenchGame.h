@@ -92,7 +92,8 @@ class BenchGame {
         }
         if (active.empty()) Fail("no spawn button shown");
         for (size_t i = 0; i < active.size(); ++i) {
-            active[i]->SetBallCount(total / int(active.size()) + (int(i) < total % int(active.size()) ? 1 : 0));
+            active[i]->SetBallCount(total / int(active.size()) +
+                                    (int(i) < total % int(active.size()) ? 1 : 0));
         }
         return DropEverything();
     }

@@ -2,8 +2,8 @@
 // ball amounts that fit their tubes.
 //
 //   plumbix_level_fill check [--set normal|...|all] [--list tutorial|main|generated|all]
-//   plumbix_level_fill propose PLAN.json [--write | --out FILE]  (--write: levels/<set>.json of the configuration)
-//   plumbix_level_fill capacity LEVEL "Ball XL=1,Ball M=2" [--fixed-z] [--shape N]
+//   plumbix_level_fill propose PLAN.json [--write | --out FILE]  (--write: levels/<set>.json of the
+//   configuration) plumbix_level_fill capacity LEVEL "Ball XL=1,Ball M=2" [--fixed-z] [--shape N]
 // Common: --assets DIR (default: the source tree's), --jobs N (processes, default 8).
 // Main and generated lists come from `plumbix generate`; the difficulty table from
 // `plumbix measure --difficulty-csv` and `plumbix import-csv`.

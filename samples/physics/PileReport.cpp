@@ -27,9 +27,10 @@ void PrintPile(float time, const TubeFill& fill) {
         top = std::max(top, p.y + b->GetComponent<SphereCollider>()->radius());
         speed = std::max(speed, glm::length(rb->velocity()));
     }
-    std::printf("t=%5.1fs balls=%3zu asleep=%3d top=%5.2f fastest=%5.2f u/s deepest=%.4f outside=%d at-line=%d",
-                double(time), balls.size(), asleep, double(top), double(speed), double(Physics::MaxPenetration()),
-                outside, fill.line->Touching());
+    std::printf(
+        "t=%5.1fs balls=%3zu asleep=%3d top=%5.2f fastest=%5.2f u/s deepest=%.4f outside=%d at-line=%d",
+        double(time), balls.size(), asleep, double(top), double(speed), double(Physics::MaxPenetration()),
+        outside, fill.line->Touching());
     if (Physics::DebugDraw()) std::printf(" debug-lines=%zu", Physics::DebugLines().segments.size());
     std::printf("\n");
 }

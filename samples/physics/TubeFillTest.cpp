@@ -27,9 +27,7 @@ Host::Options Headless() {
 struct CleanEngine {
     CleanEngine() { Reset(); }
     ~CleanEngine() { Reset(); }
-    static void Reset() {
-        Input::Reset();
-    }
+    static void Reset() { Input::Reset(); }
 };
 
 struct TubeFillTest : ::testing::Test {

@@ -11,9 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
-#include "render/RenderDemo.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "render/RenderDemo.h"
 
 namespace {
 

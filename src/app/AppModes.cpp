@@ -73,8 +73,8 @@ void PrintSummary(const Totals& t, int levels, double realSeconds) {
         "autoplay: %d of %d levels ended (%d won, %d lost, %d unfinished); %.1f s simulated in %.2f s real "
         "(%.0fx, %.0f simulated fps)\n",
         t.won + t.lost, levels, t.won, t.lost, t.unfinished, t.simulated, realSeconds, speed, speed * 60);
-    std::printf("autoplay: helps used in %d level(s): %d undo, %d shake, %d restart\n", t.helped, t.undos, t.shakes,
-                t.restarts);
+    std::printf("autoplay: helps used in %d level(s): %d undo, %d shake, %d restart\n", t.helped, t.undos,
+                t.shakes, t.restarts);
     std::printf("autoplay: boss levels %d won, %d lost\n", t.bossWon, t.bossLost);
 }
 

@@ -30,7 +30,8 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
     cli.add_option("--autoplay", o.autoplay, "let the bot play N levels")->check(CLI::NonNegativeNumber);
     cli.add_option("--script", o.script, "run a scenario file (with --screenshot: the scene to picture)")
         ->check(CLI::ExistingFile);
-    cli.add_option("--screenshot", o.screenshot, "render one frame of the game to this PNG and exit (no display needed)");
+    cli.add_option("--screenshot", o.screenshot,
+                   "render one frame of the game to this PNG and exit (no display needed)");
     cli.add_option("--level", o.level, "level to start at (for --screenshot: the level shown)")
         ->check(CLI::Range(1, PlayerSecret::MAX_LEVEL));
     cli.add_option("--after", o.after, "seconds of game time the bot plays before the screenshot")

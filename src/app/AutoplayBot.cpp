@@ -292,7 +292,8 @@ std::string AutoplayBot::Describe(const LevelOutcome& o) {
                   o.result.c_str(), o.simulatedSeconds, o.realMilliseconds);
     std::string text = line;
     if (o.undos + o.shakes + o.restarts > 0) {
-        std::snprintf(line, sizeof line, "  helps: undo %d shake %d restart %d", o.undos, o.shakes, o.restarts);
+        std::snprintf(line, sizeof line, "  helps: undo %d shake %d restart %d", o.undos, o.shakes,
+                      o.restarts);
         text += line;
     }
     return o.boss == "None" ? text : text + "  boss " + o.boss;

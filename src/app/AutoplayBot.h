@@ -19,7 +19,7 @@ struct LevelOutcome {
     int undos = 0;
     int shakes = 0;
     int restarts = 0;
-    std::string result;  ///< "won", "lost" or "unfinished"
+    std::string result;         ///< "won", "lost" or "unfinished"
     std::string boss = "None";  ///< the level's boss kind ("TimeAttack", "BallDrop", "LineDown")
     double simulatedSeconds = 0;
     double realMilliseconds = 0;
@@ -113,18 +113,18 @@ class AutoplayBot {
     GameSession& m_session;
     PointerDriver m_pointer;
     Options m_options;
-    double m_elapsed = 0;         ///< simulated seconds of the current play
-    double m_deadline = 0;        ///< Frames runs none past this
-    double m_idle = 0;            ///< simulated seconds waited with nothing left to drop
-    double m_overLineSince = -1;  ///< when balls at rest last began to touch the line
-    int m_serial = -1;            ///< the level followed, -1 before it exists
+    double m_elapsed = 0;                 ///< simulated seconds of the current play
+    double m_deadline = 0;                ///< Frames runs none past this
+    double m_idle = 0;                    ///< simulated seconds waited with nothing left to drop
+    double m_overLineSince = -1;          ///< when balls at rest last began to touch the line
+    int m_serial = -1;                    ///< the level followed, -1 before it exists
     int m_tryUndos = 0, m_tryShakes = 0;  ///< helps used since the level was (re)started
     int m_lastButton = -1;                ///< the button tapped last
     int m_sameTaps = 0;                   ///< taps on it in a row
     int m_fewestLeft = 0;                 ///< fewest balls left on the buttons so far
     double m_fewestSince = 0;             ///< when that many were first left
-    bool m_isAgainstClock = false;  ///< drop promptly: the level is lost to waiting
-    bool m_isWaitingForEnd = false;  ///< stuck against a clock: it ends the level
+    bool m_isAgainstClock = false;        ///< drop promptly: the level is lost to waiting
+    bool m_isWaitingForEnd = false;       ///< stuck against a clock: it ends the level
 };
 
 }  // namespace app

@@ -18,12 +18,14 @@ namespace {
 std::string PlayOne(const std::filesystem::path& assets, int level) {
     engine::SceneManager::ResetAll();  // the measuring process's templates are not this game's
     const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("plumbix-measure-" + std::to_string(::getpid()) + "-" + std::to_string(level));
+        std::filesystem::temp_directory_path() /
+        ("plumbix-measure-" + std::to_string(::getpid()) + "-" + std::to_string(level));
     std::filesystem::remove_all(data);
     engine::Settings::Set("app.headless", "true");
     engine::Settings::Set("app.dataDir", data.string());
     // Nobody watches the adverts of a measuring run.
-    for (const auto& [key, value] : {std::pair{"ads.duration", "0.1"}, {"ads.latency", "0.05"}, {"ads.initDelay", "0.05"}})
+    for (const auto& [key, value] :
+         {std::pair{"ads.duration", "0.1"}, {"ads.latency", "0.05"}, {"ads.initDelay", "0.05"}})
         engine::Settings::Set(key, value);
     GameHost::Options options;
     options.devGui = false;
@@ -36,19 +38,25 @@ std::string PlayOne(const std::filesystem::path& assets, int level) {
     if (session) out = AutoplayBot(*session).PlayLevel();
     session.reset();
     std::filesystem::remove_all(data);
-    return nlohmann::json{{"level", out.level},   {"balls", out.balls},     {"undos", out.undos},
-                          {"shakes", out.shakes}, {"restarts", out.restarts}, {"result", out.result},
+    return nlohmann::json{{"level", out.level},
+                          {"balls", out.balls},
+                          {"undos", out.undos},
+                          {"shakes", out.shakes},
+                          {"restarts", out.restarts},
+                          {"result", out.result},
                           {"simulated", out.simulatedSeconds}}
         .dump();
 }
 
 }  // namespace
 
-std::vector<LevelOutcome> PlayEachLevel(const std::filesystem::path& assets, const std::vector<int>& levels, int jobs) {
+std::vector<LevelOutcome> PlayEachLevel(const std::filesystem::path& assets, const std::vector<int>& levels,
+                                        int jobs) {
     std::vector<std::string> answers;
     for (size_t first = 0; first < levels.size(); first += size_t(jobs)) {
         const size_t n = std::min(size_t(jobs), levels.size() - first);
-        const auto batch = WorkerPool::Map(n, int(n) > 1 ? int(n) : 2, [&](size_t i) { return PlayOne(assets, levels[first + i]); });
+        const auto batch = WorkerPool::Map(n, int(n) > 1 ? int(n) : 2,
+                                           [&](size_t i) { return PlayOne(assets, levels[first + i]); });
         answers.insert(answers.end(), batch.begin(), batch.end());
     }
     std::vector<LevelOutcome> out;

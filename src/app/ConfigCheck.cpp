@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "engine/sdk/AdBehaviour.h"
@@ -95,7 +95,8 @@ const char* Problem(Kind kind, const std::string& v) {
 std::optional<std::string> CheckConfigSetting(const std::string& key, const std::string& value) {
     constexpr std::string_view ADS = "ads.";
     if (key.rfind("flags.", 0) == 0) return std::nullopt;
-    const bool known = std::any_of(std::begin(KNOWN), std::end(KNOWN), [&](const Known& k) { return key == k.key; });
+    const bool known =
+        std::any_of(std::begin(KNOWN), std::end(KNOWN), [&](const Known& k) { return key == k.key; });
     if (key.rfind(ADS, 0) == 0 && !known) {
         engine::AdBehaviour probe;
         if (auto error = probe.Set(std::string_view(key).substr(ADS.size()), value))

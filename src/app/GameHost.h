@@ -17,8 +17,8 @@ class GameHost {
         engine::Backend backend = engine::Backend::Null;
         int width = 540;
         int height = 960;
-        bool hidden = false;  ///< a GL window that is never shown (screenshots)
-        bool devGui = true;   ///< the developer GUI (the bot does without)
+        bool hidden = false;      ///< a GL window that is never shown (screenshots)
+        bool devGui = true;       ///< the developer GUI (the bot does without)
         std::string videoDriver;  ///< SDL's video driver; empty: SDL's choice
     };
 

@@ -54,9 +54,9 @@ struct LevelView {
     std::vector<int> touching;
     std::vector<BallView> balls;
     int allBalls = 0;
-    std::string checkerColor;     ///< "#RRGGBBAA" of the line as drawn
-    std::string checkerLine;      ///< "2D" or "3D": which line is drawn
-    int ghostBalls = 0;           ///< undone balls flying back to their buttons
+    std::string checkerColor;  ///< "#RRGGBBAA" of the line as drawn
+    std::string checkerLine;   ///< "2D" or "3D": which line is drawn
+    int ghostBalls = 0;        ///< undone balls flying back to their buttons
     std::vector<EffectView> effects;
     BossView boss;
 };

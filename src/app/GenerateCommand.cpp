@@ -24,11 +24,13 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: plumbix generate [--levels N] [--start N] [--full-level] [--change-checker]\n"
-    "         [--settle-time S] [--check-time S] [--seed N] [--jobs N] [--out DIR] [--export FILE] [--assets DIR]\n"
+    "         [--settle-time S] [--check-time S] [--seed N] [--jobs N] [--out DIR] [--export FILE] [--assets "
+    "DIR]\n"
     "  --levels N        levels to make (1)             --start N     counter of the first level (1)\n"
     "  --full-level      a larger ball that fills the tube is taken out and its size dropped\n"
     "  --change-checker  a full tube loses its last ball and the line moves just above the rest\n"
-    "  --settle-time S   seconds each ball settles (1)  --check-time S  pause after a full tube, live runs (0.1)\n"
+    "  --settle-time S   seconds each ball settles (1)  --check-time S  pause after a full tube, live runs "
+    "(0.1)\n"
     "  --seed N          random seed (1)                --jobs N      worker processes (all cores)\n"
     "  --out DIR         writes DIR/levels.json (level configurations) and DIR/witnesses.json\n"
     "  --export FILE     the export text is appended here (Level.txt)\n"
@@ -52,8 +54,9 @@ std::string ParseArgs(int argc, char** argv, GenerateArgs& a) {
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
         if (opt == "--full-level" || opt == "--change-checker" || opt == "--proven") {
-            (opt == "--full-level" ? a.settings.isFullLevel : opt == "--proven" ? a.proven : a.settings.isChangeChecker) =
-                true;
+            (opt == "--full-level" ? a.settings.isFullLevel
+             : opt == "--proven"   ? a.proven
+                                   : a.settings.isChangeChecker) = true;
             continue;
         }
         if (i + 1 >= argc) return opt + " needs a value";
@@ -65,13 +68,20 @@ std::string ParseArgs(int argc, char** argv, GenerateArgs& a) {
         double v = 0;
         if (!ParseNumber(value, v)) return opt + ": not a number: " + value;
         const bool whole = v == double(long(v));
-        if (opt == "--levels" && whole && v >= 1) a.settings.numLevelSpawn = int(v);
-        else if (opt == "--start" && whole) a.settings.indexStart = int(v);
-        else if (opt == "--seed" && whole && v >= 0) a.settings.seed = uint32_t(v);
-        else if (opt == "--jobs" && whole && v >= 1) a.jobs = int(v);
-        else if (opt == "--settle-time" && v > 0) a.settings.timeSpawnBall = float(v);
-        else if (opt == "--check-time" && v >= 0) a.settings.checkTimeCorou = float(v);
-        else return "unknown option or value out of range: " + opt + " " + value;
+        if (opt == "--levels" && whole && v >= 1)
+            a.settings.numLevelSpawn = int(v);
+        else if (opt == "--start" && whole)
+            a.settings.indexStart = int(v);
+        else if (opt == "--seed" && whole && v >= 0)
+            a.settings.seed = uint32_t(v);
+        else if (opt == "--jobs" && whole && v >= 1)
+            a.jobs = int(v);
+        else if (opt == "--settle-time" && v > 0)
+            a.settings.timeSpawnBall = float(v);
+        else if (opt == "--check-time" && v >= 0)
+            a.settings.checkTimeCorou = float(v);
+        else
+            return "unknown option or value out of range: " + opt + " " + value;
     }
     return "";
 }
@@ -84,8 +94,10 @@ std::string WriteOut(const std::filesystem::path& dir, const std::vector<Generat
     for (size_t i = 0; i < levels.size(); ++i) {
         const char* sep = i + 1 < levels.size() ? ",\n" : "\n";
         configs += "  " + LevelConfig::Fields().ToJson(levels[i].config).dump() + sep;
-        const nlohmann::json w = {
-            {"name", levels[i].name}, {"seed", levels[i].seed}, {"drops", levels[i].drops}, {"proven", levels[i].proven}};
+        const nlohmann::json w = {{"name", levels[i].name},
+                                  {"seed", levels[i].seed},
+                                  {"drops", levels[i].drops},
+                                  {"proven", levels[i].proven}};
         witnesses += "  " + w.dump() + sep;
     }
     std::ofstream(dir / "levels.json") << configs << "]\n";

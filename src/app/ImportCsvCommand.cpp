@@ -37,8 +37,10 @@ std::string ParseArgs(int argc, char** argv, ImportArgs& a) {
             a.dryRun = true;
         } else if ((opt == "--assets" || opt == "--config") && i + 1 < argc) {
             const std::string value = argv[++i];
-            if (opt == "--assets") a.assets = value;
-            else if (!engine::Settings::ParseAssignment(value)) return "--config needs KEY=VALUE, found " + value;
+            if (opt == "--assets")
+                a.assets = value;
+            else if (!engine::Settings::ParseAssignment(value))
+                return "--config needs KEY=VALUE, found " + value;
         } else if (opt.rfind("--", 0) == 0 || !a.source.empty()) {
             return "unknown option or a second sheet: " + opt;
         } else {
@@ -70,12 +72,12 @@ std::string ReadSheet(const std::string& source, std::string& error) {
     get.url = GoogleSheetUtility::CsvExportUrl(source);
     get.timeoutSeconds = DOWNLOAD_TIMEOUT;
     // The transport blocks: it runs off this thread, as everywhere else.
-    engine::HttpOutcome got =
-        std::async(std::launch::async, [&get] { return engine::PerformHttp(get, [](std::function<void()>) {}); })
-            .get();
+    engine::HttpOutcome got = std::async(std::launch::async, [&get] {
+                                  return engine::PerformHttp(get, [](std::function<void()>) {});
+                              }).get();
     if (!got.error.empty() || got.status != 200) {
-        error = "download of " + get.url + " failed: " +
-                (got.error.empty() ? "HTTP status " + std::to_string(got.status) : got.error);
+        error = "download of " + get.url +
+                " failed: " + (got.error.empty() ? "HTTP status " + std::to_string(got.status) : got.error);
         return "";
     }
     return got.body;
@@ -85,11 +87,12 @@ std::string ReadSheet(const std::string& source, std::string& error) {
 
 int RunImportCsv(int argc, char** argv) {
     ImportArgs a;
-    const MakerStart start = StartMakerCommand("import-csv", USAGE, argc, argv, [&](std::string& assetsOption) {
-        const std::string error = ParseArgs(argc, argv, a);
-        assetsOption = a.assets;
-        return error;
-    });
+    const MakerStart start =
+        StartMakerCommand("import-csv", USAGE, argc, argv, [&](std::string& assetsOption) {
+            const std::string error = ParseArgs(argc, argv, a);
+            assetsOption = a.assets;
+            return error;
+        });
     if (start.exit >= 0) return start.exit;
     const std::filesystem::path& assets = start.assets;
     std::string error;
@@ -103,7 +106,8 @@ int RunImportCsv(int argc, char** argv) {
     std::optional<CsvRows> rows = error.empty() ? CsvRows::Parse(text, &error) : std::nullopt;
     const SheetImport done = rows ? ImportDifficulty(*rows, *table.record) : SheetImport::Failed(error);
     if (!done.ok()) {
-        std::cerr << "plumbix import-csv: " << a.source << ": " << done.error << " (the table is unchanged)\n";
+        std::cerr << "plumbix import-csv: " << a.source << ": " << done.error
+                  << " (the table is unchanged)\n";
         return EXIT_FAILED;
     }
     std::cout << done.logLine << '\n';
@@ -112,8 +116,8 @@ int RunImportCsv(int argc, char** argv) {
         std::cerr << "plumbix import-csv: " << saveError->what() << '\n';
         return EXIT_FAILED;
     }
-    std::cout << "import-csv: " << done.entries << " entries written to " << (assets / "config" / TABLE_FILE).string()
-              << '\n';
+    std::cout << "import-csv: " << done.entries << " entries written to "
+              << (assets / "config" / TABLE_FILE).string() << '\n';
     return EXIT_OK;
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/AppModes.h"
-#include "app/MakerCommand.h"
 #include "app/BotMeasure.h"
+#include "app/MakerCommand.h"
 #include "devtools/generator/WorkerPool.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Log.h"
@@ -39,12 +39,18 @@ struct MeasureArgs {
 std::string ParseArgs(int argc, char** argv, MeasureArgs& a) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string opt = argv[i], value = i + 1 < argc ? argv[i + 1] : "";
-        if (opt == "--assets") a.assets = value;
-        else if (opt == "--difficulty-csv") a.difficultyCsv = value;
-        else if (opt == "--bot") a.bot = value == "1";
-        else if (opt == "--orders" && std::atoi(value.c_str()) >= 0) a.orders = std::atoi(value.c_str());
-        else if (opt == "--jobs" && std::atoi(value.c_str()) > 0) a.jobs = std::atoi(value.c_str());
-        else return "unknown option or value: " + opt + " " + value;
+        if (opt == "--assets")
+            a.assets = value;
+        else if (opt == "--difficulty-csv")
+            a.difficultyCsv = value;
+        else if (opt == "--bot")
+            a.bot = value == "1";
+        else if (opt == "--orders" && std::atoi(value.c_str()) >= 0)
+            a.orders = std::atoi(value.c_str());
+        else if (opt == "--jobs" && std::atoi(value.c_str()) > 0)
+            a.jobs = std::atoi(value.c_str());
+        else
+            return "unknown option or value: " + opt + " " + value;
     }
     return argc % 2 == 0 ? "every option needs a value" : "";
 }
@@ -106,7 +112,8 @@ void Measure(const LevelFitCheck& check, std::vector<Measured>& levels, const Me
                    ? std::string("won")
                    : std::string("lost");
     });
-    for (size_t job = 0; job < answers.size(); ++job) levels[job / size_t(a.orders)].lost += answers[job] != "won";
+    for (size_t job = 0; job < answers.size(); ++job)
+        levels[job / size_t(a.orders)].lost += answers[job] != "won";
 }
 
 // Where each main level first appears in the difficulty table (its place in the run of levels).
@@ -126,14 +133,18 @@ void Report(const std::vector<Measured>& levels, const LevelDatabase& db, const 
     for (const Measured& m : levels) {
         const double share = a.orders > 0 ? double(m.lost) / a.orders : 0;
         if (m.list == "main") mainShares.push_back(share);
-        std::printf("%-9s %2zu  %-9s %3d balls  random orders lost %3.0f %% (%d/%d)\n", m.list.c_str(), m.index + 1,
-                    m.level->levelPrefab.name.c_str(), Balls(*m.level), 100 * share, m.lost, a.orders);
+        std::printf("%-9s %2zu  %-9s %3d balls  random orders lost %3.0f %% (%d/%d)\n", m.list.c_str(),
+                    m.index + 1, m.level->levelPrefab.name.c_str(), Balls(*m.level), 100 * share, m.lost,
+                    a.orders);
     }
-    const std::vector<double> first50(mainShares.begin(), mainShares.begin() + long(std::min<size_t>(50, mainShares.size())));
+    const std::vector<double> first50(mainShares.begin(),
+                                      mainShares.begin() + long(std::min<size_t>(50, mainShares.size())));
     std::vector<double> places = TablePlaces(db, first50.size());
     if (a.orders <= 0) return;
-    std::printf("measure: main levels 1-%zu: median share lost %.0f %%; rank correlation with the difficulty table %.2f\n",
-                first50.size(), 100 * Median(first50), RankCorrelation(places, first50));
+    std::printf(
+        "measure: main levels 1-%zu: median share lost %.0f %%; rank correlation with the difficulty table "
+        "%.2f\n",
+        first50.size(), 100 * Median(first50), RankCorrelation(places, first50));
 }
 
 // The bot on each main level, as the game plays them in list order after the tutorial.
@@ -146,14 +157,16 @@ void ReportBot(const std::filesystem::path& assets, const LevelDatabase& db, con
     int won = 0, helped = 0, undos = 0, shakes = 0, restarts = 0;
     for (size_t i = 0; i < outcomes.size(); ++i) {
         const LevelOutcome& o = outcomes[i];
-        std::printf("bot main %2zu (level %3d): %s\n", i + 1, profileLevels[i], AutoplayBot::Describe(o).c_str());
+        std::printf("bot main %2zu (level %3d): %s\n", i + 1, profileLevels[i],
+                    AutoplayBot::Describe(o).c_str());
         won += o.result == "won";
         helped += o.undos + o.shakes + o.restarts > 0;
         undos += o.undos, shakes += o.shakes, restarts += o.restarts;
     }
-    std::printf("measure: the bot won %d of %zu main levels (%.0f %%); helps in %d: %d undo, %d shake, %d restart\n", won,
-                outcomes.size(), outcomes.empty() ? 0.0 : 100.0 * won / double(outcomes.size()), helped, undos, shakes,
-                restarts);
+    std::printf(
+        "measure: the bot won %d of %zu main levels (%.0f %%); helps in %d: %d undo, %d shake, %d restart\n",
+        won, outcomes.size(), outcomes.empty() ? 0.0 : 100.0 * won / double(outcomes.size()), helped, undos,
+        shakes, restarts);
 }
 
 }  // namespace
@@ -176,7 +189,8 @@ int RunMeasure(int argc, char** argv) {
     std::vector<Measured> levels;
     for (size_t i = 0; i < db.levelNormal.listTutorial.size(); ++i)
         levels.push_back({"tutorial", i, &db.levelNormal.listTutorial[i]});
-    for (size_t i = 0; i < db.levelNormal.listLevel.size(); ++i) levels.push_back({"main", i, &db.levelNormal.listLevel[i]});
+    for (size_t i = 0; i < db.levelNormal.listLevel.size(); ++i)
+        levels.push_back({"main", i, &db.levelNormal.listLevel[i]});
     const LevelFitCheck check(*content.config);
     Measure(check, levels, a);
     Report(levels, db, a);
@@ -186,9 +200,10 @@ int RunMeasure(int argc, char** argv) {
         for (const Measured& m : levels) {
             if (m.list == "main") share.push_back(float(m.lost) / float(a.orders));
         }
-        std::ofstream(a.difficultyCsv) << DifficultyTable::Csv(
-            DifficultyTable::Build(int(db.levelNormal.listTutorial.size()), share));
-        std::printf("measure: difficulty table ranked by share lost written to %s\n", a.difficultyCsv.c_str());
+        std::ofstream(a.difficultyCsv)
+            << DifficultyTable::Csv(DifficultyTable::Build(int(db.levelNormal.listTutorial.size()), share));
+        std::printf("measure: difficulty table ranked by share lost written to %s\n",
+                    a.difficultyCsv.c_str());
     }
     engine::SceneManager::ResetAll();
     return EXIT_OK;

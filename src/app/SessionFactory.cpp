@@ -22,7 +22,8 @@ void WaitForConsentAnswer(GameHost& host) {
         return false;
     };
     const float limit = engine::Settings::GetFloat(Korvo::ConsentController::TIMEOUT_SETTING,
-                                                   Korvo::ConsentController::DEFAULT_TIMEOUT) + 1.f;
+                                                   Korvo::ConsentController::DEFAULT_TIMEOUT) +
+                        1.f;
     bool waited = false;
     for (int frame = 0; frame < int(limit * 60) && waiting(); ++frame, waited = true) host.Frame();
     if (waited) host.Frame();  // the bus's start steps, once it woke

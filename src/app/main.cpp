@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "generate") return app::RunGenerate(argc - 1, argv + 1);
     if (argc > 1 && std::string(argv[1]) == "import-csv") return app::RunImportCsv(argc - 1, argv + 1);
     if (argc > 1 && std::string(argv[1]) == "measure") return app::RunMeasure(argc - 1, argv + 1);
-    if (argc > 1 && std::string_view(argv[1]) == "notifications") return app::RunNotificationsCommand(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "notifications")
+        return app::RunNotificationsCommand(argc - 1, argv + 1);
     app::AppOptions options;
     if (int code = app::ParseOptions(argc, argv, options); code >= 0) return code;
     engine::Settings::Set("app.seed", std::to_string(options.seed));

@@ -23,12 +23,18 @@ struct BusState {
     bool isCheckInstance = false;
 };
 
-BusState& Bus() { return engine::ContextState<BusState>(); }
+BusState& Bus() {
+    return engine::ContextState<BusState>();
+}
 
 }  // namespace
 
-EventController* EventController::Instance() { return Bus().instance.Get(); }
-StaticObjectsContainer* EventController::StaticObjects() { return Bus().staticObjects.Get(); }
+EventController* EventController::Instance() {
+    return Bus().instance.Get();
+}
+StaticObjectsContainer* EventController::StaticObjects() {
+    return Bus().staticObjects.Get();
+}
 
 void EventController::Awake() {
     if (!CheckInstance()) return;

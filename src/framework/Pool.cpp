@@ -21,7 +21,9 @@ struct PoolState {
     std::vector<std::shared_ptr<IComponentMap>> listMap;
 };
 
-PoolState& S() { return engine::ContextState<PoolState>(); }
+PoolState& S() {
+    return engine::ContextState<PoolState>();
+}
 
 }  // namespace
 

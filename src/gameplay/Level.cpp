@@ -42,7 +42,8 @@ Checker* Level::GetChecker() {
 }
 
 bool Level::HasBalls() const {
-    return std::any_of(m_ListBalls.begin(), m_ListBalls.end(), [](const engine::Ref<Ball>& b) { return bool(b); });
+    return std::any_of(m_ListBalls.begin(), m_ListBalls.end(),
+                       [](const engine::Ref<Ball>& b) { return bool(b); });
 }
 
 std::vector<Ball*> Level::ListBalls() const {

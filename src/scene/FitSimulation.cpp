@@ -254,7 +254,8 @@ std::vector<size_t> FitSimulation::Sequence(const std::vector<FitDrop>& drops, F
     if (order == FitOptions::Order::Shuffled) {
         seq = Sequence(drops, FitOptions::Order::LargestFirst);
         std::mt19937 rng(seed);
-        for (size_t i = seq.size(); i > 1; --i) std::swap(seq[i - 1], seq[size_t(Korvo::SeededDraw::Range(rng, 0, int(i)))]);
+        for (size_t i = seq.size(); i > 1; --i)
+            std::swap(seq[i - 1], seq[size_t(Korvo::SeededDraw::Range(rng, 0, int(i)))]);
         return seq;
     }
     if (order == FitOptions::Order::Alternating) {
@@ -295,7 +296,8 @@ FitResult FitSimulation::Run(const GameObject& levelTemplate, const std::vector<
         previous = i;
         run.Drop(*drops[i].ball);
         const Ball* ball = drops[i].ball->GetComponent<Ball>();
-        run.Advance(taps ? options.oneAtATime : options.dropInterval[size_t(ball ? ball->ballSize : BallSize::XL)]);
+        run.Advance(taps ? options.oneAtATime
+                         : options.dropInterval[size_t(ball ? ball->ballSize : BallSize::XL)]);
     }
     const FitResult result = run.Judge(run.Settle(options.maxSettle));
     if (settled) settled(run.level());

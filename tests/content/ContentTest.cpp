@@ -70,7 +70,7 @@ TEST(ContentTest, TheSetsOnTheirOwnTubesUseNoOtherTube) {
         int first, last;  // "Level first" .. "Level last"
     };
     const Case kCases[] = {
-        {"new_tube", &db.levelNewTube, 9, 12},            // flat panes
+        {"new_tube", &db.levelNewTube, 9, 12},             // flat panes
         {"diagonal_line", &db.levelDiagonalLine, 13, 16},  // tilted check lines
         {"art_fix_tube", &db.levelArtFixTube, 17, 20},     // bottle and vase shapes
     };

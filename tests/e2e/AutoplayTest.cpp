@@ -38,17 +38,19 @@ TEST(Autoplay, BossLevelsComeWithTheirFlagAndAreCountedApart) {
     test::TempDir dir;
     struct Case {
         std::vector<std::string> flags;
-        const char* line;     // level 5's line ends like this
+        const char* line;  // level 5's line ends like this
         const char* summary;
     };
     const Case cases[] = {
         {{}, "won +[0-9.]+ s sim +[0-9]+ ms\n", "boss levels 0 won, 0 lost"},  // the shipped flags: no boss
-        {{"--config", "flags.isHaveBossTimeAttack=true"}, "won .* boss TimeAttack\n", "boss levels 1 won, 0 lost"},
+        {{"--config", "flags.isHaveBossTimeAttack=true"},
+         "won .* boss TimeAttack\n",
+         "boss levels 1 won, 0 lost"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.summary);
-        std::vector<std::string> args = {"--headless", "--autoplay", "1", "--level", "5", "--data-dir",
-                                         (dir / c.summary).string()};
+        std::vector<std::string> args = {
+            "--headless", "--autoplay", "1", "--level", "5", "--data-dir", (dir / c.summary).string()};
         args.insert(args.end(), c.flags.begin(), c.flags.end());
         const test::RunResult run = test::RunPlumbix(args);
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;

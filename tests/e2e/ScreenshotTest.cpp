@@ -36,9 +36,9 @@ TEST(Screenshot, AfterAScenarioShowsTheAdvertItLeftOnScreen) {
     test::TempDir dir;
     const std::string png = (dir / "shot.png").string();
     test::WriteText(dir / "skip.txt", "ads fill 1\nwait 3\nclick inGameGroup/groupTop/btnSkip\nwait 1\n");
-    const test::RunResult r = test::RunPlumbix({"--screenshot", png, "--script", (dir / "skip.txt").string(),
-                                                "--data-dir", (dir / "data").string()},
-                                               {"DISPLAY", "WAYLAND_DISPLAY"});
+    const test::RunResult r = test::RunPlumbix(
+        {"--screenshot", png, "--script", (dir / "skip.txt").string(), "--data-dir", (dir / "data").string()},
+        {"DISPLAY", "WAYLAND_DISPLAY"});
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     std::string error;
     auto shot = engine::Texture::Load(png, &error);

@@ -30,7 +30,8 @@ TEST(Window, ClosingTheGameSavesTheProfile) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     const std::filesystem::path events = dir / "data" / "analytics-firebase.jsonl";
     while (std::chrono::steady_clock::now() < deadline &&
-           !(std::filesystem::exists(events) && test::ReadText(events).find("play_level_1") != std::string::npos)) {
+           !(std::filesystem::exists(events) &&
+             test::ReadText(events).find("play_level_1") != std::string::npos)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));

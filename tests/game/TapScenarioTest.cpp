@@ -26,9 +26,7 @@ struct TapScenario : ::testing::Test {
         mainCamera = cam->AddComponent<engine::Camera>();
         mainCamera->cullingMask = engine::Layers::Bit(LAYER_BALL);  // the glass does not catch presses
     }
-    ~TapScenario() override {
-        engine::Input::Reset();
-    }
+    ~TapScenario() override { engine::Input::Reset(); }
     void Tap(const Ball& ball) {
         const engine::Vector3 at = mainCamera->WorldToScreenPoint(ball.transform().position());
         engine::Input::InjectPointer(engine::PointerPhase::Down, {at.x, at.y});

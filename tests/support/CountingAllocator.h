@@ -8,7 +8,9 @@
 namespace test {
 inline std::atomic<long> g_allocations{0};
 /// Allocations made so far by the whole binary.
-inline long AllocationCount() { return g_allocations.load(); }
+inline long AllocationCount() {
+    return g_allocations.load();
+}
 }  // namespace test
 
 void* operator new(std::size_t size) {
@@ -16,5 +18,9 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}

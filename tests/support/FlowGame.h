@@ -60,7 +60,8 @@ class FlowGame {
         bus = engine::GameObject::Create("EventController");
         bus->SetActive(false);
         bus->AddComponent<EventController>();
-        flow = engine::GameObject::Create("GameController", &bus->transform())->AddComponent<GameController>();
+        flow =
+            engine::GameObject::Create("GameController", &bus->transform())->AddComponent<GameController>();
 
         engine::GameObject* play = engine::GameObject::Create("GamePlayGroup");
         group = play->AddComponent<GamePlayGroup>();

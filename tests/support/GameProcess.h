@@ -7,8 +7,8 @@
 
 #include "app/GameInstance.h"
 #include "engine/host/Host.h"
-#include "engine/time/Settings.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/time/Settings.h"
 #include "services/consent/IConsentService.h"
 #include "services/time/TimeServerModule.h"
 #include "services/time/UserLocationIP.h"

@@ -84,7 +84,9 @@ TEST_F(StoredLayerTest, AChangeShowsInTheVeryNextFrame) {
              FindObjectOfType<SphereImpostorRenderer>()->transform().Translate({0.3f, 0, 0});
          }},
         {"a ball turns red",
-         [](RenderDemo&) { FindObjectOfType<SphereImpostorRenderer>()->material().SetColor(Color(1, 0, 0)); }},
+         [](RenderDemo&) {
+             FindObjectOfType<SphereImpostorRenderer>()->material().SetColor(Color(1, 0, 0));
+         }},
         {"the shadows lighten",
          [](RenderDemo& d) { d.keyLight->GetComponent<Light>()->shadowStrength = 0.2f; }},
         {"the light turns",

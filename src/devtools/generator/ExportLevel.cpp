@@ -10,7 +10,8 @@ constexpr std::array<const char*, 4> COLUMNS{"Ball S", "Ball M", "Ball L", "Ball
 
 std::string TubeName(std::string name) {
     const std::string cut = "Level ";
-    for (size_t at = name.find(cut); at != std::string::npos; at = name.find(cut, at)) name.erase(at, cut.size());
+    for (size_t at = name.find(cut); at != std::string::npos; at = name.find(cut, at))
+        name.erase(at, cut.size());
     return name;
 }
 

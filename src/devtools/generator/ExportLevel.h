@@ -12,7 +12,7 @@ class ExportLevel {
     static constexpr const char* DEFAULT_FILE = "Level.txt";
 
     std::vector<LevelConfig> levels;
-    int indexStart = 1;  ///< the number written for the first level
+    int indexStart = 1;    ///< the number written for the first level
     std::string urlExcel;  ///< the maker's sheet; the export itself never reads it
 
     /// The text of one export: the header, then one line per level.

@@ -26,8 +26,8 @@ std::string GenerateProgress::Describe(const GeneratedLevel& level) {
 std::string GenerateProgress::Bar(int done, int total, double levelsPerSecond, double speed, int width) {
     const int filled = total > 0 ? std::clamp(done * width / total, 0, width) : width;
     char tail[128];
-    std::snprintf(tail, sizeof tail, "] %d/%d levels  %.1f levels/s  %.0fx real time", done, total, levelsPerSecond,
-                  speed);
+    std::snprintf(tail, sizeof tail, "] %d/%d levels  %.1f levels/s  %.0fx real time", done, total,
+                  levelsPerSecond, speed);
     return "[" + std::string(size_t(filled), '#') + std::string(size_t(width - filled), '.') + tail;
 }
 
@@ -47,10 +47,11 @@ void GenerateProgress::LevelDone(const GeneratedLevel& level) {
 std::string GenerateProgress::Summary() const {
     const double real = std::max(RealSeconds(), 1e-6);
     char text[256];
-    std::snprintf(text, sizeof text,
-                  "generate: %d levels (%d failed) in %.2f s, %.1f levels/s, %.0f s simulated (%.0fx real time) on "
-                  "%d job(s)",
-                  m_Done, m_Failed, real, m_Done / real, m_Simulated, m_Simulated / real, m_Jobs);
+    std::snprintf(
+        text, sizeof text,
+        "generate: %d levels (%d failed) in %.2f s, %.1f levels/s, %.0f s simulated (%.0fx real time) on "
+        "%d job(s)",
+        m_Done, m_Failed, real, m_Done / real, m_Simulated, m_Simulated / real, m_Jobs);
     return text;
 }
 

@@ -10,9 +10,9 @@ struct GenerateSettings {
     bool isFullLevel = false;
     /// A full tube loses its last ball and the line moves to just above the rest.
     bool isChangeChecker = false;
-    float timeSpawnBall = 1.f;   ///< seconds of physics each ball is given to settle
+    float timeSpawnBall = 1.f;    ///< seconds of physics each ball is given to settle
     float checkTimeCorou = 0.1f;  ///< pause after a full tube (real seconds, live runs only)
-    uint32_t seed = 1;           ///< every level's random stream derives from it and its counter
+    uint32_t seed = 1;            ///< every level's random stream derives from it and its counter
     /// A tube that takes more balls than this is reported as failed (it cannot fill).
     int maxBalls = 2000;
 };

@@ -9,11 +9,16 @@ int GeneratedLevel::TotalBalls() const {
 }
 
 nlohmann::json GeneratedLevel::ToJson() const {
-    nlohmann::json j = {{"name", name},       {"counter", counter}, {"source", source},
+    nlohmann::json j = {{"name", name},
+                        {"counter", counter},
+                        {"source", source},
                         {"level", LevelConfig::Fields().ToJson(config)},
                         {"witness", {{"seed", seed}, {"drops", drops}}},
-                        {"draws", draws},       {"takenOut", takenOut},
-                        {"dropped", dropped}, {"lost", lost},       {"simulated", simulated}};
+                        {"draws", draws},
+                        {"takenOut", takenOut},
+                        {"dropped", dropped},
+                        {"lost", lost},
+                        {"simulated", simulated}};
     if (checkLineY) j["checkLineY"] = *checkLineY;
     j["proven"] = proven;
     if (!error.empty()) j["error"] = error;

@@ -22,12 +22,12 @@ struct GeneratedLevel {
     /// of the tube again (their positions in `draws`).
     std::vector<std::string> draws;
     std::vector<int> takenOut;
-    int dropped = 0;  ///< balls dropped in all, counting the ones taken out or lost
-    int lost = 0;     ///< balls that fell outside the tube
-    float simulated = 0.f;  ///< seconds of physics
+    int dropped = 0;                  ///< balls dropped in all, counting the ones taken out or lost
+    int lost = 0;                     ///< balls that fell outside the tube
+    float simulated = 0.f;            ///< seconds of physics
     std::optional<float> checkLineY;  ///< where the line was moved to, when it was
-    std::string error;  ///< why the tube could not be filled ("" when it was)
-    bool proven = false;  ///< the witness was replayed and won at rest
+    std::string error;                ///< why the tube could not be filled ("" when it was)
+    bool proven = false;              ///< the witness was replayed and won at rest
 
     /// Takes the witness's last ball off the level (a level one ball lighter).
     void DropLastBall();

@@ -48,8 +48,8 @@ GeneratedLevel GeneratorWorld::Make(int counter) const {
     return level;
 }
 
-LevelGenerate::Rest GeneratorWorld::Replay(const LevelConfig& level, uint32_t seed, const std::vector<int>& drops,
-                                           float maxSettle) const {
+LevelGenerate::Rest GeneratorWorld::Replay(const LevelConfig& level, uint32_t seed,
+                                           const std::vector<int>& drops, float maxSettle) const {
     LevelGenerate& generate = Prepare();
     DataSpawnLevel source;
     source.levelPrefab = level.levelPrefab;

@@ -32,7 +32,6 @@ class GeneratorWorld {
     static void Empty();
 
   private:
-
     const ListDataSpawnLevel& m_Sources;
     GenerateSettings m_Settings;
     engine::SolverSettings m_Solver;

@@ -80,7 +80,8 @@ bool LevelGenerate::CanGenerate(std::string& error) const {
     }
     for (size_t i = 0; i < sources.size(); ++i) {
         if (sources[i].listBall.empty()) {
-            error = "source " + std::to_string(i) + " (" + sources[i].levelPrefab.name + ") has no ball templates";
+            error = "source " + std::to_string(i) + " (" + sources[i].levelPrefab.name +
+                    ") has no ball templates";
             return false;
         }
     }
@@ -112,11 +113,12 @@ void LevelGenerate::SpawnLevel() {
     m_SourceIndex = ((countLevelGenerate % n) + n) % n;
     DataSpawnLevel& source = sources[size_t(m_SourceIndex)];
     // Candidates smallest first: the smallest size is candidate 0 and is never taken out.
-    std::stable_sort(source.listBall.begin(), source.listBall.end(), [](const TemplateRef& a, const TemplateRef& b) {
-        const engine::GameObject* ta = AssetLibrary::Template(a);
-        const engine::GameObject* tb = AssetLibrary::Template(b);
-        return (ta ? ta->transform().localScale().x : 0.f) < (tb ? tb->transform().localScale().x : 0.f);
-    });
+    std::stable_sort(
+        source.listBall.begin(), source.listBall.end(), [](const TemplateRef& a, const TemplateRef& b) {
+            const engine::GameObject* ta = AssetLibrary::Template(a);
+            const engine::GameObject* tb = AssetLibrary::Template(b);
+            return (ta ? ta->transform().localScale().x : 0.f) < (tb ? tb->transform().localScale().x : 0.f);
+        });
     m_DataSpawnLevel = source;
     for (size_t i = 0; i < source.listBall.size(); ++i) {
         engine::GameObject* ball = AssetLibrary::Template(source.listBall[i]);
@@ -124,7 +126,8 @@ void LevelGenerate::SpawnLevel() {
     }
     engine::GameObject* prefab = AssetLibrary::Template(source.levelPrefab);
     if (!prefab || !prefab->GetComponent<Level>() || m_ListBallGenerate.empty()) {
-        m_Error = "source " + source.levelPrefab.name + ": the level template or its ball templates are missing";
+        m_Error =
+            "source " + source.levelPrefab.name + ": the level template or its ball templates are missing";
         return;
     }
     engine::GameObject* tube = engine::Instantiate(*prefab);
@@ -147,7 +150,8 @@ bool LevelGenerate::IsFull() const {
 }
 
 void LevelGenerate::Count(int source, int delta) {
-    auto it = std::find_if(m_DictAmount.begin(), m_DictAmount.end(), [source](const auto& e) { return e.first == source; });
+    auto it = std::find_if(m_DictAmount.begin(), m_DictAmount.end(),
+                           [source](const auto& e) { return e.first == source; });
     if (it == m_DictAmount.end()) {
         m_DictAmount.emplace_back(source, std::max(0, delta));
     } else {
@@ -177,7 +181,8 @@ bool LevelGenerate::DropBall() {
     if (k < 0) return false;
     const Candidate& candidate = m_ListBallGenerate[size_t(k)];
     // Balls carry the source index: a candidate taken out never shifts another size's count.
-    Ball* ball = m_CurrentLevel->SpawnBallGenerateLevel(*candidate.ball->GetComponent<Ball>(), candidate.source);
+    Ball* ball =
+        m_CurrentLevel->SpawnBallGenerateLevel(*candidate.ball->GetComponent<Ball>(), candidate.source);
     ball->gameObject().SetActive(true);
     Count(candidate.source, +1);
     m_LastBall = candidate.source;
@@ -256,7 +261,8 @@ void LevelGenerate::MoveCheckerAboveBalls() {
     walls = GetRayPoint(at, {0.f, 0.f, -1.f}, behindPoint) && walls;
     // A probe that found no wall keeps the line's own width: a line of no width sees nothing.
     if (walls) {
-        line.SetPosition(Vector3(0.5f * (leftPoint.x + rightPoint.x), posY, 0.5f * (abovePoint.z + behindPoint.z)));
+        line.SetPosition(
+            Vector3(0.5f * (leftPoint.x + rightPoint.x), posY, 0.5f * (abovePoint.z + behindPoint.z)));
         const Vector3 scale = line.localScale();
         line.SetLocalScale(
             Vector3(std::abs(rightPoint.x - leftPoint.x), scale.y, std::abs(abovePoint.z - behindPoint.z)));
@@ -383,9 +389,9 @@ engine::Routine LevelGenerate::IE_GenerateLevel() {
 }
 
 std::string LevelGenerate::Rest::Describe() const {
-    return std::string(won ? "won" : "lost") + ": " + std::to_string(balls) + " balls, " + std::to_string(outside) +
-           " outside, " + std::to_string(above) + " above the line" + (touching ? ", touching it" : "") +
-           (settled ? "" : ", still moving");
+    return std::string(won ? "won" : "lost") + ": " + std::to_string(balls) + " balls, " +
+           std::to_string(outside) + " outside, " + std::to_string(above) + " above the line" +
+           (touching ? ", touching it" : "") + (settled ? "" : ", still moving");
 }
 
 LevelGenerate::Rest LevelGenerate::JudgeAtRest(float maxSettle) {
@@ -405,8 +411,10 @@ LevelGenerate::Rest LevelGenerate::JudgeAtRest(float maxSettle) {
             continue;
         }
         ++rest.balls;
-        if (!d.ball->IsInTube()) ++rest.outside;
-        else if (!d.ball->IsTrigger()) ++rest.above;
+        if (!d.ball->IsInTube())
+            ++rest.outside;
+        else if (!d.ball->IsTrigger())
+            ++rest.above;
     }
     rest.touching = IsFull();
     rest.won = rest.balls > 0 && rest.outside == 0 && rest.above == 0 && !rest.touching;

@@ -15,9 +15,8 @@
 #include "game/_BaseBehaviour.h"
 #include "game/config/DataSpawnLevel.h"
 #include "gameplay/Ball.h"
-#include "gameplay/Level.h"
 #include "gameplay/ILevelGenerate.h"
-
+#include "gameplay/Level.h"
 
 /// Finds ball amounts for tubes by simulation: drops balls of random sizes from a source's
 /// candidates into its tube, one after another, until a ball stays at the check line, and
@@ -26,7 +25,7 @@
 class LevelGenerate : public _BaseBehaviour, public ILevelGenerate {
   public:
     static constexpr float RAY_LENGTH = 20.f;
-    static constexpr float LINE_GAP = 0.01f;  ///< between the highest ball and a moved line
+    static constexpr float LINE_GAP = 0.01f;   ///< between the highest ball and a moved line
     static constexpr float STEP = 1.f / 50.f;  ///< the host's fixed step
 
     uint32_t layerRender = engine::Layers::EVERYTHING;

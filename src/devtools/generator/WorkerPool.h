@@ -14,7 +14,8 @@ class WorkerPool {
     using Done = std::function<void(size_t index, const std::string& answer)>;
 
     /// `workers` <= 1 runs the jobs in this process. A job whose worker died answers "".
-    static std::vector<std::string> Map(size_t count, int workers, const Job& job, const Done& done = nullptr);
+    static std::vector<std::string> Map(size_t count, int workers, const Job& job,
+                                        const Done& done = nullptr);
     /// The cores this machine offers.
     static int Cores();
 };

@@ -56,7 +56,8 @@ class Splitter {
                     continue;
                 }
                 ++m_At;
-                if (m_At < m_Text.size() && !IsEnd(m_Text[m_At])) return Fail(error, "text after a closing quote");
+                if (m_At < m_Text.size() && !IsEnd(m_Text[m_At]))
+                    return Fail(error, "text after a closing quote");
                 return true;
             }
             if (c == '\n') ++m_Line;

@@ -67,7 +67,8 @@ std::string GoogleSheetUtility::ColumnKey(const std::string& header) {
     return key;
 }
 
-bool GoogleSheetUtility::SetFieldValue(Korvo::FieldKind kind, const std::string& cell, nlohmann::json& value) {
+bool GoogleSheetUtility::SetFieldValue(Korvo::FieldKind kind, const std::string& cell,
+                                       nlohmann::json& value) {
     using Korvo::FieldKind;
     value = nullptr;
     switch (kind) {
@@ -115,8 +116,8 @@ std::string GoogleSheetUtility::ReadRows(const CsvRows& csv, const std::vector<C
                 continue;
             }
             if (!SetFieldValue(c.kind, cell, value))
-                return "line " + std::to_string(csv.lines[r]) + ", column " + std::to_string(c.cell + 1) + " (" +
-                       csv.rows.front()[c.cell] + "): not " + KindName(c.kind) + ": \"" + cell + "\"";
+                return "line " + std::to_string(csv.lines[r]) + ", column " + std::to_string(c.cell + 1) +
+                       " (" + csv.rows.front()[c.cell] + "): not " + KindName(c.kind) + ": \"" + cell + "\"";
             if (!value.is_null()) element[c.field] = value;
         }
         if (allBlank) break;  // the first blank row ends the sheet
@@ -144,11 +145,13 @@ SheetImport GoogleSheetUtility::Finish(const nlohmann::json& oldList, const nloh
 }
 
 std::string GoogleSheetUtility::CsvExportUrl(const std::string& docUrl) {
-    static const std::regex SHEET(R"(^(https://docs\.google\.com/spreadsheets/d/[A-Za-z0-9_-]+)(/[^?#]*)?(.*)$)");
+    static const std::regex SHEET(
+        R"(^(https://docs\.google\.com/spreadsheets/d/[A-Za-z0-9_-]+)(/[^?#]*)?(.*)$)");
     std::smatch m;
     if (!std::regex_match(docUrl, m, SHEET) || m[2].str().rfind("/export", 0) == 0) return docUrl;
     static const std::regex GID(R"(gid=([0-9]+))");
     std::smatch gid;
     const std::string rest = m[3].str();
-    return m[1].str() + "/export?format=csv" + (std::regex_search(rest, gid, GID) ? "&gid=" + gid[1].str() : "");
+    return m[1].str() + "/export?format=csv" +
+           (std::regex_search(rest, gid, GID) ? "&gid=" + gid[1].str() : "");
 }

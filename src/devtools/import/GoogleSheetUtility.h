@@ -44,7 +44,8 @@ class GoogleSheetUtility {
     /// Fills `list` (a field of the asset called `targetName`) from `csv`; on an error the
     /// list keeps what it had and `onLoadComplete` is not called.
     template <class T>
-    static SheetImport ParseCSVToAsset(const CsvRows& csv, std::vector<T>& list, const std::string& targetName,
+    static SheetImport ParseCSVToAsset(const CsvRows& csv, std::vector<T>& list,
+                                       const std::string& targetName,
                                        const std::function<void(bool)>& onLoadComplete = nullptr);
 
   private:
@@ -56,14 +57,15 @@ class GoogleSheetUtility {
     template <class T>
     static std::vector<Column> MatchColumns(const std::vector<std::string>& header);
     /// The elements of the rows as JSON objects over `blank` (a default element).
-    static std::string ReadRows(const CsvRows& csv, const std::vector<Column>& columns, const nlohmann::json& blank,
-                                nlohmann::json& elements);
+    static std::string ReadRows(const CsvRows& csv, const std::vector<Column>& columns,
+                                const nlohmann::json& blank, nlohmann::json& elements);
     static SheetImport Finish(const nlohmann::json& oldList, const nlohmann::json& newList,
                               const std::string& targetName);
 };
 
 template <class T>
-std::vector<GoogleSheetUtility::Column> GoogleSheetUtility::MatchColumns(const std::vector<std::string>& header) {
+std::vector<GoogleSheetUtility::Column> GoogleSheetUtility::MatchColumns(
+    const std::vector<std::string>& header) {
     std::vector<Column> columns;
     for (size_t i = 0; i < header.size(); ++i) {
         const std::string key = ColumnKey(header[i]);
@@ -79,7 +81,8 @@ std::vector<GoogleSheetUtility::Column> GoogleSheetUtility::MatchColumns(const s
 }
 
 template <class T>
-SheetImport GoogleSheetUtility::ParseCSVToAsset(const CsvRows& csv, std::vector<T>& list, const std::string& targetName,
+SheetImport GoogleSheetUtility::ParseCSVToAsset(const CsvRows& csv, std::vector<T>& list,
+                                                const std::string& targetName,
                                                 const std::function<void(bool)>& onLoadComplete) {
     if (csv.rows.empty()) return SheetImport::Failed("the sheet has no header row");
     const std::vector<Column> columns = MatchColumns<T>(csv.rows.front());

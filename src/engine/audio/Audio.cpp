@@ -38,7 +38,9 @@ struct AudioState {
     }
 };
 
-AudioState& S() { return ContextState<AudioState>(); }
+AudioState& S() {
+    return ContextState<AudioState>();
+}
 
 void Callback(void* userdata, Uint8* stream, int len) {
     static_cast<Mixer*>(userdata)->Mix(reinterpret_cast<float*>(stream), std::size_t(len) / sizeof(float));

@@ -8,7 +8,7 @@ namespace engine {
 /// A scripted component. Override the callbacks you need (public, `override`); only those
 /// are walked. Start runs before the behaviour's first Update or FixedUpdate.
 class Behaviour : public Component {
-public:
+  public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void FixedUpdate() {}

@@ -30,7 +30,7 @@ enum Callback : uint32_t {
 /// every component (engine components such as bodies and renderers use them to join and
 /// leave their systems); the per-frame callbacks live on Behaviour.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& other);
     ~Component() override = default;
@@ -57,14 +57,14 @@ public:
 
     uint32_t CallbackMask() const { return m_callbacks; }
 
-protected:
+  protected:
     /// Components that cannot be switched off (Transform) answer false.
     virtual bool CanDisable() const { return true; }
     /// Host-internal: the object left the active hierarchy or is being destroyed (routines
     /// end here; switching only the component off does not call it).
     virtual void OnHierarchyDeactivated() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Lifecycle;
     friend class Instantiator;
@@ -75,7 +75,7 @@ private:
     uint32_t m_callbacks = CB_NONE;
     bool m_enabled = true;
     bool m_awoken = false;
-    bool m_live = false;       // OnEnable has run and OnDisable has not
+    bool m_live = false;  // OnEnable has run and OnDisable has not
     bool m_started = false;
     bool m_destroyed = false;  // OnDestroy has run or is queued
 };

@@ -15,8 +15,8 @@ GameObject::GameObject(const std::string& n, Scene* scene) : name(n), m_scene(sc
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-    Scene& scene = parent && parent->gameObject().scene() ? *parent->gameObject().scene()
-                                                           : SceneManager::ActiveScene();
+    Scene& scene =
+        parent && parent->gameObject().scene() ? *parent->gameObject().scene() : SceneManager::ActiveScene();
     return scene.CreateObject(name, parent);
 }
 
@@ -29,7 +29,8 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
-    const bool parentActive = !m_transform->parent() || m_transform->parent()->gameObject().activeInHierarchy();
+    const bool parentActive =
+        !m_transform->parent() || m_transform->parent()->gameObject().activeInHierarchy();
     m_activeSelf = active;
     if (!active && parentActive) {
         // OnDisable already sees the object inactive, as in the phone engine.
@@ -39,7 +40,9 @@ void GameObject::SetActive(bool active) {
     if (active && parentActive) Lifecycle::Activate(*this);
 }
 
-bool GameObject::IsTemplate() const { return m_scene && m_scene->isTemplateLibrary(); }
+bool GameObject::IsTemplate() const {
+    return m_scene && m_scene->isTemplateLibrary();
+}
 
 Component* GameObject::Attach(std::unique_ptr<Component> c, Component::Cloner cloner, uint32_t callbacks) {
     c->m_gameObject = this;
@@ -67,7 +70,9 @@ void GameObject::MoveToScene(GameObject& root, Scene& target) {
     if (!root.m_transform->parent()) target.AddRoot(&root);
 }
 
-void GameObject::DestroyImmediate() { Lifecycle::DestroyNow(*this); }
+void GameObject::DestroyImmediate() {
+    Lifecycle::DestroyNow(*this);
+}
 
 void GameObject::VisitRefs(RefVisitor&) {}
 

@@ -15,7 +15,7 @@ class Scene;
 
 /// A scene object: name, tag, layer, active flag, a Transform and components.
 class GameObject final : public Object {
-public:
+  public:
     /// Creates an object in the active scene (or under `parent`, in the parent's scene).
     static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
 
@@ -59,7 +59,7 @@ public:
     GameObject(const std::string& name, Scene* scene);
     ~GameObject() override;
 
-private:
+  private:
     friend class Scene;
     friend class Lifecycle;
     friend class Transform;

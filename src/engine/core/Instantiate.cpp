@@ -10,13 +10,13 @@ namespace engine {
 
 /// Builds the copy of a hierarchy outside every scene, then places it.
 class Instantiator {
-public:
+  public:
     GameObject* Copy(const GameObject& source, Transform* parent, bool worldPositionStays,
                      const Vector3* position = nullptr, const Quaternion* rotation = nullptr) {
         std::unique_ptr<GameObject> root = CopyTree(source, nullptr);
         Repoint();
         Scene& scene = parent && parent->gameObject().scene() ? *parent->gameObject().scene()
-                                                               : SceneManager::ActiveScene();
+                                                              : SceneManager::ActiveScene();
         GameObject* placed = root.get();
         std::vector<GameObject*> subtree;
         placed->CollectSubtree(subtree);
@@ -47,7 +47,7 @@ public:
         return placed;
     }
 
-private:
+  private:
     std::unique_ptr<GameObject> CopyTree(const GameObject& src, Transform* parent) {
         auto go = std::make_unique<GameObject>(src.name, nullptr);
         go->tag = src.tag;

@@ -8,7 +8,8 @@ namespace engine {
 /// pointing outside are kept. A template's copy starts with the template root's own active
 /// flag; a live copy keeps the source's flags. The copy lives in `parent`'s scene, else the
 /// active scene; callbacks run once it is placed.
-GameObject* Instantiate(const GameObject& source, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject& source, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
 GameObject* Instantiate(const GameObject& source, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
 

@@ -24,7 +24,9 @@ struct LayerNames {
     }();
 };
 
-std::array<std::string, Layers::COUNT>& Names() { return ContextState<LayerNames>().names; }
+std::array<std::string, Layers::COUNT>& Names() {
+    return ContextState<LayerNames>().names;
+}
 
 }  // namespace
 

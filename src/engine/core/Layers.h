@@ -7,7 +7,7 @@ namespace engine {
 
 /// The named layer table (0..31) and masks.
 class Layers {
-public:
+  public:
     static constexpr int COUNT = 32;
     /// -1 when the name is unknown.
     static int NameToLayer(const std::string& name);

@@ -5,8 +5,8 @@
 
 #include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ScratchBuffer.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScratchBuffer.h"
 #include "engine/time/Application.h"
 #include "engine/time/FrameLoop.h"
 
@@ -55,19 +55,29 @@ struct State {
 
     WalkList* ListFor(Callback c) {
         switch (c) {
-            case CB_UPDATE: return &update;
-            case CB_FIXED_UPDATE: return &fixedUpdate;
-            case CB_LATE_UPDATE: return &lateUpdate;
-            case CB_PAUSE: return &pause;
-            case CB_QUIT: return &quit;
-            default: return nullptr;
+            case CB_UPDATE:
+                return &update;
+            case CB_FIXED_UPDATE:
+                return &fixedUpdate;
+            case CB_LATE_UPDATE:
+                return &lateUpdate;
+            case CB_PAUSE:
+                return &pause;
+            case CB_QUIT:
+                return &quit;
+            default:
+                return nullptr;
         }
     }
 };
 
-State& S() { return ContextState<State>(); }
+State& S() {
+    return ContextState<State>();
+}
 
-bool Runs(const GameObject& go) { return !go.IsTemplate() && go.scene() != nullptr; }
+bool Runs(const GameObject& go) {
+    return !go.IsTemplate() && go.scene() != nullptr;
+}
 
 void Preorder(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);

@@ -11,7 +11,7 @@ class FrameLoop;
 /// Runs the host's callbacks: activation and deactivation of subtrees, the per-frame walks
 /// over the behaviours that implement each callback, and deferred destruction.
 class Lifecycle {
-public:
+  public:
     /// After `root` became active in the hierarchy (or was placed active): Awake once, then
     /// OnEnable, on every component of the subtree that is now active.
     static void Activate(GameObject& root);
@@ -44,7 +44,8 @@ public:
     static void InstallNotices();
 
     static size_t WalkSize(Callback callback);
-private:
+
+  private:
     static void Enable(Component& c);
     static void Disable(Component& c);
     static void RunStarts();

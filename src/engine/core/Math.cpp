@@ -64,7 +64,9 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(degrees * DEG2RAD, glm::normalize(axis));
 }
 
-Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 }  // namespace math
 }  // namespace engine

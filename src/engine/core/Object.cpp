@@ -20,13 +20,19 @@ struct Registry {
     int nextInstanceId = 1;
 };
 
-Registry& R() { return ContextState<Registry>(); }
+Registry& R() {
+    return ContextState<Registry>();
+}
 
 }  // namespace
 
-Object::Object() { Register(); }
+Object::Object() {
+    Register();
+}
 
-Object::Object(const Object&) { Register(); }
+Object::Object(const Object&) {
+    Register();
+}
 
 Object::~Object() {
     Registry& r = R();

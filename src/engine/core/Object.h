@@ -11,7 +11,7 @@ class RefVisitor;
 /// the object dies, so a stale reference can never resolve to a newer object at the same
 /// address.
 class Object {
-public:
+  public:
     Object();
     /// Copies get an identity of their own.
     Object(const Object& other);
@@ -30,7 +30,7 @@ public:
     static bool IsAlive(uint32_t slot, uint32_t generation);
     static Object* Resolve(uint32_t slot, uint32_t generation);
 
-private:
+  private:
     void Register();
     uint32_t m_slot = 0;
     uint32_t m_generation = 0;

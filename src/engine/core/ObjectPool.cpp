@@ -20,7 +20,9 @@ struct Pools {
     std::map<int, int> origin;            // instance id -> template instance id
 };
 
-Pools& P() { return ContextState<Pools>(); }
+Pools& P() {
+    return ContextState<Pools>();
+}
 
 PoolEntry& EntryFor(const GameObject& templ) {
     PoolEntry& e = P().byTemplate[templ.GetInstanceID()];
@@ -90,6 +92,8 @@ int ObjectPool::FreeCount(const GameObject& templ) {
     return n;
 }
 
-void ObjectPool::Clear() { P() = Pools{}; }
+void ObjectPool::Clear() {
+    P() = Pools{};
+}
 
 }  // namespace engine

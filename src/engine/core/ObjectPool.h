@@ -9,7 +9,7 @@ namespace engine {
 /// Pools of template instances: prepare a pool for a template, take a kept free instance
 /// (or a new one) and recycle instances back instead of destroying them.
 class ObjectPool {
-public:
+  public:
     /// Makes `count` instances ready (inactive, under the pool's holder).
     static void Prepare(const GameObject& templ, int count);
     /// A free instance placed at the template's position and rotation, active, under

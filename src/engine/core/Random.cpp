@@ -10,16 +10,22 @@ struct RandomState {
 };
 }  // namespace
 
-std::mt19937& Random::Engine() { return ContextState<RandomState>().engine; }
+std::mt19937& Random::Engine() {
+    return ContextState<RandomState>().engine;
+}
 
-void Random::InitState(uint32_t seed) { Engine().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Engine().seed(seed);
+}
 
 float Random::value() {
     // 24 random bits over 2^24 - 1: both ends reachable, same on every standard library.
     return float(Engine()() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

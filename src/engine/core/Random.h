@@ -7,7 +7,7 @@ namespace engine {
 /// The host's seedable random source (setting "app.seed"; every draw in the game and the
 /// host comes from here so a seed repeats a run).
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     /// Float in [min, max] (inclusive, like the phone engine).
     static float Range(float min, float max);

@@ -9,7 +9,7 @@ namespace engine {
 
 /// A type-erased weak reference; what a RefVisitor sees.
 class RefBase {
-public:
+  public:
     RefBase() = default;
     explicit RefBase(Object* target) { Reset(target); }
 
@@ -22,7 +22,7 @@ public:
         m_generation = target ? target->Generation() : 0;
     }
 
-protected:
+  protected:
     Object* m_object = nullptr;
     uint32_t m_slot = 0;
     uint32_t m_generation = 0;
@@ -32,7 +32,7 @@ protected:
 /// reference kept across frames is one of these.
 template <class T>
 class Ref : public RefBase {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : RefBase(AsObject(target)) {}
@@ -54,7 +54,7 @@ public:
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* p) const { return Get() == p; }
 
-private:
+  private:
     static Object* AsObject(T* p) { return p ? static_cast<Object*>(p) : nullptr; }
 };
 
@@ -66,7 +66,7 @@ Ref<T> AsRef(T* target) {
 /// Walks the references an object declares. Copying a hierarchy uses it to re-point
 /// references into the copy.
 class RefVisitor {
-public:
+  public:
     virtual ~RefVisitor() = default;
     virtual void Visit(RefBase& ref) = 0;
 

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, bool isTemplateLibrary) : m_name(std::move(name)), m_isTemplates(isTemplateLibrary) {}
+Scene::Scene(std::string name, bool isTemplateLibrary)
+    : m_name(std::move(name)), m_isTemplates(isTemplateLibrary) {}
 
 Scene::~Scene() {
     m_roots.clear();
@@ -97,7 +98,9 @@ struct Scenes {
     bool hasPending = false;
 };
 
-Scenes& S() { return ContextState<Scenes>(); }
+Scenes& S() {
+    return ContextState<Scenes>();
+}
 
 // Objects go while every system they reach is still there.
 void Scenes::Clear() {
@@ -110,9 +113,15 @@ void Scenes::Clear() {
 
 }  // namespace
 
-Scene& SceneManager::ActiveScene() { return *S().active; }
-Scene& SceneManager::DontDestroyScene() { return *S().kept; }
-Scene& SceneManager::Templates() { return *S().templates; }
+Scene& SceneManager::ActiveScene() {
+    return *S().active;
+}
+Scene& SceneManager::DontDestroyScene() {
+    return *S().kept;
+}
+Scene& SceneManager::Templates() {
+    return *S().templates;
+}
 
 void SceneManager::Register(const std::string& name, std::function<void(Scene&)> builder) {
     S().builders[name] = std::move(builder);
@@ -135,7 +144,9 @@ void SceneManager::LoadSceneNow(const std::string& name) {
     it->second(*S().active);
 }
 
-bool SceneManager::HasPendingLoad() { return S().hasPending; }
+bool SceneManager::HasPendingLoad() {
+    return S().hasPending;
+}
 
 void SceneManager::ProcessPendingLoad() {
     if (!S().hasPending) return;

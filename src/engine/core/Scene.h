@@ -11,7 +11,7 @@ namespace engine {
 /// Owns game objects. Loaded scenes run callbacks; the template library is a scene that
 /// never does.
 class Scene {
-public:
+  public:
     Scene(std::string name, bool isTemplateLibrary);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -31,7 +31,7 @@ public:
     /// Every object destroyed now (scene unload).
     void Clear();
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class Lifecycle;
@@ -49,7 +49,7 @@ private:
 
 /// The loaded scene, the survivors of scene loads and the template library.
 class SceneManager {
-public:
+  public:
     static Scene& ActiveScene();
     static Scene& DontDestroyScene();
     static Scene& Templates();

@@ -45,8 +45,12 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
     MarkDirty();
 }
 
-Vector3 Transform::localEulerAngles() const { return math::EulerAngles(m_localRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& d) { SetLocalRotation(math::Euler(d)); }
+Vector3 Transform::localEulerAngles() const {
+    return math::EulerAngles(m_localRotation);
+}
+void Transform::SetLocalEulerAngles(const Vector3& d) {
+    SetLocalRotation(math::Euler(d));
+}
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (m_worldDirty) {
@@ -58,9 +62,13 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     return m_world;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+Vector3 Transform::position() const {
+    return Vector3(localToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(const Vector3& p) {
     SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p);
@@ -82,24 +90,46 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetLocalPositionAndRotation(m_parent->InverseTransformPoint(p), glm::inverse(m_parent->rotation()) * q);
 }
 
-Vector3 Transform::eulerAngles() const { return math::EulerAngles(rotation()); }
-void Transform::SetEulerAngles(const Vector3& d) { SetRotation(math::Euler(d)); }
+Vector3 Transform::eulerAngles() const {
+    return math::EulerAngles(rotation());
+}
+void Transform::SetEulerAngles(const Vector3& d) {
+    SetRotation(math::Euler(d));
+}
 
-Vector3 Transform::lossyScale() const { return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale; }
+Vector3 Transform::lossyScale() const {
+    return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale;
+}
 
-Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
-Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
-Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
+Vector3 Transform::right() const {
+    return rotation() * Vector3(1, 0, 0);
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3(0, 1, 0);
+}
+Vector3 Transform::forward() const {
+    return rotation() * Vector3(0, 0, 1);
+}
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1.f)); }
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    return Vector3(localToWorldMatrix() * Vector4(p, 1.f));
+}
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(worldToLocalMatrix() * Vector4(p, 1.f));
 }
-Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+Vector3 Transform::TransformDirection(const Vector3& d) const {
+    return rotation() * d;
+}
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return glm::inverse(rotation()) * d;
+}
 
-void Transform::Translate(const Vector3& delta) { SetPosition(position() + delta); }
-void Transform::Rotate(const Vector3& eulerDegrees) { SetLocalRotation(m_localRotation * math::Euler(eulerDegrees)); }
+void Transform::Translate(const Vector3& delta) {
+    SetPosition(position() + delta);
+}
+void Transform::Rotate(const Vector3& eulerDegrees) {
+    SetLocalRotation(m_localRotation * math::Euler(eulerDegrees));
+}
 
 Transform& Transform::root() {
     Transform* t = this;
@@ -152,7 +182,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         const Vector3 ps = parent ? parent->lossyScale() : Vector3(1);
         m_localPosition = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
         m_localRotation = parent ? glm::normalize(glm::inverse(parent->rotation()) * worldRot) : worldRot;
-        m_localScale = Vector3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+        m_localScale = Vector3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                               ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                                ps.z != 0 ? worldScale.z / ps.z : worldScale.z);
     }
     MarkDirty();
@@ -194,7 +225,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* t = this;

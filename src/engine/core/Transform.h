@@ -9,7 +9,7 @@ namespace engine {
 
 /// Position, rotation and scale in a hierarchy. Every game object has exactly one.
 class Transform final : public Component {
-public:
+  public:
     Transform() = default;
     Transform(const Transform& other);
 
@@ -42,7 +42,7 @@ public:
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const;
     Vector3 InverseTransformDirection(const Vector3& d) const;
-    void Translate(const Vector3& delta);  ///< in world space
+    void Translate(const Vector3& delta);      ///< in world space
     void Rotate(const Vector3& eulerDegrees);  ///< in local space
 
     Transform* parent() const { return m_parent; }
@@ -67,10 +67,10 @@ public:
     /// Increases on every change of the world pose (own or an ancestor's).
     uint64_t WorldVersion() const { return m_worldVersion; }
 
-protected:
+  protected:
     bool CanDisable() const override { return false; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class Lifecycle;

@@ -219,8 +219,7 @@ void DevGui::Draw(RenderContext& ctx) {
             for (unsigned i = 0; i < cmd.ElemCount; ++i)
                 indices[i] = uint32_t(list->IdxBuffer[int(cmd.IdxOffset + i)]) + cmd.VtxOffset;
             const auto* texture = reinterpret_cast<const Texture*>(cmd.TextureId);
-            ctx.DrawTriangles(texture, vertices.data(), vertices.size(), indices.data(),
-                              indices.size());
+            ctx.DrawTriangles(texture, vertices.data(), vertices.size(), indices.data(), indices.size());
         }
     }
     ctx.ClearScissor();

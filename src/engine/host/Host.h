@@ -10,7 +10,7 @@ namespace engine {
 /// The engine host: one frame loop with every module's work installed in the frame order,
 /// on the machine's clock or a virtual one.
 class Host {
-public:
+  public:
     struct Options {
         bool virtualClock = false;  ///< headless runs and tests: time moves only in Step()
         unsigned seed = 1;
@@ -34,7 +34,7 @@ public:
     /// Empty when the renderer started; else why it did not.
     const std::string& renderError() const { return m_renderError; }
 
-private:
+  private:
     FrameLoop m_loop;
     std::unique_ptr<VirtualClock> m_virtual;
     std::string m_renderError;

@@ -31,10 +31,18 @@ InputState& S() {
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().pointerDown; }
-bool Input::GetMouseButton(int button) { return button == 0 && S().pointerHeld; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().pointerUp; }
-Vector2 Input::mousePosition() { return S().pointer; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().pointerDown;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && S().pointerHeld;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().pointerUp;
+}
+Vector2 Input::mousePosition() {
+    return S().pointer;
+}
 
 bool Input::GetKeyDown(const std::string& key) {
     const auto& keys = S().frameKeys;
@@ -46,9 +54,15 @@ bool Input::GetKey(const std::string& key) {
     return std::find(held.begin(), held.end(), key) != held.end();
 }
 
-const std::string& Input::inputString() { return S().frameText; }
-const std::vector<PointerEvent>& Input::pointerEvents() { return S().framePointer; }
-const std::vector<KeyEvent>& Input::keyEvents() { return S().frameKeys; }
+const std::string& Input::inputString() {
+    return S().frameText;
+}
+const std::vector<PointerEvent>& Input::pointerEvents() {
+    return S().framePointer;
+}
+const std::vector<KeyEvent>& Input::keyEvents() {
+    return S().frameKeys;
+}
 
 void Input::InjectPointer(PointerPhase phase, Vector2 position) {
     std::lock_guard lock(S().mutex);
@@ -70,8 +84,12 @@ void Input::SetScreenSize(int width, int height) {
     S().height = std::max(1, height);
 }
 
-int Input::screenWidth() { return S().width; }
-int Input::screenHeight() { return S().height; }
+int Input::screenWidth() {
+    return S().width;
+}
+int Input::screenHeight() {
+    return S().height;
+}
 
 void Input::BeginFrame() {
     InputState& s = S();

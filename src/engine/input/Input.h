@@ -24,7 +24,7 @@ struct KeyEvent {
 /// Pointer and keyboard as the game reads them, fed by the window or by injection (tests,
 /// scenario runner, autoplay bot). Events queued between frames are applied in PollInput.
 class Input {
-public:
+  public:
     // --- reading (game side) ---
     static bool GetMouseButtonDown(int button);  ///< pressed this frame (button 0 only)
     static bool GetMouseButton(int button);      ///< held

@@ -13,7 +13,9 @@ struct Registry {
     int next = 1;
 };
 
-Registry& R() { return ContextState<Registry>(); }
+Registry& R() {
+    return ContextState<Registry>();
+}
 
 }  // namespace
 

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-PhysicsSystem& PhysicsSystem::Get() { return ContextState<PhysicsSystem>(); }
+PhysicsSystem& PhysicsSystem::Get() {
+    return ContextState<PhysicsSystem>();
+}
 
 PhysicsWorld& PhysicsSystem::World() {
     if (!m_world) {

@@ -26,8 +26,8 @@ std::string NewUuid() {
     b[6] = std::uint8_t((b[6] & 0x0F) | 0x40);  // version 4: random
     b[8] = std::uint8_t((b[8] & 0x3F) | 0x80);  // RFC 4122 variant
     std::string hex = Crypto::ToHex(b);
-    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-           hex.substr(20);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
+           "-" + hex.substr(20);
 }
 
 std::string ReadFirstLine(const std::filesystem::path& file) {
@@ -63,7 +63,8 @@ std::string AdvertisingId::Current() {
     if (std::filesystem::exists(file, ec)) {
         std::string id = ReadFirstLine(file);
         if (IsUuid(id)) return id;
-        Log::Warning("advertising id file " + file.string() + " does not hold an identifier; making a new one");
+        Log::Warning("advertising id file " + file.string() +
+                     " does not hold an identifier; making a new one");
     }
     std::string id = NewUuid();
     if (id.empty()) {

@@ -10,9 +10,10 @@ class MainThreadQueue;
 /// dir file `advertising-id`, made on first use. Requests complete through the main-thread
 /// queue, as the phone platforms answer asynchronously.
 class AdvertisingId {
-public:
+  public:
     /// `error` is empty on success; tracking follows the setting "advertisingId.tracking".
-    using Callback = std::function<void(const std::string& id, bool trackingEnabled, const std::string& error)>;
+    using Callback =
+        std::function<void(const std::string& id, bool trackingEnabled, const std::string& error)>;
     static constexpr const char* FILE_NAME = "advertising-id";
 
     /// The callback runs in a later Drain of `queue` (null: MainThreadQueue::Main()).

@@ -31,8 +31,8 @@ Status CheckKeyAndIv(const Bytes& key, const Bytes& iv) {
 Result<Bytes> AesCbc(const Bytes& in, const Bytes& key, const Bytes& iv, bool encrypt) {
     if (Status s = CheckKeyAndIv(key, iv); !s) return Result<Bytes>::Failure(s.Error());
     CipherCtx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(),
-                                  encrypt ? 1 : 0) != 1)
+    if (!ctx ||
+        EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
         return Result<Bytes>::Failure("AES: cannot set up the cipher");
     if (in.size() > static_cast<std::size_t>(INT32_MAX) - AES_BLOCK_SIZE)
         return Result<Bytes>::Failure("AES: input too large");
@@ -61,13 +61,19 @@ int Base64Index(char c) {
     return -1;
 }
 
-Result<Bytes> Base64Failure(std::string why) { return Result<Bytes>::Failure("Base64: " + why); }
+Result<Bytes> Base64Failure(std::string why) {
+    return Result<Bytes>::Failure("Base64: " + why);
+}
 
 }  // namespace
 
-Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes ToBytes(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
-std::string ToString(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string ToString(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 std::string ToHex(const Bytes& bytes) {
     static constexpr char DIGITS[] = "0123456789abcdef";
@@ -134,8 +140,7 @@ Result<Bytes> Base64Decode(std::string_view text) {
             char c = text[i + j];
             bool isPad = lastQuad && j >= 4 - padding;
             int index = isPad ? 0 : Base64Index(c);
-            if (index < 0)
-                return Base64Failure("unexpected character at offset " + std::to_string(i + j));
+            if (index < 0) return Base64Failure("unexpected character at offset " + std::to_string(i + j));
             v = (v << 6) | std::uint32_t(index);
         }
         out.push_back(std::uint8_t(v >> 16));

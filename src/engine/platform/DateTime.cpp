@@ -41,7 +41,9 @@ Civil CivilFromDays(std::int64_t z) {
     return {int(std::int64_t(yoe) + era * 400 + (m <= 2)), m, d};
 }
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
     static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -49,8 +51,8 @@ int DaysInMonth(int y, int m) {
 }
 
 bool ValidParts(int y, int mo, int d, int h, int mi, int s) {
-    return y >= 1 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= DaysInMonth(y, mo) && h >= 0 && h < 24 &&
-           mi >= 0 && mi < 60 && s >= 0 && s < 60;
+    return y >= 1 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= DaysInMonth(y, mo) && h >= 0 &&
+           h < 24 && mi >= 0 && mi < 60 && s >= 0 && s < 60;
 }
 
 std::int64_t TicksOf(int y, int mo, int d, int h, int mi, int s) {
@@ -59,7 +61,9 @@ std::int64_t TicksOf(int y, int mo, int d, int h, int mi, int s) {
            s * TimeSpan::TICKS_PER_SECOND;
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
 
 /// The zone's offset from UTC, in seconds, at the UTC instant `utcTicks`.
 std::int64_t OffsetAtUtc(std::int64_t utcTicks) {
@@ -75,7 +79,8 @@ std::int64_t OffsetAtLocal(std::int64_t localTicks) {
     // The offset at "local seconds read as UTC" is a first guess; one correction finds the
     // instant whose local reading is this wall time (outside DST jumps, exactly).
     std::int64_t guess = OffsetAtUtc(localTicks);
-    std::int64_t corrected = OffsetAtUtc((localSeconds - guess) * TimeSpan::TICKS_PER_SECOND + UNIX_EPOCH_TICKS);
+    std::int64_t corrected =
+        OffsetAtUtc((localSeconds - guess) * TimeSpan::TICKS_PER_SECOND + UNIX_EPOCH_TICKS);
     return corrected;
 }
 
@@ -98,8 +103,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     : m_kind(kind) {
     if (!ValidParts(year, month, day, hour, minute, second)) {
         char text[80];
-        std::snprintf(text, sizeof text, "DateTime(%d, %d, %d, %d, %d, %d) is out of range", year, month, day, hour,
-                      minute, second);
+        std::snprintf(text, sizeof text, "DateTime(%d, %d, %d, %d, %d, %d) is out of range", year, month, day,
+                      hour, minute, second);
         Log::Assert(text);
         return;
     }
@@ -122,13 +127,25 @@ DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
     return FromTicks(UNIX_EPOCH_TICKS + seconds * TimeSpan::TICKS_PER_SECOND, DateTimeKind::Utc);
 }
 
-DateTime DateTime::UtcNow() { return FromTimePoint(Clock::Now()); }
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::UtcNow() {
+    return FromTimePoint(Clock::Now());
+}
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
-int DateTime::Year() const { return CivilFromDays(m_ticks / TimeSpan::TICKS_PER_DAY - DAYS_TO_1970).year; }
-int DateTime::Month() const { return int(CivilFromDays(m_ticks / TimeSpan::TICKS_PER_DAY - DAYS_TO_1970).month); }
-int DateTime::Day() const { return int(CivilFromDays(m_ticks / TimeSpan::TICKS_PER_DAY - DAYS_TO_1970).day); }
+int DateTime::Year() const {
+    return CivilFromDays(m_ticks / TimeSpan::TICKS_PER_DAY - DAYS_TO_1970).year;
+}
+int DateTime::Month() const {
+    return int(CivilFromDays(m_ticks / TimeSpan::TICKS_PER_DAY - DAYS_TO_1970).month);
+}
+int DateTime::Day() const {
+    return int(CivilFromDays(m_ticks / TimeSpan::TICKS_PER_DAY - DAYS_TO_1970).day);
+}
 
 DateTime DateTime::ToLocalTime() const {
     if (m_kind == DateTimeKind::Local) return *this;
@@ -143,7 +160,8 @@ DateTime DateTime::ToUniversalTime() const {
 std::chrono::system_clock::time_point DateTime::ToTimePoint() const {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     return std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(Ticks(ToUniversalTime().m_ticks - UNIX_EPOCH_TICKS)));
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            Ticks(ToUniversalTime().m_ticks - UNIX_EPOCH_TICKS)));
 }
 
 std::int64_t DateTime::ToUnixSeconds() const {

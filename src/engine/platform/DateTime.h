@@ -17,7 +17,7 @@ enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 /// Comparisons look at the ticks only, as in .NET. Local conversions use the process's
 /// time zone (TZ). "Now" comes from engine::Clock, so tests run on the virtual clock.
 class DateTime {
-public:
+  public:
     static const DateTime MinValue;  ///< 0001-01-01 00:00:00
     static const DateTime MaxValue;  ///< 9999-12-31 23:59:59.9999999
 
@@ -30,9 +30,9 @@ public:
     static DateTime FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
     static DateTime FromTimePoint(std::chrono::system_clock::time_point t);  ///< UTC
     static DateTime FromUnixSeconds(std::int64_t seconds);                   ///< UTC
-    static DateTime Now();     ///< local
-    static DateTime UtcNow();  ///< UTC
-    static DateTime Today();   ///< local, midnight
+    static DateTime Now();                                                   ///< local
+    static DateTime UtcNow();                                                ///< UTC
+    static DateTime Today();                                                 ///< local, midnight
     /// ISO 8601: "2023-11-14", "2023-11-14T22:13:20", with ".fffffff", "Z" (UTC) or "+01:00"
     /// (an offset gives local time, as .NET's round-trip parsing does).
     static Result<DateTime> Parse(std::string_view text);
@@ -76,7 +76,7 @@ public:
     /// for local, nothing for unspecified ("2023-11-14T22:13:20Z").
     std::string ToString() const;
 
-private:
+  private:
     constexpr DateTime(std::int64_t ticks, DateTimeKind kind) : m_ticks(ticks), m_kind(kind) {}
     std::int64_t TimeOfDayTicks() const { return m_ticks % TimeSpan::TICKS_PER_DAY; }
 

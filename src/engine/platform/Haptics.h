@@ -7,7 +7,7 @@ namespace engine {
 /// controller's rumble) while it has one; pulses are counted either way, so tests and the
 /// developer menu can see them. Main thread only.
 class Haptics {
-public:
+  public:
     /// A motor: strength 0..1 for so many milliseconds.
     using Motor = std::function<void(float strength, int milliseconds)>;
     static constexpr float LIGHT_STRENGTH = 0.35f;

@@ -20,18 +20,26 @@ std::string Seconds(double s) {
 std::string DescribeError(httplib::Error error, const HttpUrl& url, double timeout, double elapsed) {
     const std::string where = url.host + ":" + std::to_string(url.port);
     switch (error) {
-        case httplib::Error::Connection: return "cannot connect to " + where;
-        case httplib::Error::ConnectionTimeout: return "connecting to " + where + " timed out after " + Seconds(timeout);
+        case httplib::Error::Connection:
+            return "cannot connect to " + where;
+        case httplib::Error::ConnectionTimeout:
+            return "connecting to " + where + " timed out after " + Seconds(timeout);
         case httplib::Error::Read:
-            return elapsed >= timeout * 0.9 ? "no answer from " + where + ", timed out after " + Seconds(timeout)
-                                            : "connection to " + where + " closed before a complete answer";
-        case httplib::Error::Write: return "sending to " + where + " failed";
-        case httplib::Error::SSLConnection: return "TLS handshake with " + where + " failed";
+            return elapsed >= timeout * 0.9
+                       ? "no answer from " + where + ", timed out after " + Seconds(timeout)
+                       : "connection to " + where + " closed before a complete answer";
+        case httplib::Error::Write:
+            return "sending to " + where + " failed";
+        case httplib::Error::SSLConnection:
+            return "TLS handshake with " + where + " failed";
         case httplib::Error::SSLServerVerification:
             return "the certificate of " + where + " is not trusted or does not match";
-        case httplib::Error::SSLLoadingCerts: return "cannot load trusted certificates";
-        case httplib::Error::Canceled: return "request to " + where + " canceled";
-        default: return "request to " + where + " failed (" + httplib::to_string(error) + ")";
+        case httplib::Error::SSLLoadingCerts:
+            return "cannot load trusted certificates";
+        case httplib::Error::Canceled:
+            return "request to " + where + " canceled";
+        default:
+            return "request to " + where + " failed (" + httplib::to_string(error) + ")";
     }
 }
 

@@ -15,9 +15,9 @@ struct HttpExchange {
 };
 
 struct HttpOutcome {
-    int status = 0;      ///< 0 when no answer came
+    int status = 0;  ///< 0 when no answer came
     std::string body;
-    std::string error;   ///< empty on an answer of any status
+    std::string error;  ///< empty on an answer of any status
 };
 
 /// Blocking; call only off the main thread. `registerStop` receives a function that aborts

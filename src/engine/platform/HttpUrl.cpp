@@ -36,20 +36,24 @@ void AppendFormEncoded(std::string& out, std::string_view text) {
 
 }  // namespace
 
-std::string HttpUrl::Origin() const { return scheme + "://" + host + ":" + std::to_string(port); }
+std::string HttpUrl::Origin() const {
+    return scheme + "://" + host + ":" + std::to_string(port);
+}
 
 Result<HttpUrl> HttpUrl::Parse(std::string_view url) {
     if (HasControlOrSpace(url)) return Bad(url, "contains spaces or control characters");
     std::size_t schemeEnd = url.find("://");
     if (schemeEnd == std::string_view::npos) return Bad(url, "no scheme");
     HttpUrl out;
-    for (char c : url.substr(0, schemeEnd)) out.scheme.push_back(char(std::tolower(static_cast<unsigned char>(c))));
+    for (char c : url.substr(0, schemeEnd))
+        out.scheme.push_back(char(std::tolower(static_cast<unsigned char>(c))));
     if (out.scheme != "http" && out.scheme != "https") return Bad(url, "only http and https are supported");
     std::string_view rest = url.substr(schemeEnd + 3);
     std::size_t authorityEnd = rest.find_first_of("/?#");
     std::string_view authority = rest.substr(0, authorityEnd);
     std::string_view tail = authorityEnd == std::string_view::npos ? "" : rest.substr(authorityEnd);
-    if (authority.find('@') != std::string_view::npos) return Bad(url, "user names in URLs are not supported");
+    if (authority.find('@') != std::string_view::npos)
+        return Bad(url, "user names in URLs are not supported");
 
     std::string_view portText;
     if (!authority.empty() && authority.front() == '[') {

@@ -14,7 +14,9 @@ HttpOutcome ShutDownOutcome() {
 
 }  // namespace
 
-HttpWorkers::~HttpWorkers() { Shutdown(); }
+HttpWorkers::~HttpWorkers() {
+    Shutdown();
+}
 
 HttpWorkers& HttpWorkers::Shared() {
     // Completions go to the main queue; making it first makes it outlive the workers.
@@ -56,8 +58,10 @@ void HttpWorkers::Run(std::size_t slot) {
         HttpOutcome outcome = PerformHttp(job.exchange, [this, slot](std::function<void()> stop) {
             std::lock_guard guard(m_mutex);
             // An exchange that registers after Shutdown began runs until its own timeout.
-            if (stop) m_stops[slot] = std::move(stop);
-            else m_stops.erase(slot);
+            if (stop)
+                m_stops[slot] = std::move(stop);
+            else
+                m_stops.erase(slot);
         });
         job.done(std::move(outcome));
         lock.lock();

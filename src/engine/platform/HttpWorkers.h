@@ -15,7 +15,7 @@ namespace engine {
 /// The threads that run web requests: a few workers started on demand, each exchange
 /// abortable, all joined at shutdown (or at exit). No thread outlives the pool.
 class HttpWorkers {
-public:
+  public:
     using Done = std::function<void(HttpOutcome)>;
     static constexpr std::size_t MAX_THREADS = 4;
 
@@ -32,7 +32,7 @@ public:
 
     static HttpWorkers& Shared();
 
-private:
+  private:
     struct Job {
         HttpExchange exchange;
         Done done;

@@ -13,7 +13,9 @@ Status Mismatch(const std::string& path, const char* expected, const nlohmann::j
     return Status::Failure(where + ": expected " + expected + ", got " + got.type_name());
 }
 
-std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "." + name; }
+std::string Join(const std::string& path, const std::string& name) {
+    return path.empty() ? name : path + "." + name;
+}
 
 nlohmann::json WriteFloat(float value) {
     if (!std::isfinite(value)) return nullptr;  // JSON has no NaN or infinity
@@ -34,10 +36,14 @@ Status ReadDate(const nlohmann::json& j, DateTime& out, const std::string& path)
 
 Status ReadInteger(const nlohmann::json& j, long double low, long double high, long double& out,
                    const std::string& path) {
-    if (j.is_number_unsigned()) out = (long double)j.get<std::uint64_t>();
-    else if (j.is_number_integer()) out = (long double)j.get<std::int64_t>();
-    else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) out = j.get<double>();
-    else return Mismatch(path, "an integer", j);
+    if (j.is_number_unsigned())
+        out = (long double)j.get<std::uint64_t>();
+    else if (j.is_number_integer())
+        out = (long double)j.get<std::int64_t>();
+    else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>())
+        out = j.get<double>();
+    else
+        return Mismatch(path, "an integer", j);
     if (out < low || out > high)
         return Status::Failure("member '" + path + "': " + Excerpt(j) + " is out of range");
     return {};

@@ -49,7 +49,9 @@ constexpr std::tuple<F...> Fields(F... fields) {
 /// other records, std::optional, std::vector and std::map with string keys of these, and
 /// nlohmann::json itself.
 template <typename T>
-concept JsonRecord = requires { T::JsonFields(); };
+concept JsonRecord = requires {
+    T::JsonFields();
+};
 
 namespace Json {
 
@@ -80,7 +82,8 @@ nlohmann::json ToJson(const T& value) {
     using namespace detail;
     if constexpr (JsonRecord<T>) {
         nlohmann::json out = nlohmann::json::object();
-        std::apply([&](const auto&... f) { ((out[f.name] = ToJson(value.*(f.member))), ...); }, T::JsonFields());
+        std::apply([&](const auto&... f) { ((out[f.name] = ToJson(value.*(f.member))), ...); },
+                   T::JsonFields());
         return out;
     } else if constexpr (std::is_same_v<T, DateTime>) {
         return value.ToString();
@@ -116,7 +119,8 @@ Status Read(const nlohmann::json& j, T& out, const std::string& path = "") {
                 auto one = [&](const auto& field) {
                     if (!status) return;
                     auto it = j.find(field.name);
-                    if (it != j.end() && !it->is_null()) status = Read(*it, out.*(field.member), Join(path, field.name));
+                    if (it != j.end() && !it->is_null())
+                        status = Read(*it, out.*(field.member), Join(path, field.name));
                 };
                 (one(f), ...);
             },
@@ -129,7 +133,8 @@ Status Read(const nlohmann::json& j, T& out, const std::string& path = "") {
         out = j.get<bool>();
         return {};
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-        using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                   std::type_identity<T>>::type;
         long double value = 0;
         Status s = ReadInteger(j, (long double)std::numeric_limits<Number>::lowest(),
                                (long double)std::numeric_limits<Number>::max(), value, path);

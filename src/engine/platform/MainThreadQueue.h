@@ -11,7 +11,7 @@ namespace engine {
 /// Work handed to the main thread: any thread posts, the frame loop drains once a frame on
 /// the main thread. Results of web requests and SDK callbacks arrive through it.
 class MainThreadQueue {
-public:
+  public:
     using Task = std::function<void()>;
     /// Outlives the workers that post into it.
     static constexpr Teardown TEARDOWN = Teardown::Platform;
@@ -26,7 +26,7 @@ public:
     /// The process-wide queue that the frame loop drains.
     static MainThreadQueue& Main();
 
-private:
+  private:
     mutable std::mutex m_mutex;
     std::vector<Task> m_tasks;
 };

@@ -7,7 +7,7 @@ enum class NetworkReachability { NotReachable = 0, ViaCarrierDataNetwork = 1, Vi
 /// Whether the device believes it can reach the internet. Desktops report the local network
 /// unless the setting "net.reachable" is false (to play the offline paths).
 class Network {
-public:
+  public:
     static NetworkReachability Reachability();
     static bool IsReachable() { return Reachability() != NetworkReachability::NotReachable; }
 };

@@ -66,7 +66,9 @@ Opened OpenOrSetAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) { Open(std::move(file)); }
+PreferenceStore::PreferenceStore(std::filesystem::path file) {
+    Open(std::move(file));
+}
 
 PreferenceStore::~PreferenceStore() = default;
 
@@ -109,9 +111,15 @@ void PreferenceStore::Set(const std::string& key, PrefValue value) {
     m_pending[key] = std::move(value);
 }
 
-void PreferenceStore::SetInt(const std::string& key, int value) { Set(key, value); }
-void PreferenceStore::SetFloat(const std::string& key, float value) { Set(key, value); }
-void PreferenceStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PreferenceStore::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 template <typename T>
 T PreferenceStore::Get(const std::string& key, T fallback) const {
@@ -122,8 +130,12 @@ T PreferenceStore::Get(const std::string& key, T fallback) const {
     return value ? *value : fallback;
 }
 
-int PreferenceStore::GetInt(const std::string& key, int fallback) const { return Get(key, fallback); }
-float PreferenceStore::GetFloat(const std::string& key, float fallback) const { return Get(key, fallback); }
+int PreferenceStore::GetInt(const std::string& key, int fallback) const {
+    return Get(key, fallback);
+}
+float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
+    return Get(key, fallback);
+}
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
     return Get(key, fallback);
 }

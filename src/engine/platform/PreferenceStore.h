@@ -17,7 +17,7 @@ namespace engine {
 /// A getter asked for a kind other than the stored one answers its default.
 /// Safe to call from any thread.
 class PreferenceStore {
-public:
+  public:
     /// Opens (or creates) the SQLite file. A damaged file is set aside with a warning and
     /// the store starts empty; a file that cannot be used at all leaves a store that works
     /// in memory and reports every Save as failed.
@@ -54,7 +54,7 @@ public:
     /// The game's store outlives every object that may save into it.
     static constexpr Teardown TEARDOWN = Teardown::Platform;
 
-private:
+  private:
     friend class Context;
     PreferenceStore() = default;
     static PreferenceStore& Shared();

@@ -25,8 +25,10 @@ bool IsUnavailable(int code) {
         case SQLITE_READONLY:
         case SQLITE_IOERR:
         case SQLITE_FULL:
-        case SQLITE_NOMEM: return true;
-        default: return false;
+        case SQLITE_NOMEM:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -106,7 +108,8 @@ bool PrefsDatabase::Prepare(OpenError& error, bool readOnly) {
     }
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&m_upsert,
-         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+         "excluded.value"},
         {&m_delete, "DELETE FROM prefs WHERE key = ?1"},
         {&m_clear, "DELETE FROM prefs"},
         {&m_select, "SELECT key, value FROM prefs"},
@@ -122,7 +125,9 @@ PrefsDatabase::~PrefsDatabase() {
     sqlite3_close_v2(m_db);
 }
 
-std::string PrefsDatabase::LastError() const { return m_db ? sqlite3_errmsg(m_db) : "no database"; }
+std::string PrefsDatabase::LastError() const {
+    return m_db ? sqlite3_errmsg(m_db) : "no database";
+}
 
 Status PrefsDatabase::Exec(const char* sql) {
     char* message = nullptr;
@@ -155,13 +160,16 @@ Result<std::map<std::string, PrefValue>> PrefsDatabase::LoadAll() {
                 }
                 break;
             }
-            case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(m_select, 1)); continue;
+            case SQLITE_FLOAT:
+                values[key] = static_cast<float>(sqlite3_column_double(m_select, 1));
+                continue;
             case SQLITE_TEXT: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_select, 1));
                 values[key] = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_select, 1)));
                 continue;
             }
-            default: break;
+            default:
+                break;
         }
         Log::Warning("preference '" + key + "' holds a value of a kind the store does not use; ignored");
     }
@@ -175,8 +183,10 @@ Status PrefsDatabase::Apply(const std::string& key, const std::optional<PrefValu
     sqlite3_stmt* s = value ? m_upsert : m_delete;
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (value) {
-        if (const int* i = std::get_if<int>(&*value)) sqlite3_bind_int(s, 2, *i);
-        else if (const float* f = std::get_if<float>(&*value)) sqlite3_bind_double(s, 2, *f);
+        if (const int* i = std::get_if<int>(&*value))
+            sqlite3_bind_int(s, 2, *i);
+        else if (const float* f = std::get_if<float>(&*value))
+            sqlite3_bind_double(s, 2, *f);
         else {
             const std::string& text = std::get<std::string>(*value);
             sqlite3_bind_text(s, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -189,7 +199,8 @@ Status PrefsDatabase::Write(bool clearFirst, const PrefChanges& changes) {
     if (Status s = Exec("BEGIN IMMEDIATE"); !s) return Status::Failure("begin: " + s.Error());
     Status result;
     if (clearFirst) result = Step(m_clear, "clearing");
-    for (auto it = changes.begin(); result && it != changes.end(); ++it) result = Apply(it->first, it->second);
+    for (auto it = changes.begin(); result && it != changes.end(); ++it)
+        result = Apply(it->first, it->second);
     if (result) result = Exec("COMMIT");
     if (!result) {
         if (Status r = Exec("ROLLBACK"); !r && sqlite3_get_autocommit(m_db) == 0)
@@ -213,7 +224,8 @@ std::filesystem::path PrefsDatabase::SetAside(const std::filesystem::path& file,
     // The WAL may hold the newest pages; keep it next to the file it belongs to.
     for (const char* companion : {"-wal", "-shm"}) {
         std::filesystem::path from = WithSuffix(file, companion);
-        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, WithSuffix(target, companion), ec);
+        if (std::filesystem::exists(from, ec))
+            std::filesystem::rename(from, WithSuffix(target, companion), ec);
     }
     return target;
 }

@@ -21,7 +21,7 @@ using PrefChanges = std::map<std::string, std::optional<PrefValue>>;
 /// The SQLite file behind the preference store: WAL, full sync, one table of key and
 /// value, every statement prepared once with bound values.
 class PrefsDatabase {
-public:
+  public:
     enum class Failure {
         Damaged,      ///< not a database, corrupt, or foreign content: set it aside
         Unavailable,  ///< locked, no permission, I/O: leave the file alone
@@ -52,7 +52,7 @@ public:
     /// answers the new name of the main file (empty when there was nothing to move).
     static std::filesystem::path SetAside(const std::filesystem::path& file, std::string& error);
 
-private:
+  private:
     explicit PrefsDatabase(sqlite3* db) : m_db(db) {}
     bool Prepare(OpenError& error, bool readOnly);
     Status Exec(const char* sql);

@@ -9,7 +9,7 @@ namespace engine {
 /// outside input never throws across a module boundary.
 template <typename T>
 class [[nodiscard]] Result {
-public:
+  public:
     Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
     static Result Failure(std::string error) { return Result(ErrorTag{}, std::move(error)); }
 
@@ -33,7 +33,7 @@ public:
         return Ok() ? none : std::get<1>(m_state);
     }
 
-private:
+  private:
     struct ErrorTag {};
     Result(ErrorTag, std::string error) : m_state(std::in_place_index<1>, std::move(error)) {}
     std::variant<T, std::string> m_state;
@@ -41,7 +41,7 @@ private:
 
 /// Success or an error text, for operations without a value.
 class [[nodiscard]] Status {
-public:
+  public:
     Status() = default;
     static Status Failure(std::string error) { return Status(std::move(error), true); }
 
@@ -49,7 +49,7 @@ public:
     explicit operator bool() const { return Ok(); }
     const std::string& Error() const { return m_error; }
 
-private:
+  private:
     Status(std::string error, bool failed) : m_error(std::move(error)), m_failed(failed) {}
     std::string m_error;
     bool m_failed = false;

@@ -89,7 +89,8 @@ Bytes Rfc2898DeriveBytes::GetBytes(std::size_t count) {
         if (m_blockUsed == m_block.size()) NextBlock();
         if (!m_valid) break;
         std::size_t take = std::min(count - out.size(), m_block.size() - m_blockUsed);
-        out.insert(out.end(), m_block.begin() + long(m_blockUsed), m_block.begin() + long(m_blockUsed + take));
+        out.insert(out.end(), m_block.begin() + long(m_blockUsed),
+                   m_block.begin() + long(m_blockUsed + take));
         m_blockUsed += take;
     }
     if (!m_valid) out.clear();

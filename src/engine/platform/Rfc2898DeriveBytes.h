@@ -11,7 +11,7 @@ namespace engine {
 /// draws it: successive GetBytes calls continue one stream, so GetBytes(32) then GetBytes(16)
 /// give the bytes 0..31 and 32..47 of a single 48-byte draw.
 class Rfc2898DeriveBytes {
-public:
+  public:
     /// The password is taken as its bytes (UTF-8 text stays UTF-8). `iterations` below 1 is
     /// treated as 1; the failure shows in Valid().
     Rfc2898DeriveBytes(std::string_view password, Bytes salt, int iterations);
@@ -28,7 +28,7 @@ public:
     /// Starts the stream again from its first byte.
     void Reset();
 
-private:
+  private:
     struct Mac;
     /// T_i of RFC 2898 section 5.2 for the next block index.
     void NextBlock();

@@ -7,7 +7,7 @@ namespace engine {
 
 /// A length of time in .NET's ticks (100 ns), the difference of two DateTime values.
 class TimeSpan {
-public:
+  public:
     static constexpr std::int64_t TICKS_PER_MILLISECOND = 10'000;
     static constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
     static constexpr std::int64_t TICKS_PER_MINUTE = 60 * TICKS_PER_SECOND;
@@ -34,7 +34,7 @@ public:
     constexpr TimeSpan operator-() const { return TimeSpan(-m_ticks); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
-private:
+  private:
     std::int64_t m_ticks = 0;
 };
 

@@ -22,7 +22,7 @@ namespace {
 /// Waits for started openers so none is left a zombie; its thread runs only while some
 /// opener is running and is joined at exit.
 class ChildReaper {
-public:
+  public:
     ~ChildReaper() {
         {
             std::lock_guard lock(m_mutex);
@@ -42,13 +42,15 @@ public:
         return m_children.size();
     }
 
-private:
+  private:
     void Run() {
         std::unique_lock lock(m_mutex);
         while (!m_stopping) {
             std::erase_if(m_children, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
-            if (m_children.empty()) m_wake.wait(lock, [this] { return m_stopping || !m_children.empty(); });
-            else m_wake.wait_for(lock, std::chrono::milliseconds(20));
+            if (m_children.empty())
+                m_wake.wait(lock, [this] { return m_stopping || !m_children.empty(); });
+            else
+                m_wake.wait_for(lock, std::chrono::milliseconds(20));
         }
     }
 
@@ -73,13 +75,15 @@ OpenerState& State() {
 std::string Rejection(const std::string& url) {
     if (url.empty()) return "empty";
     if (url.front() == '-') return "starts with '-'";
-    if (std::any_of(url.begin(), url.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); }))
+    if (std::any_of(url.begin(), url.end(),
+                    [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); }))
         return "holds control characters";
     std::size_t colon = url.find(':');
-    bool schemeOk = colon != std::string::npos && colon > 0 && std::isalpha(static_cast<unsigned char>(url[0])) &&
-                    std::all_of(url.begin(), url.begin() + long(colon), [](char c) {
-                        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-                    });
+    bool schemeOk =
+        colon != std::string::npos && colon > 0 && std::isalpha(static_cast<unsigned char>(url[0])) &&
+        std::all_of(url.begin(), url.begin() + long(colon), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+        });
     return schemeOk ? "" : "has no scheme";
 }
 
@@ -123,6 +127,8 @@ void UrlOpener::ClearOpened() {
     State().opened.clear();
 }
 
-std::size_t UrlOpener::RunningOpeners() { return State().reaper.Running(); }
+std::size_t UrlOpener::RunningOpeners() {
+    return State().reaper.Running();
+}
 
 }  // namespace engine

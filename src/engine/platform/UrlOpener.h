@@ -10,7 +10,7 @@ namespace engine {
 /// without a shell and reaped when it ends. In headless mode ("app.headless") nothing is
 /// started. Every accepted URL is recorded either way, for tests and the developer menu.
 class UrlOpener {
-public:
+  public:
     /// False (logged) for a URL that is empty, has no scheme, starts with '-', or holds
     /// control characters, and when the opener cannot be started.
     static bool Open(const std::string& url);

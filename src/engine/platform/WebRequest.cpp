@@ -52,8 +52,10 @@ void WebRequest::Complete(int answerStatus, std::string answerBody, std::string 
 
 void WebRequest::OnComplete(Callback callback) {
     if (!callback) return;
-    if (m_done) callback(*this);
-    else m_callbacks.push_back(std::move(callback));
+    if (m_done)
+        callback(*this);
+    else
+        m_callbacks.push_back(std::move(callback));
 }
 
 }  // namespace engine

@@ -19,9 +19,10 @@ struct WebRequestOptions {
 
 /// One web request: sent on a worker thread, completed on the main thread. Every field is
 /// written inside MainThreadQueue::Drain, so the main thread reads them without locks;
-/// read them only there. A routine waits with a named predicate: `auto done = [r] { return r->isDone(); }; co_await WaitUntil(done);` (see Routine.h).
+/// read them only there. A routine waits with a named predicate: `auto done = [r] { return r->isDone(); };
+/// co_await WaitUntil(done);` (see Routine.h).
 class WebRequest {
-public:
+  public:
     using Options = WebRequestOptions;
     using Callback = std::function<void(const WebRequest&)>;
 
@@ -39,13 +40,13 @@ public:
     const std::string& Url() const { return m_url; }
     const std::string& Method() const { return m_method; }
 
-    int status = 0;     ///< HTTP status, 0 when no answer came
+    int status = 0;  ///< HTTP status, 0 when no answer came
     std::string body;
     std::string error;  ///< network error text, or "HTTP 404" for an answer outside 2xx
 
     WebRequest(std::string method, std::string url) : m_method(std::move(method)), m_url(std::move(url)) {}
 
-private:
+  private:
     static std::shared_ptr<WebRequest> Start(std::shared_ptr<WebRequest> request, std::string body,
                                              std::string contentType, const Options& options);
     void Complete(int answerStatus, std::string answerBody, std::string answerError);

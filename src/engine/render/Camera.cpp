@@ -122,7 +122,8 @@ std::vector<Camera*> Camera::allCameras() {
 void Camera::allCameras(std::vector<Camera*>& out) {
     const auto& cameras = RenderWorld::cameras();
     out.assign(cameras.begin(), cameras.end());
-    InsertionSort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    InsertionSort(out.begin(), out.end(),
+                  [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 }  // namespace engine

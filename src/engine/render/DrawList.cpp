@@ -107,7 +107,7 @@ void DrawCollector::AddInstanced(const RenderComponent& owner, const Mesh& mesh,
 }
 
 void DrawCollector::AddImpostor(const RenderComponent& owner, const Material& material, const Vector3& centre,
-                            float radius, const Quaternion& rotation) {
+                                float radius, const Quaternion& rotation) {
     if (!m_view.Visible(centre, radius)) return;
     BallEntry& b = m_balls.emplace_back();
     b.owner = &owner;
@@ -161,12 +161,13 @@ void DrawList::Finish() {
         return std::tuple(a.material->renderQueueOffset, a.material, a.distance, a.sequence) <
                std::tuple(b.material->renderQueueOffset, b.material, b.distance, b.sequence);
     });
-    std::sort(m_transparentSorted.begin(), m_transparentSorted.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material->renderQueueOffset != b.material->renderQueueOffset)
-            return a.material->renderQueueOffset < b.material->renderQueueOffset;
-        if (a.distance != b.distance) return a.distance > b.distance;
-        return a.sequence < b.sequence;
-    });
+    std::sort(m_transparentSorted.begin(), m_transparentSorted.end(),
+              [](const DrawItem& a, const DrawItem& b) {
+                  if (a.material->renderQueueOffset != b.material->renderQueueOffset)
+                      return a.material->renderQueueOffset < b.material->renderQueueOffset;
+                  if (a.distance != b.distance) return a.distance > b.distance;
+                  return a.sequence < b.sequence;
+              });
     std::sort(m_sprites.begin(), m_sprites.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.material->renderQueueOffset != b.material->renderQueueOffset)

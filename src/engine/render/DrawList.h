@@ -91,8 +91,8 @@ class DrawCollector {
                  const Rect& uvRect = {0, 0, 1, 1}, const Texture* texture = nullptr);
     void AddInstanced(const RenderComponent& owner, const Mesh& mesh, const Material& material,
                       const InstanceData* data, size_t count);
-    void AddImpostor(const RenderComponent& owner, const Material& material, const Vector3& centre, float radius,
-                 const Quaternion& rotation);
+    void AddImpostor(const RenderComponent& owner, const Material& material, const Vector3& centre,
+                     float radius, const Quaternion& rotation);
     /// A cleared dynamic mesh that lives until the next frame (lines, trails, billboards).
     Mesh& TransientMesh();
 

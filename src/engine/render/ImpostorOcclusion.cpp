@@ -12,7 +12,7 @@ constexpr float DEPTH_GAP = 1e-5f;
 }  // namespace
 
 void ImpostorOcclusion::Compute(const CameraView& view, const Rect& target,
-                            const std::vector<BallInstance>& balls, Shape shape) {
+                                const std::vector<BallInstance>& balls, Shape shape) {
     m_view = view;
     m_target = target;
     m_cols = std::max(0, int(std::ceil(target.width / CELL)));

@@ -13,8 +13,12 @@ struct Ambient {
 };
 }  // namespace
 
-Color& RenderSettings::ambientSkyColor() { return ContextState<Ambient>().sky; }
-Color& RenderSettings::ambientGroundColor() { return ContextState<Ambient>().ground; }
+Color& RenderSettings::ambientSkyColor() {
+    return ContextState<Ambient>().sky;
+}
+Color& RenderSettings::ambientGroundColor() {
+    return ContextState<Ambient>().ground;
+}
 
 Light::Light(const Light& other)
     : Component(other),

@@ -173,7 +173,8 @@ TexturePtr ProceduralTexture::Generate(const TextureDesc& desc, std::string* err
     tex->SetSource([desc, &shade](Texture& t) {
         for (int y = 0; y < desc.height; ++y) {
             for (int x = 0; x < desc.width; ++x) {
-                const float u = (float(x) + 0.5f) / float(desc.width), v = (float(y) + 0.5f) / float(desc.height);
+                const float u = (float(x) + 0.5f) / float(desc.width),
+                            v = (float(y) + 0.5f) / float(desc.height);
                 if (desc.shape == "ball") {
                     t.SetPixel(x, y, BallPixel(desc, shade, u, v));
                 } else if (desc.shape == "rounded") {

@@ -16,7 +16,7 @@ void SphereImpostorRenderer::Collect(DrawCollector& out, const CameraView&) {
     const float r = worldRadius();
     if (r <= 0.f) return;
     out.AddImpostor(*this, DrawMaterial(DefaultMaterials::Lit()), transform().position(), r,
-                transform().rotation());
+                    transform().rotation());
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ struct WindowOptions {
     bool fullscreen = false;
     bool hidden = false;
     bool vsync = true;
-    std::string videoDriver;  ///< empty: offscreen without DISPLAY/WAYLAND_DISPLAY, else SDL's choice
+    std::string videoDriver;    ///< empty: offscreen without DISPLAY/WAYLAND_DISPLAY, else SDL's choice
     float contentAspect = 0.f;  ///< the picture's width over height, kept with bars; 0 fills
 };
 

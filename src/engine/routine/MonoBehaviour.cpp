@@ -4,12 +4,20 @@
 
 namespace engine {
 
-MonoBehaviour::~MonoBehaviour() { RoutineScheduler::StopAll(*this); }
+MonoBehaviour::~MonoBehaviour() {
+    RoutineScheduler::StopAll(*this);
+}
 
-Coroutine MonoBehaviour::StartCoroutine(Routine routine) { return RoutineScheduler::Start(*this, std::move(routine)); }
+Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
+    return RoutineScheduler::Start(*this, std::move(routine));
+}
 
-void MonoBehaviour::StopCoroutine(Coroutine handle) { RoutineScheduler::Stop(handle); }
+void MonoBehaviour::StopCoroutine(Coroutine handle) {
+    RoutineScheduler::Stop(handle);
+}
 
-void MonoBehaviour::StopAllCoroutines() { RoutineScheduler::StopAll(*this); }
+void MonoBehaviour::StopAllCoroutines() {
+    RoutineScheduler::StopAll(*this);
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 /// A behaviour that can run routines. Routines end when the object leaves the active
 /// hierarchy or is destroyed; switching only this behaviour off keeps them running.
 class MonoBehaviour : public Behaviour {
-public:
+  public:
     MonoBehaviour() = default;
     /// A copy starts with no routines of its own.
     MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {}
@@ -21,7 +21,7 @@ public:
     void StopCoroutine(Coroutine handle);
     void StopAllCoroutines();
 
-protected:
+  protected:
     void OnHierarchyDeactivated() override { StopAllCoroutines(); }
 };
 

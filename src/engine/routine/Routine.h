@@ -19,10 +19,12 @@ struct RoutineWait {
 /// The return type of a routine (a C++20 coroutine): `Routine IE_Drop() { co_await ...; }`.
 /// Start it with MonoBehaviour::StartCoroutine; it does nothing until then.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -41,7 +43,7 @@ public:
     /// Hands the coroutine over to the scheduler.
     Handle Release() { return std::exchange(m_handle, {}); }
 
-private:
+  private:
     Handle m_handle;
 };
 
@@ -79,16 +81,16 @@ detail::WaitAwaiter WaitUntil(const std::function<bool()>& predicate);
 detail::WaitAwaiter WaitWhile(const std::function<bool()>& predicate);
 
 template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>)
-detail::WaitAwaiter WaitUntil(F&& predicate) {
+requires(!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>) detail::WaitAwaiter
+    WaitUntil(F&& predicate) {
     static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
                   "WaitUntil: a predicate that owns its captures must be a named local (see Routine.h)");
     return WaitUntil(std::function<bool()>(std::forward<F>(predicate)));
 }
 
 template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>)
-detail::WaitAwaiter WaitWhile(F&& predicate) {
+requires(!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>) detail::WaitAwaiter
+    WaitWhile(F&& predicate) {
     static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
                   "WaitWhile: a predicate that owns its captures must be a named local (see Routine.h)");
     return WaitWhile(std::function<bool()>(std::forward<F>(predicate)));

@@ -61,11 +61,15 @@ void Sweep() {
 bool Ready(const RoutineWait& w) {
     if (Time::frameCount() <= w.suspendFrame) return false;
     switch (w.kind) {
-        case RoutineWait::Kind::GameSeconds: return double(Time::time()) >= w.until - 1e-6;
-        case RoutineWait::Kind::RealSeconds: return double(Time::unscaledTime()) >= w.until - 1e-6;
-        case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
+        case RoutineWait::Kind::GameSeconds:
+            return double(Time::time()) >= w.until - 1e-6;
+        case RoutineWait::Kind::RealSeconds:
+            return double(Time::unscaledTime()) >= w.until - 1e-6;
+        case RoutineWait::Kind::Until:
+            return !w.predicate || w.predicate();
         case RoutineWait::Kind::NextFrame:
-        case RoutineWait::Kind::None: return true;
+        case RoutineWait::Kind::None:
+            return true;
     }
     return true;
 }
@@ -158,7 +162,9 @@ size_t RoutineScheduler::Count() {
                                 [](const Entry& e) { return e.handle && !e.stopped; }));
 }
 
-void RoutineScheduler::Install(FrameLoop& loop) { loop.Add(FramePhase::Routines, [] { Tick(); }); }
+void RoutineScheduler::Install(FrameLoop& loop) {
+    loop.Add(FramePhase::Routines, [] { Tick(); });
+}
 
 void RoutineScheduler::StopAll() {
     for (Entry& e : S().entries) Kill(e);

@@ -11,7 +11,7 @@ class FrameLoop;
 
 /// Runs every started routine once a frame (the Routines phase), after Update.
 class RoutineScheduler {
-public:
+  public:
     static Coroutine Start(MonoBehaviour& owner, Routine routine);
     static void Stop(Coroutine handle);
     static void StopAll(const MonoBehaviour& owner);

@@ -78,7 +78,7 @@ void AdNetwork::ShowMediationDebugger() {
 
 std::vector<DebuggerEntry> AdNetwork::DebuggerEntries() const {
     auto entry = [](AdFormat format, const std::string& id, const UnitState& unit) {
-        return DebuggerEntry{format,     id,          unit.state, unit.lastErrorCode,
+        return DebuggerEntry{format,     id,         unit.state, unit.lastErrorCode,
                              unit.loads, unit.fills, unit.shows, unit.rewards};
     };
     std::lock_guard lock(m_mutex);

@@ -92,8 +92,9 @@ std::vector<LocalNotification> LocalNotifications::DeliverDue() {
     {
         std::lock_guard lock(m_mutex);
         if (now <= m_deliveredUpTo) return due;
-        std::copy_if(m_notifications.begin(), m_notifications.end(), std::back_inserter(due),
-                     [&](const LocalNotification& n) { return n.fireTime > m_deliveredUpTo && n.fireTime <= now; });
+        std::copy_if(
+            m_notifications.begin(), m_notifications.end(), std::back_inserter(due),
+            [&](const LocalNotification& n) { return n.fireTime > m_deliveredUpTo && n.fireTime <= now; });
         m_deliveredUpTo = now;
         m_delivered += int(due.size());
     }

@@ -43,11 +43,11 @@ class SdkWorker {
 
     /// Workers created from now on run on the game clock (the host on a virtual clock).
     static void UseGameClock(bool enabled);
-    /// The host's frame step: every game-clock worker of the calling thread's game runs the tasks due by `realSeconds`
-    /// (and those they post for that time) before this returns.
+    /// The host's frame step: every game-clock worker of the calling thread's game runs the tasks due by
+    /// `realSeconds` (and those they post for that time) before this returns.
     static void CatchUpAll(double realSeconds);
-    /// Before the game ends: every worker of the calling thread's game (on either clock) runs what it still holds, due
-    /// or not, so no start-up or delivery is lost with a run shorter than the SDKs' delays.
+    /// Before the game ends: every worker of the calling thread's game (on either clock) runs what it still
+    /// holds, due or not, so no start-up or delivery is lost with a run shorter than the SDKs' delays.
     static void FinishAll();
 
   private:

@@ -23,8 +23,12 @@ AppState& S() {
 
 }  // namespace
 
-int Application::targetFrameRate() { return S().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
+int Application::targetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    S().targetFrameRate = fps;
+}
 
 const std::string& Application::version() {
     thread_local std::string v;
@@ -44,14 +48,26 @@ const std::string& Application::identifier() {
     return v;
 }
 
-bool Application::isEditor() { return Settings::GetBool("app.authoring", false); }
-bool Application::isPlaying() { return !S().quitSent; }
-bool Application::isFocused() { return !S().paused; }
+bool Application::isEditor() {
+    return Settings::GetBool("app.authoring", false);
+}
+bool Application::isPlaying() {
+    return !S().quitSent;
+}
+bool Application::isFocused() {
+    return !S().paused;
+}
 
-void Application::Quit() { S().quitRequested = true; }
-bool Application::QuitRequested() { return S().quitRequested; }
+void Application::Quit() {
+    S().quitRequested = true;
+}
+bool Application::QuitRequested() {
+    return S().quitRequested;
+}
 
-void Application::InstallNotices(Notices notices) { S().notices = std::move(notices); }
+void Application::InstallNotices(Notices notices) {
+    S().notices = std::move(notices);
+}
 
 void Application::NotifyPause(bool paused) {
     if (S().paused == paused) return;

@@ -6,7 +6,7 @@ namespace engine {
 
 /// The running application as the game sees it.
 class Application {
-public:
+  public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
 

@@ -12,7 +12,9 @@ double SystemClock::RealSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
 }
 
-std::chrono::system_clock::time_point SystemClock::Now() const { return std::chrono::system_clock::now(); }
+std::chrono::system_clock::time_point SystemClock::Now() const {
+    return std::chrono::system_clock::now();
+}
 
 VirtualClock::VirtualClock() {
     // 2026-01-05 09:00:00 UTC: a Monday morning, far from any date boundary.
@@ -57,9 +59,13 @@ IClock& Clock::Current() {
     return installed && installed->clock ? *installed->clock : SystemInstance();
 }
 
-void Clock::Install(IClock* clock) { ContextState<InstalledClock>().clock = clock; }
+void Clock::Install(IClock* clock) {
+    ContextState<InstalledClock>().clock = clock;
+}
 
-LocalDate Clock::Today() { return ToLocalDate(Now()); }
+LocalDate Clock::Today() {
+    return ToLocalDate(Now());
+}
 
 LocalDate Clock::ToLocalDate(std::chrono::system_clock::time_point t) {
     std::time_t tt = std::chrono::system_clock::to_time_t(t);

@@ -6,7 +6,7 @@ namespace engine {
 /// Where every notion of time comes from: real seconds since start (monotonic) and the
 /// wall-clock date and time. Tests and headless runs use a VirtualClock.
 class IClock {
-public:
+  public:
     virtual ~IClock() = default;
     /// Seconds since the clock started, never going back.
     virtual double RealSeconds() const = 0;
@@ -16,19 +16,19 @@ public:
 
 /// The machine's clocks.
 class SystemClock final : public IClock {
-public:
+  public:
     SystemClock();
     double RealSeconds() const override;
     std::chrono::system_clock::time_point Now() const override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point m_start;
 };
 
 /// A clock that moves only when told to; its wall clock starts at a fixed date so runs
 /// repeat exactly.
 class VirtualClock final : public IClock {
-public:
+  public:
     VirtualClock();
     double RealSeconds() const override { return m_seconds; }
     std::chrono::system_clock::time_point Now() const override;
@@ -37,7 +37,7 @@ public:
     /// Sets the wall clock; real seconds are unaffected.
     void SetNow(std::chrono::system_clock::time_point now);
 
-private:
+  private:
     double m_seconds = 0.0;
     std::chrono::system_clock::time_point m_wallAtZero;
 };
@@ -54,7 +54,7 @@ struct LocalDate {
 
 /// The current context's clock (a SystemClock until something installs another).
 class Clock {
-public:
+  public:
     static IClock& Current();
     /// Installs `clock` (not owned) or, with nullptr, the system clock again.
     static void Install(IClock* clock);

@@ -51,9 +51,9 @@ void FrameLoop::RunFrame() {
         ++m_lastFixedSteps;
     }
 
-    for (FramePhase phase : {FramePhase::PointerDispatch, FramePhase::Update, FramePhase::Routines,
-                             FramePhase::TweensScaled, FramePhase::TweensUnscaled, FramePhase::LateUpdate,
-                             FramePhase::Render, FramePhase::EndOfFrame}) {
+    for (FramePhase phase :
+         {FramePhase::PointerDispatch, FramePhase::Update, FramePhase::Routines, FramePhase::TweensScaled,
+          FramePhase::TweensUnscaled, FramePhase::LateUpdate, FramePhase::Render, FramePhase::EndOfFrame}) {
         RunPhase(phase);
     }
 }

@@ -27,7 +27,7 @@ enum class FramePhase {
 /// Runs frames: advances Time from the installed clock and calls every hook of each phase in
 /// the order they were added. Hooks are filled by the modules (objects, physics, rendering ...).
 class FrameLoop {
-public:
+  public:
     using Hook = std::function<void()>;
 
     /// Adds a hook; returns an id for Remove.
@@ -40,7 +40,7 @@ public:
     /// Number of fixed steps the last frame ran.
     int LastFixedSteps() const { return m_lastFixedSteps; }
 
-private:
+  private:
     struct Entry {
         int id;
         Hook hook;

@@ -35,11 +35,15 @@ spdlog::logger& Logger(LogState& s) {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Log: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Log:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
         case LogLevel::Assert:
-        case LogLevel::Exception: return spdlog::level::critical;
+        case LogLevel::Exception:
+            return spdlog::level::critical;
     }
     return spdlog::level::info;
 }
@@ -48,11 +52,16 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Log: return "Log";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
-        case LogLevel::Assert: return "Assert";
-        case LogLevel::Exception: return "Exception";
+        case LogLevel::Log:
+            return "Log";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
+        case LogLevel::Assert:
+            return "Assert";
+        case LogLevel::Exception:
+            return "Exception";
     }
     return "?";
 }
@@ -127,8 +136,8 @@ bool Log::Capture::Contains(std::string_view text) const {
 }
 
 int Log::Capture::Count(LogLevel level) const {
-    return static_cast<int>(
-        std::count_if(m_entries.begin(), m_entries.end(), [&](const LogEntry& e) { return e.level == level; }));
+    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
+                                          [&](const LogEntry& e) { return e.level == level; }));
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct LogEntry {
 /// The host log. Messages below the filter are dropped; everything that passes goes to
 /// spdlog (stderr) and to every open capture.
 class Log {
-public:
+  public:
     static void Write(LogLevel level, std::string_view message);
     static void Info(std::string_view message) { Write(LogLevel::Log, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
@@ -38,7 +38,7 @@ public:
 
     /// Records every message that passes the filter while it lives; tests read it.
     class Capture {
-    public:
+      public:
         Capture();
         ~Capture();
         Capture(const Capture&) = delete;
@@ -49,7 +49,7 @@ public:
         int Count(LogLevel level) const;
         void Clear() { m_entries.clear(); }
 
-    private:
+      private:
         friend class Log;
         std::vector<LogEntry> m_entries;
     };

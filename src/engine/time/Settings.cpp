@@ -34,7 +34,9 @@ void Settings::Erase(const std::string& key) {
     State().values.erase(key);
 }
 
-bool Settings::Has(const std::string& key) { return Get(key).has_value(); }
+bool Settings::Has(const std::string& key) {
+    return Get(key).has_value();
+}
 
 std::optional<std::string> Settings::Get(const std::string& key) {
     std::lock_guard lock(State().mutex);

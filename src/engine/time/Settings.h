@@ -9,7 +9,7 @@ namespace engine {
 /// configuration, tests. Every tunable of the host that is not game content lives here
 /// (advert stand-in behaviour, service hosts, secure-store phrases, the data dir ...).
 class Settings {
-public:
+  public:
     static void Set(const std::string& key, const std::string& value);
     static void Erase(const std::string& key);
     static bool Has(const std::string& key);

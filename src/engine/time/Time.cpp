@@ -26,19 +26,45 @@ TimeState& S() {
 
 }  // namespace
 
-float Time::deltaTime() { return float(S().inFixed ? S().fixedDelta : S().delta); }
-float Time::unscaledDeltaTime() { return float(S().unscaledDelta); }
-float Time::fixedDeltaTime() { return float(S().fixedDelta); }
-void Time::SetFixedDeltaTime(float step) { S().fixedDelta = std::max(0.0001f, step); }
-float Time::timeScale() { return float(S().scale); }
-void Time::SetTimeScale(float scale) { S().scale = std::max(0.0f, scale); }
-float Time::time() { return float(S().inFixed ? S().fixedTime : S().time); }
-float Time::unscaledTime() { return float(S().unscaledTime); }
-float Time::realtimeSinceStartup() { return float(Clock::Current().RealSeconds() - S().startReal); }
-float Time::fixedTime() { return float(S().fixedTime); }
-int Time::frameCount() { return S().frameCount; }
-bool Time::inFixedTimeStep() { return S().inFixed; }
-float Time::maximumDeltaTime() { return float(S().maxDelta); }
+float Time::deltaTime() {
+    return float(S().inFixed ? S().fixedDelta : S().delta);
+}
+float Time::unscaledDeltaTime() {
+    return float(S().unscaledDelta);
+}
+float Time::fixedDeltaTime() {
+    return float(S().fixedDelta);
+}
+void Time::SetFixedDeltaTime(float step) {
+    S().fixedDelta = std::max(0.0001f, step);
+}
+float Time::timeScale() {
+    return float(S().scale);
+}
+void Time::SetTimeScale(float scale) {
+    S().scale = std::max(0.0f, scale);
+}
+float Time::time() {
+    return float(S().inFixed ? S().fixedTime : S().time);
+}
+float Time::unscaledTime() {
+    return float(S().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return float(Clock::Current().RealSeconds() - S().startReal);
+}
+float Time::fixedTime() {
+    return float(S().fixedTime);
+}
+int Time::frameCount() {
+    return S().frameCount;
+}
+bool Time::inFixedTimeStep() {
+    return S().inFixed;
+}
+float Time::maximumDeltaTime() {
+    return float(S().maxDelta);
+}
 
 void Time::Writer::BeginFrame(double realNow, double realDelta) {
     TimeState& s = S();
@@ -53,7 +79,9 @@ void Time::Writer::BeginFrame(double realNow, double realDelta) {
     ++s.frameCount;
 }
 
-void Time::Writer::BeginFixedStep() { S().inFixed = true; }
+void Time::Writer::BeginFixedStep() {
+    S().inFixed = true;
+}
 
 void Time::Writer::EndFixedStep() {
     S().fixedTime += S().fixedDelta;

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 class VirtualFloat final : public detail::TweenPlugin {
-public:
+  public:
     VirtualFloat(float from, float to, std::function<void(float)> onValue)
         : m_from(from), m_change(to - from), m_onValue(std::move(onValue)) {}
 
@@ -18,7 +18,7 @@ public:
         if (m_onValue) m_onValue(m_from + m_change * (float(loopsDone) + ease.At(position, duration)));
     }
 
-private:
+  private:
     float m_from;
     float m_change;
     std::function<void(float)> m_onValue;
@@ -31,7 +31,10 @@ TweenHandle DOVirtual::Float(float from, float to, float duration, std::function
 }
 
 TweenHandle DOVirtual::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
-    return Tween::Sequence().AppendInterval(delay).OnStepComplete(std::move(callback)).SetUpdate(ignoreTimeScale);
+    return Tween::Sequence()
+        .AppendInterval(delay)
+        .OnStepComplete(std::move(callback))
+        .SetUpdate(ignoreTimeScale);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 /// Tweens that drive no target of their own.
 class DOVirtual {
-public:
+  public:
     /// A number eased from `from` to `to`; `onValue` receives every new value (before
     /// OnUpdate).
     static TweenHandle Float(float from, float to, float duration, std::function<void(float)> onValue);

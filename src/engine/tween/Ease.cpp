@@ -25,7 +25,9 @@ float BounceOut(float t) {
     return 7.5625f * t * t + 0.984375f;
 }
 
-float BounceIn(float t) { return 1.f - BounceOut(1.f - t); }
+float BounceIn(float t) {
+    return 1.f - BounceOut(1.f - t);
+}
 
 // The elastic phase shift: an amplitude below 1 cannot reach the curve's ends, so it is
 // raised to 1 as the usual implementations do.
@@ -118,11 +120,11 @@ float Bounce(Ease ease, float t) {
 }
 
 constexpr std::array<const char*, size_t(Ease::InOutBounce) + 1> NAMES = {
-    "Linear",     "InSine",    "OutSine",      "InOutSine",  "InQuad",    "OutQuad",      "InOutQuad",
-    "InCubic",    "OutCubic",  "InOutCubic",   "InQuart",    "OutQuart",  "InOutQuart",   "InQuint",
-    "OutQuint",   "InOutQuint", "InExpo",      "OutExpo",    "InOutExpo", "InCirc",       "OutCirc",
-    "InOutCirc",  "InElastic", "OutElastic",   "InOutElastic", "InBack",  "OutBack",      "InOutBack",
-    "InBounce",   "OutBounce", "InOutBounce",
+    "Linear",    "InSine",     "OutSine",     "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
+    "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
+    "InOutCirc", "InElastic",  "OutElastic",  "InOutElastic", "InBack",    "OutBack",    "InOutBack",
+    "InBounce",  "OutBounce",  "InOutBounce",
 };
 
 }  // namespace
@@ -135,22 +137,46 @@ float EaseEvaluate(Ease ease, float time, float duration, float overshootOrAmpli
     const float t = time / duration;
     const int index = int(ease);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: case Ease::OutSine: case Ease::InOutSine:
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+        case Ease::OutSine:
+        case Ease::InOutSine:
             return Sine(index - int(Ease::InSine), t);
-        case Ease::InQuad: case Ease::OutQuad: case Ease::InOutQuad:
+        case Ease::InQuad:
+        case Ease::OutQuad:
+        case Ease::InOutQuad:
             return Power(index - int(Ease::InQuad), t, 2);
-        case Ease::InCubic: case Ease::OutCubic: case Ease::InOutCubic:
+        case Ease::InCubic:
+        case Ease::OutCubic:
+        case Ease::InOutCubic:
             return Power(index - int(Ease::InCubic), t, 3);
-        case Ease::InQuart: case Ease::OutQuart: case Ease::InOutQuart:
+        case Ease::InQuart:
+        case Ease::OutQuart:
+        case Ease::InOutQuart:
             return Power(index - int(Ease::InQuart), t, 4);
-        case Ease::InQuint: case Ease::OutQuint: case Ease::InOutQuint:
+        case Ease::InQuint:
+        case Ease::OutQuint:
+        case Ease::InOutQuint:
             return Power(index - int(Ease::InQuint), t, 5);
-        case Ease::InExpo: case Ease::OutExpo: case Ease::InOutExpo: return Expo(ease, t);
-        case Ease::InCirc: case Ease::OutCirc: case Ease::InOutCirc: return Circ(ease, t);
-        case Ease::InBack: case Ease::OutBack: case Ease::InOutBack: return Back(ease, t, overshootOrAmplitude);
-        case Ease::InBounce: case Ease::OutBounce: case Ease::InOutBounce: return Bounce(ease, t);
-        default: return t;
+        case Ease::InExpo:
+        case Ease::OutExpo:
+        case Ease::InOutExpo:
+            return Expo(ease, t);
+        case Ease::InCirc:
+        case Ease::OutCirc:
+        case Ease::InOutCirc:
+            return Circ(ease, t);
+        case Ease::InBack:
+        case Ease::OutBack:
+        case Ease::InOutBack:
+            return Back(ease, t, overshootOrAmplitude);
+        case Ease::InBounce:
+        case Ease::OutBounce:
+        case Ease::InOutBounce:
+            return Bounce(ease, t);
+        default:
+            return t;
     }
 }
 

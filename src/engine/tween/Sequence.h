@@ -10,7 +10,7 @@ namespace engine {
 /// moves its place, endless loops become one). An ease on a sequence eases the whole timeline;
 /// its callbacks fire only during normal updates, never when it is completed or killed.
 class Sequence : public TweenOptions<Sequence> {
-public:
+  public:
     using TweenOptions::TweenOptions;
     Sequence() = default;
 
@@ -27,7 +27,7 @@ public:
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float atPosition, std::function<void()> callback);
 
-private:
+  private:
     detail::TweenNode* Editable(const char* operation) const;
     detail::TweenNode* Placeable(const TweenRef& tween, const char* operation) const;
 };

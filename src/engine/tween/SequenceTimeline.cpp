@@ -11,7 +11,8 @@ void TweenNode::InsertTween(TweenNode& tween, float at) {
     at += tween.delay;
     lastInsertTime = at;
     if (tween.loops == -1) {
-        Log::Warning("Tween: endless loops are not allowed inside a sequence (only on the sequence); using 1");
+        Log::Warning(
+            "Tween: endless loops are not allowed inside a sequence (only on the sequence); using 1");
         tween.loops = 1;
     }
     const float end = at + tween.duration * float(tween.loops);
@@ -30,7 +31,9 @@ void TweenNode::InsertCallback(TweenCallback callback, float at) {
     duration = std::max(duration, at);
 }
 
-void TweenNode::AppendInterval(float interval) { duration += interval; }
+void TweenNode::AppendInterval(float interval) {
+    duration += interval;
+}
 
 void TweenNode::PrependInterval(float interval) {
     lastInsertTime = 0.f;
@@ -44,7 +47,8 @@ void TweenNode::PrependInterval(float interval) {
 void TweenNode::SortTimeline() {
     // Insertion sort: stable (same-time entries keep their order) and allocation-free.
     for (size_t i = 1; i < items.size(); ++i) {
-        for (size_t k = i; k > 0 && items[k - 1].start > items[k].start; --k) std::swap(items[k - 1], items[k]);
+        for (size_t k = i; k > 0 && items[k - 1].start > items[k].start; --k)
+            std::swap(items[k - 1], items[k]);
     }
 }
 
@@ -58,7 +62,9 @@ float TweenNode::EasedTime(float rawPosition) const {
 bool TweenNode::ApplySequence(float prevPosition, int prevLoops, int, bool useInverse, UpdateMode mode) {
     const float d = duration;
     const bool yoyo = loopType == LoopType::Yoyo;
-    auto visual = [&](int loop, float raw) { return yoyo && loop % 2 != 0 ? d - EasedTime(raw) : EasedTime(raw); };
+    auto visual = [&](int loop, float raw) {
+        return yoyo && loop % 2 != 0 ? d - EasedTime(raw) : EasedTime(raw);
+    };
 
     const int fromLoop = prevLoops > 0 && prevPosition >= d ? prevLoops - 1 : prevLoops;
     const int toLoop = LoopsDone();

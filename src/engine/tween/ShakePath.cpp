@@ -48,8 +48,8 @@ ShakePath ShakePath::Make(const ShakeSettings& s) {
     for (int i = 0; i < count - 1; ++i) {
         if (i > 0) angle = angle - 180.f + Random::Range(-s.randomness, s.randomness);
         // The turn about the up axis is what gives the shake depth out of the xy plane.
-        Quaternion turn = glm::angleAxis(glm::radians(Random::Range(-s.randomness, s.randomness)),
-                                         Vector3(0.f, 1.f, 0.f));
+        Quaternion turn =
+            glm::angleAxis(glm::radians(Random::Range(-s.randomness, s.randomness)), Vector3(0.f, 1.f, 0.f));
         Vector3 to = turn * FromAngle(angle, magnitude);
         if (s.perAxis) {
             to.x = ClampMagnitude(to, strength.x).x;
@@ -69,7 +69,8 @@ Vector3 ShakePath::OffsetAt(float time) const {
     for (size_t i = 0; i < m_waypoints.size(); ++i) {
         float end = segmentStart + m_durations[i];
         if (time <= end) {
-            float k = m_durations[i] > 0.f ? std::clamp((time - segmentStart) / m_durations[i], 0.f, 1.f) : 1.f;
+            float k =
+                m_durations[i] > 0.f ? std::clamp((time - segmentStart) / m_durations[i], 0.f, 1.f) : 1.f;
             return from + (m_waypoints[i] - from) * k;
         }
         from = m_waypoints[i];

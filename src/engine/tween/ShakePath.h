@@ -11,16 +11,16 @@ struct ShakeSettings {
     /// Largest offset: its x alone (uniform strength) or each axis's bound (per axis).
     Vector3 strength{1.f, 1.f, 1.f};
     bool perAxis = false;
-    int vibrato = 10;          ///< waypoints per second
-    float randomness = 90.f;   ///< degrees of random turn between two waypoints
-    bool snapping = false;     ///< round every written component to a whole number
-    bool fadeOut = true;       ///< strength falls to zero over the shake
+    int vibrato = 10;         ///< waypoints per second
+    float randomness = 90.f;  ///< degrees of random turn between two waypoints
+    bool snapping = false;    ///< round every written component to a whole number
+    bool fadeOut = true;      ///< strength falls to zero over the shake
 };
 
 /// The waypoints of a shake as offsets from the rest position, the last one zero, and the
 /// time spent reaching each. Drawn from engine::Random so a seed repeats a shake.
 class ShakePath {
-public:
+  public:
     static ShakePath Make(const ShakeSettings& settings);
 
     /// The offset `time` seconds in: linear between waypoints, starting from zero.
@@ -29,7 +29,7 @@ public:
     const std::vector<Vector3>& waypoints() const { return m_waypoints; }
     const std::vector<float>& durations() const { return m_durations; }
 
-private:
+  private:
     std::vector<Vector3> m_waypoints;
     std::vector<float> m_durations;
 };

@@ -23,7 +23,8 @@ TweenHandle Tween::To(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, 
     return MakeValueTween<Vector3>(std::move(getter), std::move(setter), endValue, duration);
 }
 
-TweenHandle Tween::To(TweenGetter<Color> getter, TweenSetter<Color> setter, const Color& endValue, float duration) {
+TweenHandle Tween::To(TweenGetter<Color> getter, TweenSetter<Color> setter, const Color& endValue,
+                      float duration) {
     return MakeValueTween<Color>(std::move(getter), std::move(setter), endValue, duration);
 }
 
@@ -45,7 +46,8 @@ TweenHandle Tween::ToAxis(TweenGetter<Vector3> getter, TweenSetter<Vector3> sett
     return MakeValueTween<Vector3>(std::move(getter), std::move(setter), end, duration, int(axis));
 }
 
-TweenHandle Tween::DOFade(TweenGetter<Color> getter, TweenSetter<Color> setter, float endAlpha, float duration) {
+TweenHandle Tween::DOFade(TweenGetter<Color> getter, TweenSetter<Color> setter, float endAlpha,
+                          float duration) {
     TweenGetter<float> alpha = [getter] { return getter().a; };
     TweenSetter<float> write = [getter, setter](float a) {
         Color c = getter();
@@ -55,21 +57,30 @@ TweenHandle Tween::DOFade(TweenGetter<Color> getter, TweenSetter<Color> setter, 
     return MakeValueTween<float>(std::move(alpha), std::move(write), endAlpha, duration);
 }
 
-engine::Sequence Tween::Sequence() { return engine::Sequence(TweenManager::Instance().Spawn(true)); }
+engine::Sequence Tween::Sequence() {
+    return engine::Sequence(TweenManager::Instance().Spawn(true));
+}
 
-int Tween::Kill(std::string_view id, bool complete) { return TweenManager::Instance().KillById(id, complete); }
+int Tween::Kill(std::string_view id, bool complete) {
+    return TweenManager::Instance().KillById(id, complete);
+}
 
 int Tween::Kill(const Object* target, bool complete) {
     return TweenManager::Instance().KillByTarget(target, complete);
 }
 
-int Tween::KillAll(bool complete) { return TweenManager::Instance().KillAll(complete); }
+int Tween::KillAll(bool complete) {
+    return TweenManager::Instance().KillAll(complete);
+}
 
-size_t Tween::ActiveCount() { return TweenManager::Instance().ActiveCount(); }
+size_t Tween::ActiveCount() {
+    return TweenManager::Instance().ActiveCount();
+}
 
 void Tween::Install(FrameLoop& loop) {
     loop.Add(FramePhase::TweensScaled, [] { TweenManager::Instance().UpdateScaled(Time::deltaTime()); });
-    loop.Add(FramePhase::TweensUnscaled, [] { TweenManager::Instance().UpdateUnscaled(Time::unscaledDeltaTime()); });
+    loop.Add(FramePhase::TweensUnscaled,
+             [] { TweenManager::Instance().UpdateUnscaled(Time::unscaledDeltaTime()); });
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ inline TweenHandle MakeTween(std::unique_ptr<TweenPlugin> plugin, float duration
 template <class T>
 TweenHandle MakeValueTween(TweenGetter<T> getter, TweenSetter<T> setter, const T& end, float duration,
                            int axis = -1) {
-    return MakeTween(std::make_unique<ValuePlugin<T>>(std::move(getter), std::move(setter), end, axis), duration);
+    return MakeTween(std::make_unique<ValuePlugin<T>>(std::move(getter), std::move(setter), end, axis),
+                     duration);
 }
 
 }  // namespace engine::detail

@@ -5,7 +5,7 @@ namespace engine {
 
 /// A handle to any tween or sequence, kept across frames by game code.
 class TweenHandle : public TweenOptions<TweenHandle> {
-public:
+  public:
     using TweenOptions::TweenOptions;
     TweenHandle() = default;
     /// Any handle, a sequence's included.

@@ -9,7 +9,7 @@ using detail::TweenNode;
 
 /// Holds structural changes back while callbacks may run; the outermost one flushes.
 class TweenManager::Busy {
-public:
+  public:
     explicit Busy(TweenManager& m) : m_manager(m) { ++m_manager.m_busy; }
     ~Busy() {
         if (--m_manager.m_busy == 0) m_manager.Flush();
@@ -17,7 +17,7 @@ public:
     Busy(const Busy&) = delete;
     Busy& operator=(const Busy&) = delete;
 
-private:
+  private:
     TweenManager& m_manager;
 };
 
@@ -53,8 +53,12 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     UpdateUnscaled(unscaledDelta);
 }
 
-void TweenManager::UpdateScaled(float delta) { Pass(false, delta); }
-void TweenManager::UpdateUnscaled(float delta) { Pass(true, delta); }
+void TweenManager::UpdateScaled(float delta) {
+    Pass(false, delta);
+}
+void TweenManager::UpdateUnscaled(float delta) {
+    Pass(true, delta);
+}
 
 void TweenManager::Pass(bool unscaled, float delta) {
     Busy busy(*this);
@@ -96,7 +100,8 @@ bool TweenManager::KeepsRunning(TweenNode& node) {
 void TweenManager::Kill(TweenNode& node, bool complete) {
     if (!node.active || node.killing) return;
     if (node.parent) {
-        Log::Warning("Tween: a tween inside a sequence is controlled by its sequence; kill the sequence instead");
+        Log::Warning(
+            "Tween: a tween inside a sequence is controlled by its sequence; kill the sequence instead");
         return;
     }
     Busy busy(*this);

@@ -15,7 +15,7 @@ class Object;
 /// their advancing. Structural changes (removal, adding what was created meanwhile) wait
 /// until no update or kill is running, so callbacks may kill and create tweens freely.
 class TweenManager {
-public:
+  public:
     static TweenManager& Instance();
 
     /// A fresh node; a tween created during an update is first advanced by the next one.
@@ -45,7 +45,7 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-private:
+  private:
     class Busy;
     template <class Match>
     int KillWhere(Match match, bool complete);

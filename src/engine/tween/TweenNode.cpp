@@ -7,7 +7,9 @@
 namespace engine::detail {
 namespace {
 
-bool Gone(const RefBase& ref) { return ref.RawTarget() && !ref.Target(); }
+bool Gone(const RefBase& ref) {
+    return ref.RawTarget() && !ref.Target();
+}
 
 bool GoneOrDestroying(const Ref<GameObject>& ref) {
     if (!ref.RawTarget()) return false;
@@ -187,7 +189,8 @@ bool TweenNode::Startup() {
 
 bool TweenNode::Apply(float prevPosition, int prevLoops, int newSteps, bool useInverse, UpdateMode mode) {
     if (isSequence) return ApplySequence(prevPosition, prevLoops, newSteps, useInverse, mode);
-    if (plugin) plugin->Apply(useInverse ? duration - position : position, duration, ease, IncrementalSteps());
+    if (plugin)
+        plugin->Apply(useInverse ? duration - position : position, duration, ease, IncrementalSteps());
     return false;
 }
 

@@ -36,8 +36,8 @@ struct TweenNode {
     uint32_t slot = 0;
     uint32_t generation = 1;
     bool isSequence = false;
-    bool active = false;   ///< alive and not killed; false once marked for removal
-    bool silent = false;   ///< killed because its target died: no OnKill
+    bool active = false;  ///< alive and not killed; false once marked for removal
+    bool silent = false;  ///< killed because its target died: no OnKill
     bool killing = false;
 
     // settings
@@ -101,7 +101,7 @@ struct TweenNode {
     void AppendInterval(float interval);
     void PrependInterval(float interval);
 
-private:
+  private:
     bool Startup();
     bool Apply(float prevPosition, int prevCompletedLoops, int newSteps, bool useInverse, UpdateMode mode);
     bool ApplySequence(float prevPosition, int prevCompletedLoops, int newSteps, bool useInverse,

@@ -7,7 +7,7 @@ namespace engine {
 /// Settings on a handle whose tween is gone do nothing.
 template <class Self>
 class TweenOptions : public TweenRef {
-public:
+  public:
     using TweenRef::TweenRef;
     TweenOptions() = default;
     explicit TweenOptions(const TweenRef& other) : TweenRef(other) {}
@@ -67,12 +67,14 @@ public:
     /// After every value change.
     Self& OnUpdate(std::function<void()> callback) { return On(Event::Update, std::move(callback)); }
     /// At the end of every loop.
-    Self& OnStepComplete(std::function<void()> callback) { return On(Event::StepComplete, std::move(callback)); }
+    Self& OnStepComplete(std::function<void()> callback) {
+        return On(Event::StepComplete, std::move(callback));
+    }
     Self& OnComplete(std::function<void()> callback) { return On(Event::Complete, std::move(callback)); }
     /// When it is killed or removed after completing; never after its target died.
     Self& OnKill(std::function<void()> callback) { return On(Event::Kill, std::move(callback)); }
 
-private:
+  private:
     Self& self() { return static_cast<Self&>(*this); }
     Self& On(Event event, std::function<void()> callback) {
         ApplyCallback(event, std::move(callback));

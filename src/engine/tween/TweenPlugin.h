@@ -19,7 +19,7 @@ struct EaseSpec {
 
 /// What a tween drives: reads its start, writes the value for a position.
 class TweenPlugin {
-public:
+  public:
     virtual ~TweenPlugin() = default;
     /// Reads the start value (unless From() fixed it) and works out the change; with
     /// `relative` the end value is an offset from the start.
@@ -47,13 +47,15 @@ template <class T>
 T Minus(const T& a, const T& b) {
     return a - b;
 }
-inline Color Minus(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+inline Color Minus(const Color& a, const Color& b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
 
 /// A value read and written through a getter and a setter: the whole value, or one component
 /// of a vector (the other components are read back live on every write).
 template <class T>
 class ValuePlugin final : public TweenPlugin {
-public:
+  public:
     using Getter = TweenGetter<T>;
     using Setter = TweenSetter<T>;
 
@@ -79,7 +81,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void Write(const T& value) {
         if constexpr (requires(T v) { v[0]; }) {
             if (m_axis >= 0) {

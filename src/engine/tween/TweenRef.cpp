@@ -12,7 +12,9 @@ using detail::TweenNode;
 
 namespace {
 
-TweenManager& Manager() { return TweenManager::Instance(); }
+TweenManager& Manager() {
+    return TweenManager::Instance();
+}
 
 // Timing is fixed once a tween is placed in a sequence (the sequence laid out its times).
 TweenNode* Unsequenced(TweenNode* node, const char* setting) {
@@ -27,9 +29,13 @@ TweenNode* Unsequenced(TweenNode* node, const char* setting) {
 
 TweenRef::TweenRef(const TweenNode& node) : m_slot(node.slot), m_generation(node.generation) {}
 
-TweenNode* TweenRef::Node() const { return Manager().Resolve(m_slot, m_generation); }
+TweenNode* TweenRef::Node() const {
+    return Manager().Resolve(m_slot, m_generation);
+}
 
-bool TweenRef::IsActive() const { return Node() != nullptr; }
+bool TweenRef::IsActive() const {
+    return Node() != nullptr;
+}
 
 bool TweenRef::IsPlaying() const {
     TweenNode* n = Node();
@@ -143,11 +149,21 @@ void TweenRef::ApplyCallback(Event event, std::function<void()> callback) const 
     TweenNode* n = Node();
     if (!n) return;
     switch (event) {
-        case Event::Start: n->onStart = std::move(callback); break;
-        case Event::Update: n->onUpdate = std::move(callback); break;
-        case Event::StepComplete: n->onStepComplete = std::move(callback); break;
-        case Event::Complete: n->onComplete = std::move(callback); break;
-        case Event::Kill: n->onKill = std::move(callback); break;
+        case Event::Start:
+            n->onStart = std::move(callback);
+            break;
+        case Event::Update:
+            n->onUpdate = std::move(callback);
+            break;
+        case Event::StepComplete:
+            n->onStepComplete = std::move(callback);
+            break;
+        case Event::Complete:
+            n->onComplete = std::move(callback);
+            break;
+        case Event::Kill:
+            n->onKill = std::move(callback);
+            break;
     }
 }
 

@@ -19,7 +19,7 @@ struct TweenNode;
 /// tween is finished or killed every call on it is a no-op and the queries answer "not
 /// active" — it never reaches a newer tween in the same slot.
 class TweenRef {
-public:
+  public:
     TweenRef() = default;
     explicit TweenRef(const detail::TweenNode& node);
 
@@ -47,7 +47,7 @@ public:
     explicit operator bool() const { return IsActive(); }
     bool operator==(const TweenRef&) const = default;
 
-protected:
+  protected:
     enum class Event { Start, Update, StepComplete, Complete, Kill };
 
     detail::TweenNode* Node() const;
@@ -62,7 +62,7 @@ protected:
     void ApplyAutoKill(bool autoKill) const;
     void ApplyCallback(Event event, std::function<void()> callback) const;
 
-private:
+  private:
     friend class Sequence;
     uint32_t m_slot = 0;
     uint32_t m_generation = 0;  // nodes start at 1: a default handle is inert

@@ -10,9 +10,12 @@ namespace {
 /// Offsets from the position read at start, along a pre-drawn path; the tween's own ease
 /// does not apply (each segment is linear).
 class ShakePlugin final : public detail::TweenPlugin {
-public:
+  public:
     ShakePlugin(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, ShakePath path, bool snapping)
-        : m_getter(std::move(getter)), m_setter(std::move(setter)), m_path(std::move(path)), m_snapping(snapping) {}
+        : m_getter(std::move(getter)),
+          m_setter(std::move(setter)),
+          m_path(std::move(path)),
+          m_snapping(snapping) {}
 
     void Startup(bool) override { m_base = m_getter(); }
 
@@ -23,7 +26,7 @@ public:
         m_setter(v);
     }
 
-private:
+  private:
     TweenGetter<Vector3> m_getter;
     TweenSetter<Vector3> m_setter;
     ShakePath m_path;
@@ -33,13 +36,14 @@ private:
 
 }  // namespace
 
-TweenHandle Tween::Shake(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, const ShakeSettings& settings) {
+TweenHandle Tween::Shake(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter,
+                         const ShakeSettings& settings) {
     if (!(settings.duration > 0.f)) {
         Log::Warning("Tween.Shake: the duration must be above 0; no shake made");
         return {};
     }
-    auto plugin = std::make_unique<ShakePlugin>(std::move(getter), std::move(setter), ShakePath::Make(settings),
-                                                settings.snapping);
+    auto plugin = std::make_unique<ShakePlugin>(std::move(getter), std::move(setter),
+                                                ShakePath::Make(settings), settings.snapping);
     return detail::MakeTween(std::move(plugin), settings.duration);
 }
 

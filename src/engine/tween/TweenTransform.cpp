@@ -12,9 +12,12 @@ enum class Property { Position, LocalPosition, LocalScale };
 TweenGetter<Vector3> Getter(Transform& transform, Property property) {
     Ref<Transform> t(&transform);
     switch (property) {
-        case Property::Position: return [t] { return t ? t->position() : Vector3(0.f); };
-        case Property::LocalPosition: return [t] { return t ? t->localPosition() : Vector3(0.f); };
-        case Property::LocalScale: break;
+        case Property::Position:
+            return [t] { return t ? t->position() : Vector3(0.f); };
+        case Property::LocalPosition:
+            return [t] { return t ? t->localPosition() : Vector3(0.f); };
+        case Property::LocalScale:
+            break;
     }
     return [t] { return t ? t->localScale() : Vector3(1.f); };
 }
@@ -30,7 +33,8 @@ TweenSetter<Vector3> Setter(Transform& transform, Property property) {
             return [t](const Vector3& v) {
                 if (t) t->SetLocalPosition(v);
             };
-        case Property::LocalScale: break;
+        case Property::LocalScale:
+            break;
     }
     return [t](const Vector3& v) {
         if (t) t->SetLocalScale(v);
@@ -38,7 +42,8 @@ TweenSetter<Vector3> Setter(Transform& transform, Property property) {
 }
 
 TweenHandle Whole(Transform& transform, Property property, const Vector3& to, float duration) {
-    return Tween::To(Getter(transform, property), Setter(transform, property), to, duration).SetTarget(&transform);
+    return Tween::To(Getter(transform, property), Setter(transform, property), to, duration)
+        .SetTarget(&transform);
 }
 
 TweenHandle OneAxis(Transform& transform, Property property, Axis axis, float to, float duration) {
@@ -47,17 +52,25 @@ TweenHandle OneAxis(Transform& transform, Property property, Axis axis, float to
 }
 
 TweenHandle ShakeLocal(Transform& transform, const ShakeSettings& settings) {
-    return Tween::Shake(Getter(transform, Property::LocalPosition), Setter(transform, Property::LocalPosition),
-                        settings)
+    return Tween::Shake(Getter(transform, Property::LocalPosition),
+                        Setter(transform, Property::LocalPosition), settings)
         .SetTarget(&transform);
 }
 
 }  // namespace
 
-TweenHandle Tween::DOMove(Transform& t, const Vector3& to, float d) { return Whole(t, Property::Position, to, d); }
-TweenHandle Tween::DOMoveX(Transform& t, float to, float d) { return OneAxis(t, Property::Position, Axis::X, to, d); }
-TweenHandle Tween::DOMoveY(Transform& t, float to, float d) { return OneAxis(t, Property::Position, Axis::Y, to, d); }
-TweenHandle Tween::DOMoveZ(Transform& t, float to, float d) { return OneAxis(t, Property::Position, Axis::Z, to, d); }
+TweenHandle Tween::DOMove(Transform& t, const Vector3& to, float d) {
+    return Whole(t, Property::Position, to, d);
+}
+TweenHandle Tween::DOMoveX(Transform& t, float to, float d) {
+    return OneAxis(t, Property::Position, Axis::X, to, d);
+}
+TweenHandle Tween::DOMoveY(Transform& t, float to, float d) {
+    return OneAxis(t, Property::Position, Axis::Y, to, d);
+}
+TweenHandle Tween::DOMoveZ(Transform& t, float to, float d) {
+    return OneAxis(t, Property::Position, Axis::Z, to, d);
+}
 
 TweenHandle Tween::DOLocalMove(Transform& t, const Vector3& to, float d) {
     return Whole(t, Property::LocalPosition, to, d);
@@ -72,14 +85,24 @@ TweenHandle Tween::DOLocalMoveZ(Transform& t, float to, float d) {
     return OneAxis(t, Property::LocalPosition, Axis::Z, to, d);
 }
 
-TweenHandle Tween::DOScale(Transform& t, const Vector3& to, float d) { return Whole(t, Property::LocalScale, to, d); }
-TweenHandle Tween::DOScale(Transform& t, float to, float d) { return Whole(t, Property::LocalScale, Vector3(to), d); }
-TweenHandle Tween::DOScaleX(Transform& t, float to, float d) { return OneAxis(t, Property::LocalScale, Axis::X, to, d); }
-TweenHandle Tween::DOScaleY(Transform& t, float to, float d) { return OneAxis(t, Property::LocalScale, Axis::Y, to, d); }
-TweenHandle Tween::DOScaleZ(Transform& t, float to, float d) { return OneAxis(t, Property::LocalScale, Axis::Z, to, d); }
+TweenHandle Tween::DOScale(Transform& t, const Vector3& to, float d) {
+    return Whole(t, Property::LocalScale, to, d);
+}
+TweenHandle Tween::DOScale(Transform& t, float to, float d) {
+    return Whole(t, Property::LocalScale, Vector3(to), d);
+}
+TweenHandle Tween::DOScaleX(Transform& t, float to, float d) {
+    return OneAxis(t, Property::LocalScale, Axis::X, to, d);
+}
+TweenHandle Tween::DOScaleY(Transform& t, float to, float d) {
+    return OneAxis(t, Property::LocalScale, Axis::Y, to, d);
+}
+TweenHandle Tween::DOScaleZ(Transform& t, float to, float d) {
+    return OneAxis(t, Property::LocalScale, Axis::Z, to, d);
+}
 
-TweenHandle Tween::DOShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness,
-                                   bool snapping, bool fadeOut) {
+TweenHandle Tween::DOShakePosition(Transform& t, float duration, float strength, int vibrato,
+                                   float randomness, bool snapping, bool fadeOut) {
     return ShakeLocal(t, {duration, Vector3(strength), false, vibrato, randomness, snapping, fadeOut});
 }
 

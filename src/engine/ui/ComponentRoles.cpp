@@ -24,7 +24,9 @@ struct Roles {
 };
 
 // Keyed by registry slot and generation, which each context counts on its own.
-Roles& R() { return ContextState<Roles>(); }
+Roles& R() {
+    return ContextState<Roles>();
+}
 
 }  // namespace
 

@@ -138,7 +138,8 @@ void Down(Vector2 p) {
     if (s.press.route == Route::UI) ReleaseUI(p, false);  // a lost release: never a click
     if (s.press.route == Route::Scene && s.scene) s.scene(PointerPhase::Up, p);
     s.press = {};
-    const bool taken = std::any_of(s.captures.begin(), s.captures.end(), [p](const auto& c) { return c.second(p); });
+    const bool taken =
+        std::any_of(s.captures.begin(), s.captures.end(), [p](const auto& c) { return c.second(p); });
     if (taken || (s.capture && s.capture(p))) {
         s.press.route = Route::Captured;
         return;

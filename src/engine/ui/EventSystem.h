@@ -48,7 +48,6 @@ class EventSystem {
     /// How far (screen pixels) a press moves before it becomes a drag and stops being a click.
     static float pixelDragThreshold();
     static void SetPixelDragThreshold(float pixels);
-
 };
 
 }  // namespace engine

@@ -100,8 +100,7 @@ IconDistance Hand(Vector2 p) {
 
 const std::pair<const char*, IconFunction> kIcons[] = {
     {"play", Play}, {"restart", Restart}, {"undo", Undo},   {"coin", Coin},   {"star", Star}, {"gear", Gear},
-    {"lock", Lock}, {"close", Close},     {"check", Check}, {"video", Video}, {"plus", Plus},
-    {"hand", Hand},
+    {"lock", Lock}, {"close", Close},     {"check", Check}, {"video", Video}, {"plus", Plus}, {"hand", Hand},
 };
 
 }  // namespace

@@ -14,7 +14,9 @@ struct LayoutState {
     uint64_t generation = 1;
     int screenW = -1, screenH = -1;
 };
-LayoutState& L() { return ContextState<LayoutState>(); }
+LayoutState& L() {
+    return ContextState<LayoutState>();
+}
 }  // namespace
 
 RectTransform::RectTransform() {

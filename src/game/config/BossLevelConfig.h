@@ -45,8 +45,8 @@ struct BossLevelConfig {
     float FitTimeAttackToBalls(float time, int totalBall) const;
 
     PX_RECORD_FIELDS(BossLevelConfig,
-                     PX_FIELD(goldCollectPercent) PX_FIELD(baseTime) PX_FIELD(minTime) PX_FIELD(minTimePerBall)
-                         PX_FIELD(deltaTime)
-                         PX_FIELD(baseBallRate) PX_FIELD(dropBallTime) PX_FIELD(listDropBallConfig)
-                             PX_FIELD(listBanLevel) PX_FIELD(lineDownSpeed) PX_FIELD(lineDownResetTime))
+                     PX_FIELD(goldCollectPercent) PX_FIELD(baseTime) PX_FIELD(minTime)
+                         PX_FIELD(minTimePerBall) PX_FIELD(deltaTime) PX_FIELD(baseBallRate)
+                             PX_FIELD(dropBallTime) PX_FIELD(listDropBallConfig) PX_FIELD(listBanLevel)
+                                 PX_FIELD(lineDownSpeed) PX_FIELD(lineDownResetTime))
 };

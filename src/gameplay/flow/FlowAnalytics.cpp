@@ -8,14 +8,18 @@
 
 namespace TE = Korvo::TrackingEvent;
 
-void FlowAnalytics::PushPlayLevelFirstTime() { Push(TE::PlayLevelFirstTime()); }
+void FlowAnalytics::PushPlayLevelFirstTime() {
+    Push(TE::PlayLevelFirstTime());
+}
 
 void FlowAnalytics::PushPlayLevel(int level) {
     Push(TE::PlayLevel());
     if (TE::NamedEvents::IsMilestoneLevel(level)) PushEvent(TE::NamedEvents::PlayLevelMilestone(level), 1);
 }
 
-void FlowAnalytics::PushGameOver() { Push(TE::GameOver()); }
+void FlowAnalytics::PushGameOver() {
+    Push(TE::GameOver());
+}
 
 void FlowAnalytics::PushEvent(const std::string& name, float value) {
     if (Korvo::ServicesController* services = _BaseBehaviour::Services()) {

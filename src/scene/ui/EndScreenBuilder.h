@@ -9,7 +9,7 @@ class GroupGameOverWinLose;
 namespace engine {
 class Transform;
 struct Color;
-}
+}  // namespace engine
 
 namespace scene::ui {
 

@@ -14,7 +14,7 @@ namespace Korvo {
 struct PushedEvent {
     std::string name;
     float value = 0;
-    nlohmann::json params;  ///< a copy taken at the push
+    nlohmann::json params;           ///< a copy taken at the push
     std::vector<std::string> sinks;  ///< the analytics sinks that took it
 };
 

@@ -1,8 +1,8 @@
 #include "services/controller/ServicesConfig.h"
 
 #include <fstream>
-#include <utility>
 #include <sstream>
+#include <utility>
 
 #include "engine/platform/Json.h"
 #include "util/FieldError.h"

@@ -1,10 +1,10 @@
 #include "services/controller/ServicesController.h"
 
-#include "engine/sdk/AdNetwork.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/FacebookSdk.h"
-#include "engine/sdk/SdkWorker.h"
 #include "engine/sdk/FirebaseAnalytics.h"
+#include "engine/sdk/SdkWorker.h"
 #include "engine/time/Log.h"
 #include "engine/ui/AdOverlay.h"
 #include "framework/Controllers.h"

@@ -42,9 +42,7 @@ class GameSceneWorld : public ::testing::Test {
     plumbix::test::TempDir dataDir;
     test::GameProcess game{dataDir.Path()};
 
-    GameSceneWorld() {
-        engine::Log::SetEcho(std::getenv("PLUMBIX_TEST_LOG") != nullptr);
-    }
+    GameSceneWorld() { engine::Log::SetEcho(std::getenv("PLUMBIX_TEST_LOG") != nullptr); }
     ~GameSceneWorld() override {
         Stop();
         engine::Log::SetFilter(engine::LogLevel::Log);

@@ -12,10 +12,10 @@
 #include "engine/physics/Physics.h"
 #include "framework/EventController.h"
 #include "game/profile/DataController.h"
-#include "services/ads/AdsController.h"
-#include "services/notifications/NotificationController.h"
 #include "gameplay/boss/BossLevelController.h"
+#include "services/ads/AdsController.h"
 #include "services/controller/ServicesController.h"
+#include "services/notifications/NotificationController.h"
 #include "ui/UIController.h"
 
 namespace assemblytest {

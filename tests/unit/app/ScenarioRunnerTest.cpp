@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "FakeGame.h"
-#include "e2e/TempDir.h"
 #include "app/ScenarioRunner.h"
 #include "app/StateDump.h"
+#include "e2e/TempDir.h"
 #include "support/UiBox.h"
 
 namespace {

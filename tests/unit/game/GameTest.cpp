@@ -9,8 +9,7 @@ using Korvo::Game;
 
 namespace {
 
-struct GameTest : ::testing::Test {
-};
+struct GameTest : ::testing::Test {};
 
 TEST_F(GameTest, OneInstanceWithItsDefaults) {
     Game* game = Pool::Get<Game>();

@@ -23,8 +23,14 @@ class GeneratorFixture : public scene_test::TemplateFiles {
     }
 
     static nlohmann::json Plain(const char* name, const char* size, double scale) {
-        return {{"name", name},       {"size", size},    {"scale", scale},    {"mass", 1},
-                {"material", "Red"}, {"mesh", "Sphere"}, {"physicMaterial", "Balls"}, {"tubeLayer", {"Tube"}}};
+        return {{"name", name},
+                {"size", size},
+                {"scale", scale},
+                {"mass", 1},
+                {"material", "Red"},
+                {"mesh", "Sphere"},
+                {"physicMaterial", "Balls"},
+                {"tubeLayer", {"Tube"}}};
     }
     static DataSpawnLevel Source(const char* tube, std::vector<std::string> balls) {
         DataSpawnLevel s;

@@ -3,8 +3,8 @@
 
 #include "GeneratorFixture.h"
 #include "devtools/generator/LevelGenerate.h"
-#include "engine/physics/Physics.h"
 #include "devtools/generator/WorkerPool.h"
+#include "engine/physics/Physics.h"
 
 namespace devtools_test {
 namespace {
@@ -21,12 +21,14 @@ void ExpectConsistent(const GeneratedLevel& level) {
     std::map<int, int> byConfig;
     for (int d : level.drops) ++byConfig[d];
     for (size_t i = 0; i < level.config.ballConfigs.size(); ++i)
-        EXPECT_EQ(byConfig[int(i)], level.config.ballConfigs[i].amount) << level.config.ballConfigs[i].ballPrefab.name;
+        EXPECT_EQ(byConfig[int(i)], level.config.ballConfigs[i].amount)
+            << level.config.ballConfigs[i].ballPrefab.name;
 }
 
 TEST_F(GeneratorFixture, TheCounterPicksTheSourceAndNamesTheLevel) {
     ASSERT_EQ(Load(), "");
-    sources.listDataSpawnLevel = {Source("Tube A", {"Ball XL", "Ball S"}), Source("Tube B", {"Ball M", "Ball L"})};
+    sources.listDataSpawnLevel = {Source("Tube A", {"Ball XL", "Ball S"}),
+                                  Source("Tube B", {"Ball M", "Ball L"})};
     settings.indexStart = 3;
     settings.numLevelSpawn = 2;
     const GeneratedLevel first = Make(3), second = Make(4);
@@ -85,7 +87,8 @@ TEST_F(GeneratorFixture, ABallLostOutsideTheTubeDoesNotCount) {
         int thrown = 0;
         while (generate->DropBall()) {
             if (thrown < 2) {  // the first two balls are knocked out over the rim
-                std::vector<Ball*> balls = generate->currentLevel()->gameObject().GetComponentsInChildren<Ball>();
+                std::vector<Ball*> balls =
+                    generate->currentLevel()->gameObject().GetComponentsInChildren<Ball>();
                 balls.back()->transform().SetPosition(engine::Vector3(4.f, 1.f + float(thrown), 0.f));
                 ++thrown;
             }
@@ -106,14 +109,15 @@ TEST_F(GeneratorFixture, ChangeCheckerMovesTheLineJustAboveTheBallsLeft) {
     const GeneratedLevel level = Make(1);
     ExpectConsistent(level);
     ASSERT_TRUE(level.checkLineY.has_value()) << "the line moved when the tube first filled";
-    EXPECT_LT(*level.checkLineY, 0.15f + 2.0f + 0.1f) << "just above the balls left, below the first line's top";
+    EXPECT_LT(*level.checkLineY, 0.15f + 2.0f + 0.1f)
+        << "just above the balls left, below the first line's top";
     EXPECT_EQ(level.takenOut.size(), 1u);
 }
 
 TEST_F(GeneratorFixture, NoSourcesOrNoCandidatesCannotGenerate) {
     ASSERT_EQ(Load(), "");
     const std::vector<ListDataSpawnLevel> kCases = {
-        {},                                       // no sources at all
+        {},                                                      // no sources at all
         {{Source("Tube A", {"Ball S"}), Source("Tube B", {})}},  // one source without balls
     };
     for (const ListDataSpawnLevel& c : kCases) {
@@ -127,7 +131,8 @@ TEST_F(GeneratorFixture, NoSourcesOrNoCandidatesCannotGenerate) {
 // The same seed gives the same levels whichever worker makes which level.
 TEST_F(GeneratorFixture, SerialAndParallelRunsGiveTheSameLevels) {
     ASSERT_EQ(Load(), "");
-    sources.listDataSpawnLevel = {Source("Tube A", {"Ball XL", "Ball M", "Ball S"}), Source("Tube B", {"Ball L", "Ball S"})};
+    sources.listDataSpawnLevel = {Source("Tube A", {"Ball XL", "Ball M", "Ball S"}),
+                                  Source("Tube B", {"Ball L", "Ball S"})};
     auto run = [&](int jobs) {
         return WorkerPool::Map(4, jobs, [&](size_t i) { return Make(int(i) + 1).ToJson().dump(); });
     };
@@ -157,7 +162,8 @@ TEST_F(GeneratorFixture, AWitnessReplaysTheTubeAsItWasFilled) {
 
 TEST(GeneratedLevelTest, DroppingTheLastBallOfASizeRemovesItsConfiguration) {
     GeneratedLevel level;
-    level.config.ballConfigs = {{2, TemplateRef{"Ball S"}}, {1, TemplateRef{"Ball XL"}}, {1, TemplateRef{"Ball M"}}};
+    level.config.ballConfigs = {
+        {2, TemplateRef{"Ball S"}}, {1, TemplateRef{"Ball XL"}}, {1, TemplateRef{"Ball M"}}};
     level.config.levelPrefab.name = "Level 1";
     level.drops = {0, 2, 0, 1};
     level.DropLastBall();
@@ -176,7 +182,8 @@ TEST(LevelGenerateInputsTest, TextThatDoesNotParseLeavesTheValue) {
         const char* text;
         bool parses;
     };
-    const Case kCases[] = {{"12", true}, {"0.5", false}, {"abc", false}, {"", false}, {"-3", false}, {"7x", false}};
+    const Case kCases[] = {{"12", true}, {"0.5", false}, {"abc", false},
+                           {"", false},  {"-3", false},  {"7x", false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
         LevelGenerate g;

@@ -60,7 +60,8 @@ TEST_F(LiveGenerateTest, StopEndsTheRunAndKeepsTheTube) {
     EXPECT_FALSE(g.IsRunning());
     const size_t balls = g.currentLevel()->gameObject().GetComponentsInChildren<Ball>().size();
     world.host.Step(60);
-    EXPECT_EQ(g.currentLevel()->gameObject().GetComponentsInChildren<Ball>().size(), balls) << "no more drops";
+    EXPECT_EQ(g.currentLevel()->gameObject().GetComponentsInChildren<Ball>().size(), balls)
+        << "no more drops";
     EXPECT_TRUE(done.empty());
 }
 

@@ -12,14 +12,14 @@ TEST(CsvRowsTest, SplitsAsRfc4180Quotes) {
         Rows rows;
     };
     const Case kCases[] = {
-        {"a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},                        // plain, final line end
-        {"a,b\r\n1,2", {{"a", "b"}, {"1", "2"}}},                        // CRLF, no final line end
-        {"\"x, y\",\"say \"\"hi\"\"\"\n", {{"x, y", "say \"hi\""}}},     // commas and doubled quotes
-        {"\"two\nlines\",z\n", {{"two\nlines", "z"}}},                  // a line break inside quotes
-        {"a,,\n", {{"a", "", ""}}},                                      // empty fields kept
-        {"\n", {{""}}},                                                  // a blank row
-        {"\xEF\xBB\xBFOld_Level\n3\n", {{"Old_Level"}, {"3"}}},          // byte-order mark skipped
-        {"\"\"\n", {{""}}},                                              // an empty quoted field
+        {"a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},                     // plain, final line end
+        {"a,b\r\n1,2", {{"a", "b"}, {"1", "2"}}},                     // CRLF, no final line end
+        {"\"x, y\",\"say \"\"hi\"\"\"\n", {{"x, y", "say \"hi\""}}},  // commas and doubled quotes
+        {"\"two\nlines\",z\n", {{"two\nlines", "z"}}},                // a line break inside quotes
+        {"a,,\n", {{"a", "", ""}}},                                   // empty fields kept
+        {"\n", {{""}}},                                               // a blank row
+        {"\xEF\xBB\xBFOld_Level\n3\n", {{"Old_Level"}, {"3"}}},       // byte-order mark skipped
+        {"\"\"\n", {{""}}},                                           // an empty quoted field
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);

@@ -40,13 +40,15 @@ TEST(GoogleSheetUtilityTest, AColumnNoFieldHasIsSkipped) {
     const SheetImport done =
         GoogleSheetUtility::ParseCSVToAsset(Csv("Comment,Old_Level\nfirst,4\nsecond,\n,5\n"), list, "T");
     ASSERT_TRUE(done.ok()) << done.error;
-    EXPECT_EQ(Levels(list), (std::vector<int>{4})) << "a row with text only in the comment is blank: it ends the sheet";
+    EXPECT_EQ(Levels(list), (std::vector<int>{4}))
+        << "a row with text only in the comment is blank: it ends the sheet";
 }
 
 TEST(GoogleSheetUtilityTest, CellsConvertByTheFieldsType) {
     std::vector<Row> list;
     const SheetImport done = GoogleSheetUtility::ParseCSVToAsset(
-        Csv("Old_Level (note),Is Boss,WEIGHT,note\n3,false,0.25,\"a, \"\"quoted\"\" note\"\n4,,,\n"), list, "T");
+        Csv("Old_Level (note),Is Boss,WEIGHT,note\n3,false,0.25,\"a, \"\"quoted\"\" note\"\n4,,,\n"), list,
+        "T");
     ASSERT_TRUE(done.ok()) << done.error;
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].Old_Level, 3);
@@ -95,9 +97,9 @@ TEST(GoogleSheetUtilityTest, HeaderKeys) {
     const std::pair<const char*, const char*> kCases[] = {
         {"Old_Level", "old_level"},
         {"Old_Level (level played)", "old_level"},
-        {" Old Level ", "oldlevel"},       // a space is not an underscore: matches nothing
-        {"a(b)c(d)", "ac(d)"},             // only the first note goes
-        {"()x", "()x"},                    // a note needs a character
+        {" Old Level ", "oldlevel"},  // a space is not an underscore: matches nothing
+        {"a(b)c(d)", "ac(d)"},        // only the first note goes
+        {"()x", "()x"},               // a note needs a character
     };
     for (const auto& [header, key] : kCases) EXPECT_EQ(GoogleSheetUtility::ColumnKey(header), key) << header;
 }
@@ -106,7 +108,8 @@ TEST(GoogleSheetUtilityTest, SheetAddressesBecomeTheirCsvExport) {
     const std::pair<const char*, const char*> kCases[] = {
         {"https://docs.google.com/spreadsheets/d/AbC-1_x/edit#gid=42",
          "https://docs.google.com/spreadsheets/d/AbC-1_x/export?format=csv&gid=42"},
-        {"https://docs.google.com/spreadsheets/d/AbC/edit", "https://docs.google.com/spreadsheets/d/AbC/export?format=csv"},
+        {"https://docs.google.com/spreadsheets/d/AbC/edit",
+         "https://docs.google.com/spreadsheets/d/AbC/export?format=csv"},
         {"https://docs.google.com/spreadsheets/d/AbC/export?format=csv&gid=3",
          "https://docs.google.com/spreadsheets/d/AbC/export?format=csv&gid=3"},
         {"https://example.org/table.csv", "https://example.org/table.csv"},

@@ -45,9 +45,9 @@ TEST_F(LifecycleTest, CallbacksRunInTheHostOrder) {
     go->SetActive(true);
     Destroy(go);
     host.Step(1);
-    const std::vector<std::string> expected = {
-        "a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update", "a.OnDisable", "a.OnEnable",
-        "a.Update", "a.OnDisable", "a.OnDestroy"};
+    const std::vector<std::string> expected = {"a.Awake",     "a.OnEnable",  "a.Start",    "a.Update",
+                                               "a.Update",    "a.OnDisable", "a.OnEnable", "a.Update",
+                                               "a.OnDisable", "a.OnDestroy"};
     EXPECT_EQ(g_log, expected);
 }
 

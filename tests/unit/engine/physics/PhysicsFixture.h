@@ -22,12 +22,8 @@ class PhysicsFixture : public ::testing::Test {
 
     TestHost host;
 
-    PhysicsFixture() {
-        engine::Physics::Install(host.loop);
-    }
-    ~PhysicsFixture() override {
-        engine::SceneManager::ResetAll();
-    }
+    PhysicsFixture() { engine::Physics::Install(host.loop); }
+    ~PhysicsFixture() override { engine::SceneManager::ResetAll(); }
 
     /// Steps the physics by hand, notices included.
     void Simulate(int steps) {

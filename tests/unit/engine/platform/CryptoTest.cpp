@@ -12,7 +12,8 @@ namespace {
 
 Bytes FromHex(const std::string& hex) {
     Bytes out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(std::uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(std::uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -54,11 +55,14 @@ TEST(Crypto, Pbkdf2DrawsContinueOneStream) {
     Rfc2898DeriveBytes whole("phrase", salt, 1000);
     const Bytes all = whole.GetBytes(100);
     Bytes reference(100);
-    ASSERT_EQ(PKCS5_PBKDF2_HMAC("phrase", 6, salt.data(), int(salt.size()), 1000, EVP_sha1(), 100, reference.data()), 1);
+    ASSERT_EQ(PKCS5_PBKDF2_HMAC("phrase", 6, salt.data(), int(salt.size()), 1000, EVP_sha1(), 100,
+                                reference.data()),
+              1);
     EXPECT_EQ(all, reference);
 
     // Splits inside a block, on block edges (20 bytes) and across several blocks.
-    const std::vector<std::vector<std::size_t>> kSplits = {{32, 16}, {20, 20, 60}, {1, 1, 98}, {7, 50, 43}, {0, 100}};
+    const std::vector<std::vector<std::size_t>> kSplits = {
+        {32, 16}, {20, 20, 60}, {1, 1, 98}, {7, 50, 43}, {0, 100}};
     for (const auto& split : kSplits) {
         SCOPED_TRACE(::testing::PrintToString(split));
         Rfc2898DeriveBytes kdf("phrase", salt, 1000);
@@ -137,8 +141,13 @@ TEST(Crypto, AesReportsBadInput) {
 
 TEST(Crypto, Base64Rfc4648Vectors) {
     const std::pair<const char*, const char*> kCases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (auto [plain, encoded] : kCases) {
         SCOPED_TRACE(plain);
@@ -154,14 +163,14 @@ TEST(Crypto, Base64Rfc4648Vectors) {
 
 TEST(Crypto, Base64ReportsMalformedText) {
     const char* const kCases[] = {
-        "Zg=",        // length not a multiple of 4
-        "Zm9v!A==",   // character outside the alphabet
-        "Zg==Zg==",   // padding in the middle
-        "Z===",       // three padding characters
-        "====",       // nothing but padding
-        "Zh==",       // bits left over under the padding
-        " Zm9v",      // whitespace is not skipped
-        "Zm9vYmFy\n", // nor a trailing newline
+        "Zg=",         // length not a multiple of 4
+        "Zm9v!A==",    // character outside the alphabet
+        "Zg==Zg==",    // padding in the middle
+        "Z===",        // three padding characters
+        "====",        // nothing but padding
+        "Zh==",        // bits left over under the padding
+        " Zm9v",       // whitespace is not skipped
+        "Zm9vYmFy\n",  // nor a trailing newline
         "\xff\xfe\x80\x81",
     };
     for (const char* text : kCases) {
@@ -174,7 +183,8 @@ TEST(Crypto, Base64ReportsMalformedText) {
 
 TEST(Crypto, SecureValueCodecRoundTrips) {
     const Bytes key(32, 0x42), iv(16, 0x24);
-    for (const std::string& text : std::vector<std::string>{"", "42", "{\"gold\":300,\"name\":\"J\xC3\xBCrgen\"}", std::string(1000, 'x')}) {
+    for (const std::string& text : std::vector<std::string>{
+             "", "42", "{\"gold\":300,\"name\":\"J\xC3\xBCrgen\"}", std::string(1000, 'x')}) {
         SCOPED_TRACE(text.substr(0, 20));
         Result<std::string> encoded = Crypto::EncryptToBase64(text, key, iv);
         ASSERT_TRUE(encoded);

@@ -13,15 +13,17 @@ namespace {
 
 /// Runs a test in central European time (no tz database needed: a POSIX rule).
 class DateTimeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (const char* tz = std::getenv("TZ")) m_oldTz = tz;
         setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
         tzset();
     }
     void TearDown() override {
-        if (m_oldTz) setenv("TZ", m_oldTz->c_str(), 1);
-        else unsetenv("TZ");
+        if (m_oldTz)
+            setenv("TZ", m_oldTz->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
         Clock::Install(nullptr);
     }
@@ -37,7 +39,8 @@ TEST_F(DateTimeTest, CalendarFieldsAndTicksMatchDotNet) {
     };
     const Case kCases[] = {
         {DateTime::MinValue, 0, 1, 1, 1, 1, "0001-01-01T00:00:00"},  // a Monday
-        {DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc), 621355968000000000, 1970, 1, 1, 4, "1970-01-01T00:00:00Z"},
+        {DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc), 621355968000000000, 1970, 1, 1, 4,
+         "1970-01-01T00:00:00Z"},
         {DateTime(2000, 2, 29), 630873792000000000, 2000, 2, 29, 2, "2000-02-29T00:00:00"},
         {DateTime(2023, 11, 14, 22, 13, 20, DateTimeKind::Utc), 638355968000000000, 2023, 11, 14, 2,
          "2023-11-14T22:13:20Z"},
@@ -71,10 +74,11 @@ TEST_F(DateTimeTest, LocalAndUtcConvertWithTheZoneRules) {
         const char* localText;
     };
     const Case kCases[] = {
-        {DateTime(2023, 1, 15, 12, 0, 0, DateTimeKind::Utc), "2023-01-15T13:00:00+01:00"},   // winter
-        {DateTime(2023, 7, 15, 12, 0, 0, DateTimeKind::Utc), "2023-07-15T14:00:00+02:00"},   // summer
-        {DateTime(2023, 12, 31, 23, 30, 0, DateTimeKind::Utc), "2024-01-01T00:30:00+01:00"},  // across new year
-        {DateTime(2023, 3, 26, 1, 0, 0, DateTimeKind::Utc), "2023-03-26T03:00:00+02:00"},   // the spring jump
+        {DateTime(2023, 1, 15, 12, 0, 0, DateTimeKind::Utc), "2023-01-15T13:00:00+01:00"},  // winter
+        {DateTime(2023, 7, 15, 12, 0, 0, DateTimeKind::Utc), "2023-07-15T14:00:00+02:00"},  // summer
+        {DateTime(2023, 12, 31, 23, 30, 0, DateTimeKind::Utc),
+         "2024-01-01T00:30:00+01:00"},                                                     // across new year
+        {DateTime(2023, 3, 26, 1, 0, 0, DateTimeKind::Utc), "2023-03-26T03:00:00+02:00"},  // the spring jump
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.localText);
@@ -146,9 +150,16 @@ TEST_F(DateTimeTest, ParsesIso8601AndReportsWhatIsWrong) {
         EXPECT_EQ(d->Kind(), c.kind);
         EXPECT_EQ(DateTime::Parse(d->ToString())->Ticks(), d->Ticks());
     }
-    const char* const kBad[] = {"", "yesterday", "2023-13-01", "2023-02-29", "2023-11-14T25:00",
-                                "2023-11-14T22:13:20.", "2023-11-14T22:13:20+1", "2023-11-14T22:13:20 UTC",
-                                "0000-01-01", "2023-1-14"};
+    const char* const kBad[] = {"",
+                                "yesterday",
+                                "2023-13-01",
+                                "2023-02-29",
+                                "2023-11-14T25:00",
+                                "2023-11-14T22:13:20.",
+                                "2023-11-14T22:13:20+1",
+                                "2023-11-14T22:13:20 UTC",
+                                "0000-01-01",
+                                "2023-1-14"};
     for (const char* text : kBad) {
         SCOPED_TRACE(text);
         Result<DateTime> d = DateTime::Parse(text);

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 class AdvertisingIdTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Settings::Set("app.dataDir", m_dir.Path().string());

@@ -16,15 +16,18 @@ namespace plumbix::test {
 ///   POST /form -> 200 "ok" (records the form fields),
 ///   GET /slow -> answers only after Release() (or after 30 s).
 class HttpTestServer {
-public:
+  public:
     /// Plain HTTP, or HTTPS with the given PEM files.
     HttpTestServer(const std::string& certFile = "", const std::string& keyFile = "") {
-        if (certFile.empty()) m_server = std::make_unique<httplib::Server>();
-        else m_server = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
+        if (certFile.empty())
+            m_server = std::make_unique<httplib::Server>();
+        else
+            m_server = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
         m_server->Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hi", "text/plain");
         });
-        m_server->Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        m_server->Get("/moved",
+                      [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         m_server->Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("nope", "text/plain");
@@ -45,7 +48,8 @@ public:
         m_port = m_server->bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server->listen_after_bind(); });
         // stop() before the server runs would be lost and leave it listening forever.
-        while (m_port > 0 && !m_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (m_port > 0 && !m_server->is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~HttpTestServer() { Stop(); }
     HttpTestServer(const HttpTestServer&) = delete;
@@ -81,7 +85,7 @@ public:
         return m_slowCalls;
     }
 
-private:
+  private:
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     int m_port = -1;

@@ -30,11 +30,12 @@ struct Profile {
     std::int64_t bigNumber = 0;
     bool operator==(const Profile&) const = default;
     static auto JsonFields() {
-        return Fields(Field("gold", &Profile::gold), Field("lives", &Profile::lives), Field("name", &Profile::name),
-                      Field("size", &Profile::size), Field("skins", &Profile::skins),
-                      Field("counters", &Profile::counters), Field("nickname", &Profile::nickname),
-                      Field("lastPlay", &Profile::lastPlay), Field("sound", &Profile::sound),
-                      Field("presets", &Profile::presets), Field("bigNumber", &Profile::bigNumber));
+        return Fields(Field("gold", &Profile::gold), Field("lives", &Profile::lives),
+                      Field("name", &Profile::name), Field("size", &Profile::size),
+                      Field("skins", &Profile::skins), Field("counters", &Profile::counters),
+                      Field("nickname", &Profile::nickname), Field("lastPlay", &Profile::lastPlay),
+                      Field("sound", &Profile::sound), Field("presets", &Profile::presets),
+                      Field("bigNumber", &Profile::bigNumber));
     }
 };
 

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 class PreferenceStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Log::SetEcho(false); }
     std::filesystem::path File() const { return m_dir / PreferenceStore::FILE_NAME; }
     /// Files other than the store's own that sit in the folder (set-aside copies).
@@ -130,7 +130,8 @@ TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     std::string database;
     {
         PreferenceStore store(File());
-        for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(400, char('a' + i % 26)));
+        for (int i = 0; i < 300; ++i)
+            store.SetString("key" + std::to_string(i), std::string(400, char('a' + i % 26)));
         ASSERT_TRUE(store.Save());
     }
     {
@@ -154,7 +155,8 @@ TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        for (const auto& e : std::filesystem::directory_iterator(m_dir.Path())) std::filesystem::remove(e.path());
+        for (const auto& e : std::filesystem::directory_iterator(m_dir.Path()))
+            std::filesystem::remove(e.path());
         WriteFile(c.bytes);
         Log::Capture capture;
         PreferenceStore store(File());

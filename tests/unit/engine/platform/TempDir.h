@@ -8,7 +8,7 @@ namespace plumbix::test {
 
 /// A fresh folder under the system temp dir, removed with everything in it at scope exit.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "plumbix-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) m_path = pattern;
@@ -23,7 +23,7 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
     std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 

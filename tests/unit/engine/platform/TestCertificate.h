@@ -10,7 +10,8 @@
 namespace plumbix::test {
 
 /// Writes a self-signed P-256 certificate for 127.0.0.1 (its own CA) and its key as PEM.
-inline bool WriteTestCertificate(const std::filesystem::path& certFile, const std::filesystem::path& keyFile) {
+inline bool WriteTestCertificate(const std::filesystem::path& certFile,
+                                 const std::filesystem::path& keyFile) {
     EVP_PKEY* key = EVP_EC_gen("P-256");
     X509* cert = X509_new();
     bool ok = key && cert;
@@ -21,8 +22,8 @@ inline bool WriteTestCertificate(const std::filesystem::path& certFile, const st
         X509_gmtime_adj(X509_getm_notAfter(cert), 3600L * 24);
         X509_set_pubkey(cert, key);
         X509_NAME* name = X509_get_subject_name(cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                                   -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
         X509_set_issuer_name(cert, name);
         X509V3_CTX ctx;
         X509V3_set_ctx_nodb(&ctx);

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 class UrlOpenerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         UrlOpener::ClearOpened();
@@ -61,10 +61,10 @@ TEST_F(UrlOpenerTest, HeadlessRecordsAcceptedUrlsOnly) {
         {"mailto:support@example.org?subject=Plumbix%20help", true},
         {"https://example.org/a b", true},  // spaces are fine: no shell reads it
         {"", false},
-        {"-e", false},                    // would be read as an option
+        {"-e", false},  // would be read as an option
         {"--help", false},
-        {"details?id=x", false},          // no scheme: the opener would treat it as a file
-        {"https://x\n--help", false},     // control characters
+        {"details?id=x", false},       // no scheme: the opener would treat it as a file
+        {"https://x\n--help", false},  // control characters
         {"1http://x", false},
     };
     std::vector<std::string> expected;

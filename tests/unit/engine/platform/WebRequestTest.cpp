@@ -22,7 +22,7 @@ namespace {
 using plumbix::test::HttpTestServer;
 
 class WebRequestTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Log::SetEcho(false); }
     void TearDown() override {
         Settings::Erase("http.timeout");

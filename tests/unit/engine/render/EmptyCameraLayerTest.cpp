@@ -52,7 +52,8 @@ TEST(EmptyCameraLayerTest, AnEmptyCameraFirstStillLetsTheSceneKeepItsPicture) {
     for (int frame = 0; frame < 4; ++frame) {
         Renderer::RenderFrame();
         triangles.push_back(Renderer::stats().triangles);
-        const std::string path = std::string(PLUMBIX_BINARY_DIR) + "/empty_camera_" + std::to_string(frame) + ".png";
+        const std::string path =
+            std::string(PLUMBIX_BINARY_DIR) + "/empty_camera_" + std::to_string(frame) + ".png";
         ASSERT_TRUE(Renderer::Screenshot(path, &error)) << error;
         shots.push_back(Texture::Load(path, &error));
         ASSERT_TRUE(shots.back()) << error;
@@ -66,7 +67,8 @@ TEST(EmptyCameraLayerTest, AnEmptyCameraFirstStillLetsTheSceneKeepItsPicture) {
         for (int y = 0; y < shots[0]->height(); ++y) {
             for (int x = 0; x < shots[0]->width(); ++x) {
                 const Color a = shots[0]->GetPixel(x, y), b = shots[f]->GetPixel(x, y);
-                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 1.5f / 255.f) ++differing;
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 1.5f / 255.f)
+                    ++differing;
             }
         }
         EXPECT_EQ(differing, 0);

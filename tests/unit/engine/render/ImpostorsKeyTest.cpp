@@ -53,10 +53,12 @@ TEST_F(ImpostorsKeyTest, WhatABallLooksLikeCounts) {
          },
          true},
         {"the ball's colour",
-         [](ImpostorsKeyTest& t) { t.ball->GetComponent<SphereImpostorRenderer>()->material().SetColor(Color(0, 1, 0)); },
+         [](ImpostorsKeyTest& t) {
+             t.ball->GetComponent<SphereImpostorRenderer>()->material().SetColor(Color(0, 1, 0));
+         },
          true},
-        {"a second ball", [](ImpostorsKeyTest&) { GameObject::Create("Two")->AddComponent<SphereImpostorRenderer>(); },
-         true},
+        {"a second ball",
+         [](ImpostorsKeyTest&) { GameObject::Create("Two")->AddComponent<SphereImpostorRenderer>(); }, true},
         {"darker shadows", [](ImpostorsKeyTest& t) { t.sun->GetComponent<Light>()->shadowStrength = 0.9f; },
          true},
     };

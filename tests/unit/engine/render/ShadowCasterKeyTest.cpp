@@ -59,7 +59,8 @@ TEST_F(ShadowCasterKeyTest, OnlyWhatTheMapShowsCountsAsAChange) {
              t.ballB->transform().SetPosition({1.01f, 1, 0});
          },
          true},
-        {"a ball grows", [](ShadowCasterKeyTest& t) { t.ballA->GetComponent<SphereImpostorRenderer>()->radius = 0.6f; },
+        {"a ball grows",
+         [](ShadowCasterKeyTest& t) { t.ballA->GetComponent<SphereImpostorRenderer>()->radius = 0.6f; },
          true},
         {"a ball only turns",
          [](ShadowCasterKeyTest& t) {
@@ -84,7 +85,8 @@ TEST_F(ShadowCasterKeyTest, OnlyWhatTheMapShowsCountsAsAChange) {
          },
          true},
         {"a ball stops casting",
-         [](ShadowCasterKeyTest& t) { t.ballB->GetComponent<SphereImpostorRenderer>()->castShadows = false; }, true},
+         [](ShadowCasterKeyTest& t) { t.ballB->GetComponent<SphereImpostorRenderer>()->castShadows = false; },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

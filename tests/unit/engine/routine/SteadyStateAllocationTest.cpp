@@ -2,13 +2,11 @@
 // updating, routines waiting) must not allocate.
 #include <gtest/gtest.h>
 
-
 #include "engine/core/GameObject.h"
-#include "support/CountingAllocator.h"
 #include "engine/routine/MonoBehaviour.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "support/CountingAllocator.h"
 #include "support/TestHost.h"
-
 
 using namespace engine;
 

@@ -37,8 +37,8 @@ const Case kMidValues[] = {
     {Ease::InOutExpo, 0.5f, 0.5f},
     {Ease::InCirc, 0.5f, 0.1339746f},
     {Ease::OutCirc, 0.5f, 0.8660254f},
-    {Ease::InBack, 0.5f, -0.0876975f},   // dips below the start
-    {Ease::OutBack, 0.5f, 1.0876975f},   // overshoots the end
+    {Ease::InBack, 0.5f, -0.0876975f},  // dips below the start
+    {Ease::OutBack, 0.5f, 1.0876975f},  // overshoots the end
     {Ease::InOutBack, 0.5f, 0.5f},
     {Ease::OutElastic, 0.5f, 0.9783663f},
     {Ease::InOutElastic, 0.25f, 0.0257967f},
@@ -71,8 +71,8 @@ TEST(EaseTest, ParametersAndDegenerateDurations) {
     // No overshoot turns Back into a plain cubic.
     EXPECT_NEAR(EaseEvaluate(Ease::InBack, 0.5f, 1.f, 0.f), 0.125f, 1e-6f);
     // An elastic amplitude below 1 is raised to 1: same curve as amplitude 1.
-    EXPECT_NEAR(EaseEvaluate(Ease::OutElastic, 0.3f, 1.f, 0.2f), EaseEvaluate(Ease::OutElastic, 0.3f, 1.f, 1.f),
-                1e-6f);
+    EXPECT_NEAR(EaseEvaluate(Ease::OutElastic, 0.3f, 1.f, 0.2f),
+                EaseEvaluate(Ease::OutElastic, 0.3f, 1.f, 1.f), 1e-6f);
     // The period (seconds): at 0.1 s the default 0.3 s swing is at +0.5 of its envelope, a
     // 0.6 s one still at -0.5.
     EXPECT_NEAR(EaseEvaluate(Ease::OutElastic, 0.1f, 1.f, 1.f), 1.25f, 1e-5f);

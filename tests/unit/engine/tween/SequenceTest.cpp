@@ -19,13 +19,13 @@ struct SequenceTest : test::TweenFixture {
 TEST_F(SequenceTest, InsertsJoinsIntervalsAndCallbacksPlaceEntriesInTime) {
     int early = 0, last = 0;
     Sequence s = Tween::Sequence();
-    s.Append(Of(x, 1.f))                           // x: 0 .. 1
-        .Join(Of(y, 0.5f))                         // y: 0 .. 0.5, with the entry added last
-        .AppendInterval(0.5f)                      // the sequence now lasts 1.5
+    s.Append(Of(x, 1.f))       // x: 0 .. 1
+        .Join(Of(y, 0.5f))     // y: 0 .. 0.5, with the entry added last
+        .AppendInterval(0.5f)  // the sequence now lasts 1.5
         .InsertCallback(1.25f, [&] { ++early; })
-        .Insert(2.f, Of(z, 1.f).SetDelay(0.5f))    // z: 2.5 .. 3.5, its delay moves it
-        .Join(Of(w, 0.5f))                         // w: 2.5 .. 3, joins z where z really starts
-        .AppendCallback([&] { ++last; });          // at 3.5
+        .Insert(2.f, Of(z, 1.f).SetDelay(0.5f))  // z: 2.5 .. 3.5, its delay moves it
+        .Join(Of(w, 0.5f))                       // w: 2.5 .. 3, joins z where z really starts
+        .AppendCallback([&] { ++last; });        // at 3.5
     EXPECT_EQ(s.Duration(), 3.5f);
 
     struct Row {
@@ -33,10 +33,10 @@ TEST_F(SequenceTest, InsertsJoinsIntervalsAndCallbacksPlaceEntriesInTime) {
         int early, last;
     };
     const Row rows[] = {
-        {0.25f, 0.25f, 0.5f, 0.f, 0.f, 0, 0},  {0.5f, 0.5f, 1.f, 0.f, 0.f, 0, 0},
-        {1.f, 1.f, 1.f, 0.f, 0.f, 0, 0},       {1.25f, 1.f, 1.f, 0.f, 0.f, 1, 0},
-        {2.25f, 1.f, 1.f, 0.f, 0.f, 1, 0},     {2.75f, 1.f, 1.f, 0.25f, 0.5f, 1, 0},
-        {3.f, 1.f, 1.f, 0.5f, 1.f, 1, 0},      {3.25f, 1.f, 1.f, 0.75f, 1.f, 1, 0},
+        {0.25f, 0.25f, 0.5f, 0.f, 0.f, 0, 0}, {0.5f, 0.5f, 1.f, 0.f, 0.f, 0, 0},
+        {1.f, 1.f, 1.f, 0.f, 0.f, 0, 0},      {1.25f, 1.f, 1.f, 0.f, 0.f, 1, 0},
+        {2.25f, 1.f, 1.f, 0.f, 0.f, 1, 0},    {2.75f, 1.f, 1.f, 0.25f, 0.5f, 1, 0},
+        {3.f, 1.f, 1.f, 0.5f, 1.f, 1, 0},     {3.25f, 1.f, 1.f, 0.75f, 1.f, 1, 0},
         {3.5f, 1.f, 1.f, 1.f, 1.f, 1, 1},
     };
     float now = 0.f;
@@ -86,7 +86,7 @@ struct LoopCase {
     LoopType type;
     float midAt, midX;  // x partway through the second loop
     float endX;
-    int callbacks;      // the callback at 0.5 over the whole run
+    int callbacks;  // the callback at 0.5 over the whole run
 };
 
 const LoopCase kLoopCases[] = {

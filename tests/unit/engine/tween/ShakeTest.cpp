@@ -11,7 +11,8 @@ using namespace engine;
 
 namespace {
 
-ShakeSettings Settings(float duration, int vibrato, bool fadeOut, float strength = 1.f, float randomness = 90.f) {
+ShakeSettings Settings(float duration, int vibrato, bool fadeOut, float strength = 1.f,
+                       float randomness = 90.f) {
     ShakeSettings s;
     s.duration = duration;
     s.vibrato = vibrato;
@@ -39,7 +40,8 @@ TEST(ShakePathTest, SegmentsAndTheirDurations) {
             float sum = 0.f;
             for (int i = 0; i < n; ++i) {
                 // Fading: segment i lasts in proportion to i + 1; otherwise all are equal.
-                float expected = fade ? c.duration * float(i + 1) / float(n * (n + 1) / 2) : c.duration / float(n);
+                float expected =
+                    fade ? c.duration * float(i + 1) / float(n * (n + 1) / 2) : c.duration / float(n);
                 EXPECT_NEAR(p.durations()[size_t(i)], expected, 1e-6f) << "segment " << i;
                 sum += p.durations()[size_t(i)];
             }
@@ -138,7 +140,8 @@ TEST_F(ShakeTest, SnappingRoundsHalvesToEven) {
     s.snapping = true;
     Tween::Shake([&] { return v; }, [&](const Vector3& n) { v = n; }, s);
     Advance(0.125f);
-    EXPECT_EQ(v, Vector3(std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z))) << "every write is whole";
+    EXPECT_EQ(v, Vector3(std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)))
+        << "every write is whole";
     // The last write is the start read at first (0.5, 1.5, 2.5) plus a zero offset, rounded
     // half to even.
     Advance(0.25f);

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "support/CountingAllocator.h"
 
-
 using namespace engine;
 
 namespace {

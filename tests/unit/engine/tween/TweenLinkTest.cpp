@@ -48,7 +48,8 @@ struct DeathCase {
 const DeathCase kDeaths[] = {
     {"destroy immediate", [](GameObject* g, test::TestHost&) { g->DestroyImmediate(); }},
     {"destroy at the end of the frame", [](GameObject* g, test::TestHost&) { Destroy(g); }},
-    {"destroyed with its parent", [](GameObject* g, test::TestHost& h) {
+    {"destroyed with its parent",
+     [](GameObject* g, test::TestHost& h) {
          GameObject* p = GameObject::Create("parent");
          g->transform().SetParent(&p->transform());
          Destroy(p);

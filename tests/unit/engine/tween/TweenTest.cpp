@@ -65,8 +65,8 @@ struct KillCase {
     float delay;
     float playedBefore;  // seconds advanced before the kill
     bool complete;
-    float value;         // x afterwards (tween 0 -> 10 over 1 s, linear)
-    Calls calls;         // counted after the kill
+    float value;  // x afterwards (tween 0 -> 10 over 1 s, linear)
+    Calls calls;  // counted after the kill
 };
 
 const KillCase kKillCases[] = {
@@ -103,7 +103,7 @@ TEST_F(TweenTest, KillWithAndWithoutCompletion) {
 }
 
 struct Sample {
-    float at;     // seconds since the start
+    float at;  // seconds since the start
     float value;
     int loopsDone;
 };
@@ -112,7 +112,7 @@ TEST_F(TweenTest, YoyoLegsCountAsLoops) {
     Calls c;
     TweenHandle h = ToX(1.f, 1.f).SetEase(Ease::Linear).SetLoops(4, LoopType::Yoyo);
     Counted(h, c);
-    const Sample samples[] = {{0.5f, 0.5f, 0}, {1.f, 1.f, 1}, {1.5f, 0.5f, 1}, {2.f, 0.f, 2},
+    const Sample samples[] = {{0.5f, 0.5f, 0},   {1.f, 1.f, 1}, {1.5f, 0.5f, 1}, {2.f, 0.f, 2},
                               {2.75f, 0.75f, 2}, {3.f, 1.f, 3}, {3.5f, 0.5f, 3}};
     float now = 0.f;
     for (const Sample& s : samples) {
@@ -292,7 +292,9 @@ TEST_F(TweenTest, GameTimeTweensFollowTheTimeScaleRealTimeOnesDoNot) {
     Time::SetTimeScale(0.5f);
     float game = 0.f, real = 0.f;
     Tween::To([&] { return game; }, [&](float v) { game = v; }, 1.f, 1.f).SetEase(Ease::Linear);
-    Tween::To([&] { return real; }, [&](float v) { real = v; }, 1.f, 1.f).SetEase(Ease::Linear).SetUpdate(true);
+    Tween::To([&] { return real; }, [&](float v) { real = v; }, 1.f, 1.f)
+        .SetEase(Ease::Linear)
+        .SetUpdate(true);
     host.Step(2, 0.25);
     EXPECT_FLOAT_EQ(game, 0.25f);
     EXPECT_FLOAT_EQ(real, 0.5f);
@@ -301,7 +303,8 @@ TEST_F(TweenTest, GameTimeTweensFollowTheTimeScaleRealTimeOnesDoNot) {
 TEST_F(TweenTest, DelayedCallsWithAndWithoutTheTimeScale) {
     Time::SetTimeScale(0.5f);
     int scaled = 0, real = 0, immediate = 0;
-    DOVirtual::DelayedCall(1.f, [&] { ++scaled; }, false);
+    DOVirtual::DelayedCall(
+        1.f, [&] { ++scaled; }, false);
     DOVirtual::DelayedCall(1.f, [&] { ++real; });  // real time unless told otherwise
     DOVirtual::DelayedCall(0.f, [&] { ++immediate; });
     EXPECT_EQ(immediate, 0) << "never synchronously";

@@ -29,9 +29,7 @@ struct UiScene : ::testing::Test {
         canvas = canvasObject->AddComponent<engine::Canvas>();
         canvasObject->AddComponent<engine::CanvasScaler>();
     }
-    ~UiScene() override {
-        engine::Input::Reset();
-    }
+    ~UiScene() override { engine::Input::Reset(); }
 
     /// A UI object at a fixed place: anchors and pivot at the centre, position and size in
     /// canvas units.

@@ -55,8 +55,7 @@ TEST_F(BossLevelTest, EveryFifthLevelIsABossOfTheFirstKindSwitchedOn) {
     const Case cases[] = {
         {10, true, true, true, BossType::TimeAttack},  // time attack comes first
         {12, true, true, true, BossType::None},        // not a fifth level
-        {5, false, true, true, BossType::BallDrop},
-        {15, false, false, true, BossType::LineDown},
+        {5, false, true, true, BossType::BallDrop},   {15, false, false, true, BossType::LineDown},
         {5, false, false, false, BossType::None},  // no boss feature on
     };
     Start();

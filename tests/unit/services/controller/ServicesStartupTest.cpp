@@ -91,7 +91,8 @@ TEST_F(ServicesStartupTest, AlternativeSourcesPutTheEcpmCompositeInFrontForInter
         for (double ecpm : {1.0, 4.0}) {
             EcpmAdConfig source;
             source.Ecpm = ecpm;
-            source.Config.android.interstitialID = source.Config.ios.interstitialID = "inter" + std::to_string(int(ecpm));
+            source.Config.android.interstitialID = source.Config.ios.interstitialID =
+                "inter" + std::to_string(int(ecpm));
             s.config.EcpmAds.push_back(source);
         }
     };

@@ -139,8 +139,8 @@ ShaderVariant GlBackend::KeyFor(bool ball, int mode, bool receiveShadows, bool t
     ShaderVariant k;
     k.ball = ball;
     k.mode = mode;
-    const bool lit = mode == MODE_LIT || mode == MODE_VERTEX_LIT || mode == MODE_GLASS || mode == MODE_APPLY ||
-                     mode == MODE_KEY_LIGHT;
+    const bool lit = mode == MODE_LIT || mode == MODE_VERTEX_LIT || mode == MODE_GLASS ||
+                     mode == MODE_APPLY || mode == MODE_KEY_LIGHT;
     const bool shadows = receiveShadows && m_lighting && m_lighting->shadowLight >= 0 &&
                          (mode == MODE_LIT || mode == MODE_VERTEX_LIT || mode == MODE_APPLY);
     k.shadows = shadows ? (m_lighting->softShadows ? 2 : 1) : 0;

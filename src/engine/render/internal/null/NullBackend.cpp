@@ -71,7 +71,8 @@ void NullBackend::DrawCamera(const DrawList& list, const FrameLighting&, bool fr
         }
         ++m_stats.drawCalls;
     }
-    for (const DrawItem& it : list.transparent()) Record(cam, used, it.owner, it.material, it.pass, it.distance);
+    for (const DrawItem& it : list.transparent())
+        Record(cam, used, it.owner, it.material, it.pass, it.distance);
     for (const DrawItem& it : list.sprites()) Record(cam, used, it.owner, it.material, it.pass, it.distance);
     cam.items.resize(used);
     m_stats.cameras++;
