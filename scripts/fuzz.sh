@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 RUNS="${FUZZ_RUNS:-20000}"
 BUILD=build/fuzz
-TARGETS=(secure_decode config_json template_json scenario web_answers)
+TARGETS=(secure_decode config_json template_json scenario web_answers replay_tape)
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

@@ -8,9 +8,12 @@
 #include "app/AutoplayBot.h"
 #include "app/GameHost.h"
 #include "app/GameInstance.h"
+#include "app/LiveSession.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScratchDataDir.h"
 #include "app/SupportActions.h"
+#include "app/replay/RecordedRun.h"
+#include "app/replay/RecordingSession.h"
 #include "engine/platform/DataDir.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -88,7 +91,11 @@ int RunWindow(const AppOptions& o, const std::filesystem::path& assets) {
         return EXIT_NO_GAME;
     }
     GameInstance game(engine::Settings::All());
-    const GameHost::Options window = HostFor(o, false, engine::Backend::GL);
+    // A recorded window runs on a clock that the recording can set again: real time, frame by frame.
+    GameHost::Options window = HostFor(o, !o.record.empty(), engine::Backend::GL);
+    if (window.virtualClock) window.wallStart = std::chrono::system_clock::now();
+    std::unique_ptr<ReplayRecorder> recorder = StartRecording(o, "window", window);
+    if (!o.record.empty() && !recorder) return EXIT_USAGE;
     if (std::optional<std::string> error = game.Start(window, {assets, o.level})) {
         const bool window = game.started() && game.host().backend() == engine::Backend::GL;
         std::cerr << "plumbix: " << (window ? *error : "cannot open the window: " + game.host().renderError())
@@ -96,14 +103,23 @@ int RunWindow(const AppOptions& o, const std::filesystem::path& assets) {
         return EXIT_NO_GAME;
     }
     // Closing the window sends the quit notice (the profile is saved) and asks to stop.
-    while (!engine::Application::QuitRequested()) game.session().Frame();
-    return EXIT_OK;
+    auto* live = dynamic_cast<LiveSession*>(&game.session());
+    RealStep step;
+    while (!engine::Application::QuitRequested()) {
+        if (recorder && live)
+            live->Frame(step.Next());
+        else
+            game.session().Frame();
+    }
+    return EndRun(o, game.session(), recorder.get(), EXIT_OK);
 }
 
 int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
     GameHost::Options options = HostFor(o, true, engine::Backend::Null);
     options.devGui = false;
     GameInstance game(engine::Settings::All());
+    std::unique_ptr<ReplayRecorder> recorder = StartRecording(o, "autoplay", options);
+    if (!o.record.empty() && !recorder) return EXIT_USAGE;
     if (!Start(game, options, o, assets)) return EXIT_NO_GAME;
     std::printf("autoplay: %d level(s), seed %u, data dir %s, assets %s\n", o.autoplay, o.seed,
                 engine::DataDir().c_str(), assets.c_str());
@@ -144,7 +160,8 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
     engine::Application::NotifyQuit();
     PrintSummary(totals, o.autoplay,
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    return totals.won + totals.lost + totals.left == o.autoplay ? EXIT_OK : EXIT_FAILED;
+    return EndRun(o, game.session(), recorder.get(),
+                  totals.won + totals.lost + totals.left == o.autoplay ? EXIT_OK : EXIT_FAILED);
 }
 
 int RunScript(const AppOptions& o, const std::filesystem::path& assets) {
@@ -153,8 +170,15 @@ int RunScript(const AppOptions& o, const std::filesystem::path& assets) {
     if (!lines) return EXIT_USAGE;
     PresetAdverts(*lines);
     GameInstance game(engine::Settings::All());
-    if (!Start(game, HostFor(o, true, engine::Backend::Null), o, assets)) return EXIT_NO_GAME;
-    return RunScenario(game.session(), *lines, o.script, std::cout, std::cerr);
+    const GameHost::Options host = HostFor(o, true, engine::Backend::Null);
+    std::unique_ptr<ReplayRecorder> recorder = StartRecording(o, "scenario", host);
+    if (!o.record.empty() && !recorder) return EXIT_USAGE;
+    if (!Start(game, host, o, assets)) return EXIT_NO_GAME;
+    std::optional<RecordingSession> recording;
+    if (recorder) recording.emplace(game.session(), *recorder);
+    GameSession& session = recording ? static_cast<GameSession&>(*recording) : game.session();
+    const int code = RunScenario(session, *lines, o.script, std::cout, std::cerr);
+    return EndRun(o, session, recorder.get(), code);
 }
 
 int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {

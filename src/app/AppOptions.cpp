@@ -22,6 +22,30 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
 }
 
+namespace {
+
+// A replay brings its own seed, settings and start; a recording needs a run that plays.
+int CheckReplayOptions(const CLI::App& cli, const AppOptions& o) {
+    if (!o.record.empty() && !o.screenshot.empty()) {
+        std::cerr << "--record records a window, --autoplay or --script run, not a screenshot\n";
+        return 2;
+    }
+    if (o.replay.empty()) return -1;
+    for (const char* taken :
+         {"--autoplay", "--script", "--screenshot", "--record", "--seed", "--config", "--level"}) {
+        if (cli.count(taken) == 0) continue;
+        std::cerr << "--replay plays the recorded run as it was: " << taken << " does not go with it\n";
+        return 2;
+    }
+    if (!o.headless) {
+        std::cerr << "--replay plays headless: add --headless\n";
+        return 2;
+    }
+    return -1;
+}
+
+}  // namespace
+
 int ParseOptions(int argc, char** argv, AppOptions& o) {
     CLI::App cli{"Plumbix: drop the balls, keep them under the line."};
     cli.set_version_flag("--version",
@@ -41,6 +65,10 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
     cli.add_option("--assets", o.assets, "the assets folder");
     cli.add_option("--seed", o.seed, "seed of all randomness");
     cli.add_option("--config", o.config, "a setting KEY=VALUE (repeatable)");
+    cli.add_option("--record", o.record, "write a replay of this run (window, --autoplay or --script)");
+    cli.add_option("--replay", o.replay, "play a replay back headless on a fresh data dir")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--dump", o.dump, "write the state JSON here at the end of the run");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -66,8 +94,9 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
         std::cerr << "--size expects WIDTHxHEIGHT (16 to 8192 each), got '" << o.size << "'\n";
         return 2;
     }
-    if (o.headless && o.autoplay == 0 && o.script.empty()) {
-        std::cerr << "--headless needs --autoplay N or --script FILE\n";
+    if (int code = CheckReplayOptions(cli, o); code >= 0) return code;
+    if (o.headless && o.autoplay == 0 && o.script.empty() && o.replay.empty()) {
+        std::cerr << "--headless needs --autoplay N, --script FILE or --replay FILE\n";
         return 2;
     }
     if (o.autoplay > 0 && !o.script.empty()) {

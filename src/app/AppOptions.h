@@ -19,6 +19,9 @@ struct AppOptions {
     std::string assets;
     unsigned seed = 1;
     std::vector<std::string> config;
+    std::string record;  ///< write a replay of the run here
+    std::string replay;  ///< play this replay back (headless)
+    std::string dump;    ///< the state JSON at the end of the run goes here
 };
 
 /// Parses argv; returns the exit code to stop with (0 for --help/--version), or -1 to run.

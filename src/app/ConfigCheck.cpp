@@ -50,6 +50,7 @@ constexpr Known KNOWN[] = {
     {"audio.enabled", Kind::Bool},
     {"ads.sdkKey", Kind::Text},
     {"ads.showTimeout", Kind::Positive},
+    {"ads.unattended", Kind::Bool},
     {"consent.timeout", Kind::Seconds},
     {"services.privacyPolicyUrl", Kind::Text},
     {"app.screenDpi", Kind::Positive},

@@ -26,6 +26,7 @@ engine::Host::Options HostOptions(const GameHost::Options& o) {
     h.renderer.videoDriver = o.videoDriver;
     h.renderer.contentAspect = PICTURE_ASPECT;
     h.renderer.title = engine::Application::productName();
+    h.wallStart = o.wallStart;
     return h;
 }
 
@@ -71,6 +72,10 @@ GameHost::~GameHost() {
 
 void GameHost::Frame() {
     m_host->Frame(1.0 / 60.0);
+}
+
+void GameHost::Frame(double seconds) {
+    m_host->Frame(seconds);
 }
 
 engine::Backend GameHost::backend() const {

@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/host/Host.h"
@@ -20,6 +22,8 @@ class GameHost {
         bool hidden = false;      ///< a GL window that is never shown (screenshots)
         bool devGui = true;       ///< the developer GUI (the bot does without)
         std::string videoDriver;  ///< SDL's video driver; empty: SDL's choice
+        /// Where a virtual clock's wall clock starts; empty: its fixed date.
+        std::optional<std::chrono::system_clock::time_point> wallStart;
     };
 
     explicit GameHost(const Options& options);
@@ -30,6 +34,8 @@ class GameHost {
     engine::Host& host() { return *m_host; }
     /// One frame (1/60 s on the virtual clock).
     void Frame();
+    /// One frame `seconds` after the last on the virtual clock (a window's real step).
+    void Frame(double seconds);
     /// The backend drawing: GL when it started, Null when asked for or when GL failed.
     engine::Backend backend() const;
     /// Frames from now on are drawn with OpenGL in a hidden window (offscreen without a

@@ -17,6 +17,11 @@ void LiveSession::Frame() {
     TrackLevel();
 }
 
+void LiveSession::Frame(double seconds) {
+    m_host.Frame(seconds);
+    TrackLevel();
+}
+
 void LiveSession::TrackLevel() {
     const int serial = GameReadout::LevelSerial();
     if (serial == m_levelSerial) return;

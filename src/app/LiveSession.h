@@ -12,6 +12,8 @@ class LiveSession : public GameSession {
     explicit LiveSession(GameHost& host);
 
     void Frame() override;
+    /// One frame `seconds` after the last (a window's real step; 0 when the clock was set).
+    void Frame(double seconds);
     std::optional<LevelView> Level() const override;
     std::vector<SpawnButtonView> Buttons() const override;
     nlohmann::json Records() const override;

@@ -2,8 +2,17 @@
 
 #include "app/GameSession.h"
 #include "app/UiWalk.h"
+#include "engine/platform/SafeFile.h"
 
 namespace app {
+
+std::string StateText(const GameSession& session) {
+    return BuildState(session).dump(2) + '\n';
+}
+
+bool WriteStateFile(const std::string& path, const GameSession& session, std::string* error) {
+    return engine::WriteWholeFile(path, StateText(session), error);
+}
 
 nlohmann::json LevelJson(const LevelView* level) {
     if (!level) return nullptr;

@@ -9,6 +9,7 @@
 #include "app/MeasureCommand.h"
 #include "app/NotificationsCommand.h"
 #include "app/SettingsFile.h"
+#include "app/replay/ReplayCommand.h"
 #include "engine/context/Context.h"
 #include "engine/platform/DataDir.h"
 #include "engine/time/Settings.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
         return app::RunNotificationsCommand(argc - 1, argv + 1);
     app::AppOptions options;
     if (int code = app::ParseOptions(argc, argv, options); code >= 0) return code;
+    // A replay brings its own settings and data: nothing of this machine's data dir is read.
+    if (!options.replay.empty()) return app::RunReplay(options);
     engine::Settings::Set("app.seed", std::to_string(options.seed));
     if (options.headless) engine::Settings::Set("app.headless", "true");
     for (const std::string& kv : options.config) engine::Settings::ParseAssignment(kv);

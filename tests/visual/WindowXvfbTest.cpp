@@ -62,7 +62,10 @@ TEST_F(WindowXvfbTest, FullScreenFollowsTheWindowsRealSize) {
     for (bool on : {true, false}) {
         SCOPED_TRACE(on ? "full screen" : "windowed");
         window.SetFullscreen(on);
-        for (int i = 0; i < 5; ++i) Renderer::RenderFrame();
+        for (int i = 0; i < 5; ++i) {
+            Renderer::PollEvents();
+            Renderer::RenderFrame();
+        }
         int realWidth = 0, realHeight = 0;
         ASSERT_TRUE(WindowSystemSize(window.nativeWindow(), realWidth, realHeight));
         EXPECT_EQ(window.drawableWidth(), realWidth);

@@ -11,6 +11,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/sdk/SdkWorker.h"
 #include "engine/time/Application.h"
+#include "engine/time/FrameTap.h"
 #include "engine/time/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -21,6 +22,7 @@ namespace engine {
 Host::Host(const Options& options) {
     if (options.virtualClock) {
         m_virtual = std::make_unique<VirtualClock>();
+        if (options.wallStart) m_virtual->SetNow(*options.wallStart);
         Clock::Install(m_virtual.get());
     }
     // On a virtual clock the SDK stand-ins' delays are game time too, or a run's callbacks
@@ -29,7 +31,15 @@ Host::Host(const Options& options) {
     Time::Writer::Reset();
     Random::InitState(options.seed);
     m_loop.Add(FramePhase::PollInput, [] {
+        // Everything from outside enters here, once the clock has moved: a replay stands in
+        // for the window.
+        FrameTap* tap = FrameTap::Current();
+        if (tap && tap->poll)
+            tap->poll();
+        else
+            Renderer::PollEvents();
         Input::BeginFrame();
+        if (tap && tap->input) tap->input();
         SdkWorker::CatchUpAll(Clock::Current().RealSeconds());
         MainThreadQueue::Main().Drain();  // web results and SDK callbacks come back here
     });
@@ -66,7 +76,9 @@ Host::~Host() {
 
 void Host::Frame(double dt) {
     if (m_virtual) m_virtual->Advance(dt);
+    if (FrameTap* tap = FrameTap::Current()) tap->inFrame = true;
     m_loop.RunFrame();
+    if (FrameTap* tap = FrameTap::Current()) tap->inFrame = false;
 }
 
 void Host::Run(double seconds) {

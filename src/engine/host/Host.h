@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
@@ -18,6 +20,8 @@ class Host {
         /// display, an offscreen context.
         Backend backend = Backend::Null;
         RendererOptions renderer;
+        /// The wall-clock time a virtual clock starts at; empty: its fixed date.
+        std::optional<std::chrono::system_clock::time_point> wallStart;
     };
 
     explicit Host(const Options& options);
@@ -31,6 +35,8 @@ class Host {
     /// Runs frames of 1/60 s until `seconds` of game-loop time have passed (virtual clock).
     void Run(double seconds);
     bool IsVirtual() const { return m_virtual != nullptr; }
+    /// The virtual clock; null on the machine's clock.
+    VirtualClock* virtualClock() { return m_virtual.get(); }
     /// Empty when the renderer started; else why it did not.
     const std::string& renderError() const { return m_renderError; }
 

@@ -13,6 +13,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Window.h"
 #include "engine/render/internal/gl/GlBackend.h"
 #include "engine/render/internal/null/NullBackend.h"
 #include "engine/time/FrameLoop.h"
@@ -171,6 +172,10 @@ void Renderer::RenderFrame() {
     DrawOverlays();
     DrawDebug();
     s.backend->EndFrame();
+}
+
+void Renderer::PollEvents() {
+    if (Window* w = window()) w->PollEvents();
 }
 
 int Renderer::AddOverlay(int order, std::function<void(RenderContext&)> draw) {

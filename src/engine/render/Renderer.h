@@ -67,8 +67,10 @@ class Renderer {
 
     /// Adds the render work to FramePhase::Render (once).
     static void Install(FrameLoop& loop);
-    /// One frame: cameras, overlays, debug lines, present, then the window's events.
+    /// One frame: cameras, overlays, debug lines, present.
     static void RenderFrame();
+    /// The window's pending events (input, focus, size, close), at the start of a frame.
+    static void PollEvents();
 
     /// Overlays run after the cameras, lowest order first (equal orders: first added first).
     static int AddOverlay(int order, std::function<void(RenderContext&)> draw);

@@ -118,7 +118,8 @@ AdBehaviour AdBehaviour::FromSettings() {
         if (!value) continue;
         if (auto error = b.Set(f.name, *value)) Log::Warning("setting " + *error + "; using the default");
     }
-    b.headless = Settings::GetBool("app.headless", false);
+    // A replay runs headless yet plays a window's adverts, which wait for the player's close.
+    b.headless = Settings::GetBool(UNATTENDED_SETTING, Settings::GetBool("app.headless", false));
     if (auto seed = Settings::Get("app.seed")) {
         if (auto s = ParseInteger<std::uint64_t>(*seed)) {
             b.seed = *s;

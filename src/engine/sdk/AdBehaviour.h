@@ -19,8 +19,11 @@ struct AdBehaviour {
     ConsentDialogState consent = ConsentDialogState::DoesNotApply;  ///< "consent"
     double initDelay = 0.5;  ///< "initDelay": seconds initialisation takes
     bool tablet = false;     ///< "tablet": what the tablet query answers
-    bool headless = false;   ///< "app.headless": no player; adverts end by themselves
+    bool headless = false;   ///< "ads.unattended", else "app.headless": no player; adverts end by themselves
     std::uint64_t seed = 0;  ///< "app.seed"
+
+    /// Whether a player is there to close adverts; unset, "app.headless" tells.
+    static constexpr const char* UNATTENDED_SETTING = "ads.unattended";
 
     /// Every field from the settings; a bad value is logged (naming key and value) and the
     /// default kept.

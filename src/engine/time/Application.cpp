@@ -1,6 +1,7 @@
 #include "engine/time/Application.h"
 
 #include "engine/context/Context.h"
+#include "engine/time/FrameTap.h"
 #include "engine/time/Settings.h"
 
 namespace engine {
@@ -72,12 +73,15 @@ void Application::InstallNotices(Notices notices) {
 void Application::NotifyPause(bool paused) {
     if (S().paused == paused) return;
     S().paused = paused;
+    if (FrameTap* tap = FrameTap::Current(); tap && tap->notice)
+        tap->notice(paused ? Notice::Pause : Notice::Resume);
     if (S().notices.pause) S().notices.pause(paused);
 }
 
 void Application::NotifyQuit() {
     if (S().quitSent) return;
     S().quitSent = true;
+    if (FrameTap* tap = FrameTap::Current(); tap && tap->notice) tap->notice(Notice::Quit);
     if (S().notices.quit) S().notices.quit();
 }
 

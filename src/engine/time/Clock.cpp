@@ -30,6 +30,10 @@ void VirtualClock::Advance(double seconds) {
     if (seconds > 0) m_seconds += seconds;
 }
 
+void VirtualClock::AdvanceTo(double seconds) {
+    if (seconds > m_seconds) m_seconds = seconds;
+}
+
 void VirtualClock::SetNow(std::chrono::system_clock::time_point now) {
     m_wallAtZero = now - std::chrono::duration_cast<std::chrono::system_clock::duration>(
                              std::chrono::duration<double>(m_seconds));

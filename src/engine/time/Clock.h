@@ -34,6 +34,8 @@ class VirtualClock final : public IClock {
     std::chrono::system_clock::time_point Now() const override;
 
     void Advance(double seconds);
+    /// Moves real seconds forward to exactly `seconds` (never back).
+    void AdvanceTo(double seconds);
     /// Sets the wall clock; real seconds are unaffected.
     void SetNow(std::chrono::system_clock::time_point now);
 

@@ -201,7 +201,6 @@ void GlBackend::EndFrame() {
         m_window->Present();
     }
     m_res.EndFrame();
-    m_window->PollEvents();
 }
 
 namespace {

@@ -1,0 +1,145 @@
+// Recorded runs of the real binary played back headless: same end state, same analytics logs;
+// damaged or foreign replay files refused with where and what.
+#include <gtest/gtest.h>
+
+#include "Plumbix.h"
+#include "ReplayCheck.h"
+
+namespace {
+
+// A player who has been here before (a won level, gold), so the recording starts from saved data.
+constexpr const char* EARLIER_RUN =
+    "wait 1\n"
+    "hold 0 4\n"
+    "hold 1 4\n"
+    "wait 12\n"
+    "click gameEndGroupOld/btnNext\n"
+    "wait 6\n"
+    "quit\n";
+
+// Everything a scenario can do to the game: inputs, notices, and the direct calls.
+constexpr const char* RECORDED_RUN =
+    "ads fill 1\n"
+    "wait 1\n"
+    "hold 0 1.5\n"
+    "set PlayerSecret.gold 321\n"
+    "cheat \"Add Gold\" 700\n"
+    "pause\n"
+    "wait 0.5\n"
+    "resume\n"
+    "tap-ball 0\n"
+    "key z\n"
+    "hold 1 2\n"
+    "ads reward close\n"
+    "wait 4\n";
+
+TEST(Replay, ARecordedScenarioPlaysBackToTheSameStateAndLogs) {
+    test::TempDir dir;
+    ASSERT_EQ(test::RunScenarioText(dir.path, EARLIER_RUN).exitCode, 0);
+    test::WriteText(dir / "run.txt", RECORDED_RUN);
+    const test::RunResult recorded = test::RunPlumbix(
+        {"--headless", "--script", (dir / "run.txt").string(), "--data-dir", (dir / "data").string(),
+         "--record", (dir / "run.plumbix").string(), "--dump", (dir / "recorded.json").string()});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    // The replay starts from the player's level 2 the recording found, not from a new player.
+    EXPECT_NE(test::ReadText(dir / "recorded.json").find("\"level\": 2"), std::string::npos);
+    test::ExpectReplayedAsRecorded(dir / "run.plumbix", dir / "data", dir / "recorded.json", dir.path);
+}
+
+TEST(Replay, ARecordedAutoplayWithSupportActionsPlaysBackToTheSameStateAndLogs) {
+    test::TempDir dir;
+    const test::RunResult recorded =
+        test::RunPlumbix({"--headless", "--autoplay", "2", "--seed", "7", "--data-dir",
+                          (dir / "data").string(), "--config", "autoplay.supportChance=0.4", "--record",
+                          (dir / "bot.plumbix").string(), "--dump", (dir / "recorded.json").string()});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.out << recorded.err;
+    test::ExpectReplayedAsRecorded(dir / "bot.plumbix", dir / "data", dir / "recorded.json", dir.path);
+}
+
+TEST(Replay, TheRecordedDataDirIsNeverTouchedAndTheReplayNeedsAFreshOne) {
+    test::TempDir dir;
+    ASSERT_EQ(test::RunScenarioText(dir.path, EARLIER_RUN).exitCode, 0);
+    test::WriteText(dir / "run.txt", "wait 2\nhold 0 1\nwait 2\n");
+    ASSERT_EQ(test::RunPlumbix({"--headless", "--script", (dir / "run.txt").string(), "--data-dir",
+                                (dir / "data").string(), "--record", (dir / "run.plumbix").string()})
+                  .exitCode,
+              0);
+    const auto before = test::AnalyticsLogs(dir / "data");
+    // The recording names the data dir it came from; the replay writes only into its own.
+    const test::RunResult r = test::Replay(dir / "run.plumbix", dir / "other", dir / "other.json");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(before == test::AnalyticsLogs(dir / "data"));
+    // A data dir with something in it could mix a player's data into the replay: refused.
+    const test::RunResult again = test::Replay(dir / "run.plumbix", dir / "other", dir / "again.json");
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_NE(again.err.find("a replay plays on a new or empty folder"), std::string::npos) << again.err;
+    // Without --data-dir it plays on a temporary folder, gone at the end.
+    const test::RunResult temporary =
+        test::Run(PLUMBIX_EXE, {"--headless", "--replay", (dir / "run.plumbix").string()});
+    EXPECT_EQ(temporary.exitCode, 0) << temporary.err;
+}
+
+TEST(Replay, DamagedForeignAndMisusedReplaysAreRefusedWithWhereAndWhat) {
+    test::TempDir dir;
+    test::WriteText(dir / "run.txt", "wait 1\nhold 0 1\nwait 1\n");
+    ASSERT_EQ(test::RunPlumbix({"--headless", "--script", (dir / "run.txt").string(), "--data-dir",
+                                (dir / "data").string(), "--record", (dir / "run.plumbix").string()})
+                  .exitCode,
+              0);
+    const std::string good = test::ReadText(dir / "run.plumbix");
+    ASSERT_GT(good.size(), 100u);
+    std::string flipped = good;
+    flipped[flipped.size() - 30] = char(flipped[flipped.size() - 30] ^ 0x01);
+    struct Case {
+        const char* what;
+        std::string bytes;                 // the replay file; empty: the good one
+        std::vector<std::string> options;  // besides --headless --replay FILE
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a foreign file",
+         "not a replay at all, just text\n",
+         {},
+         "offset 0: magic: not a replay file of this game"},
+        {"a file cut inside a section", good.substr(0, good.size() - 7), {}, "the file ends inside it"},
+        {"a damaged byte", flipped, {}, "section checksum: the section is damaged"},
+        {"a replay with its own seed", "", {"--seed", "3"}, "--seed does not go with it"},
+        {"a replay with its own settings", "", {"--config", "ads.fill=0"}, "--config does not go with it"},
+        {"a replay and a script",
+         "",
+         {"--script", (dir / "run.txt").string()},
+         "--script does not go with it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteText(dir / "case.plumbix", c.bytes.empty() ? good : c.bytes);
+        std::vector<std::string> args{"--headless", "--replay", (dir / "case.plumbix").string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const test::RunResult r = test::Run(PLUMBIX_EXE, args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+        if (c.options.empty()) {
+            EXPECT_NE(r.err.find((dir / "case.plumbix").string()), std::string::npos) << r.err;
+        }
+    }
+    // A window replay needs no window: without --headless the command says what to add.
+    const test::RunResult windowed = test::Run(PLUMBIX_EXE, {"--replay", (dir / "run.plumbix").string()});
+    EXPECT_EQ(windowed.exitCode, 2);
+    EXPECT_NE(windowed.err.find("add --headless"), std::string::npos) << windowed.err;
+}
+
+TEST(Replay, ARecordingToAFileThatCannotBeWrittenFailsTheRun) {
+    test::TempDir dir;
+    test::WriteText(dir / "run.txt", "wait 1\n");
+    for (const std::string& target :
+         {std::string("/dev/full"), (dir / "no-such-dir" / "run.plumbix").string()}) {
+        SCOPED_TRACE(target);
+        const test::RunResult r =
+            test::RunPlumbix({"--headless", "--script", (dir / "run.txt").string(), "--data-dir",
+                              (dir / "data").string(), "--record", target});
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_NE(r.err.find("--record " + target + ": cannot"), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
