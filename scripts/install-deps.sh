@@ -20,6 +20,8 @@ PACKAGES=(
   # tests, fuzzing and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev valgrind
+  # a real window played from outside (keys pressed in Xvfb)
+  xdotool
 )
 
 missing=()
