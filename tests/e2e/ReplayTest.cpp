@@ -2,6 +2,11 @@
 // damaged or foreign replay files refused with where and what.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+
 #include "Plumbix.h"
 #include "ReplayCheck.h"
 
@@ -140,6 +145,52 @@ TEST(Replay, ARecordingToAFileThatCannotBeWrittenFailsTheRun) {
         EXPECT_NE(r.exitCode, 0);
         EXPECT_NE(r.err.find("--record " + target + ": cannot"), std::string::npos) << r.err;
     }
+}
+
+TEST(Replay, AReplayThatEndsElsewhereSaysSo) {
+    // The same recording on assets whose balls drop at another pace: other balls, other events.
+    test::TempDir dir;
+    test::WriteText(dir / "run.txt", "wait 1\nhold 0 2\nhold 1 2\nwait 3\n");
+    ASSERT_EQ(test::RunPlumbix({"--headless", "--script", (dir / "run.txt").string(), "--data-dir",
+                                (dir / "data").string(), "--record", (dir / "run.plumbix").string()})
+                  .exitCode,
+              0);
+    std::filesystem::copy(std::string(PLUMBIX_SOURCE_DIR) + "/assets", dir / "assets",
+                          std::filesystem::copy_options::recursive);
+    std::string times = test::ReadText(dir / "assets" / "config" / "ball_time.json");
+    for (const char* pace : {"0.35", "0.25", "0.18", "0.12"}) times.replace(times.find(pace), 4, "0.61");
+    test::WriteText(dir / "assets" / "config" / "ball_time.json", times);
+    const test::RunResult r = test::Run(PLUMBIX_EXE, {"--headless", "--replay", (dir / "run.plumbix").string(),
+                                                      "--assets", (dir / "assets").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("not as recorded: the state, analytics-"), std::string::npos) << r.out;
+}
+
+TEST(Replay, ARunKilledWhileRecordingStillReplaysAsFarAsItGot) {
+    // A crash report: the file keeps the sections written before the kill, whole.
+    test::TempDir dir;
+    std::vector<std::string> args{PLUMBIX_EXE, "--headless", "--autoplay", "50", "--data-dir",
+                                  (dir / "data").string(), "--record", (dir / "crash.plumbix").string()};
+    for (const std::string& a : test::OfflineArgs()) args.push_back(a);
+    std::vector<std::string> env = test::ChildEnvironment({});
+    std::vector<char*> argv = test::CArray(args), envp = test::CArray(env);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, PLUMBIX_EXE, nullptr, nullptr, argv.data(), envp.data()), 0);
+    // Until some ten-second batches of frames are in the file, at most a minute.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto written = [&] {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(dir / "crash.plumbix", ec);
+        return ec ? 0 : size;
+    };
+    while (std::chrono::steady_clock::now() < deadline && written() < 20000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    const test::RunResult r = test::Replay(dir / "crash.plumbix", dir / "replayed", dir / "replayed.json");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("the recording was cut short"), std::string::npos) << r.out;
+    EXPECT_NE(test::ReadText(dir / "replayed.json").find("\"PlayerSecret\""), std::string::npos);
 }
 
 }  // namespace
