@@ -160,8 +160,9 @@ TEST(Replay, AReplayThatEndsElsewhereSaysSo) {
     std::string times = test::ReadText(dir / "assets" / "config" / "ball_time.json");
     for (const char* pace : {"0.35", "0.25", "0.18", "0.12"}) times.replace(times.find(pace), 4, "0.61");
     test::WriteText(dir / "assets" / "config" / "ball_time.json", times);
-    const test::RunResult r = test::Run(PLUMBIX_EXE, {"--headless", "--replay", (dir / "run.plumbix").string(),
-                                                      "--assets", (dir / "assets").string()});
+    const test::RunResult r = test::Run(
+        PLUMBIX_EXE,
+        {"--headless", "--replay", (dir / "run.plumbix").string(), "--assets", (dir / "assets").string()});
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
     EXPECT_NE(r.out.find("not as recorded: the state, analytics-"), std::string::npos) << r.out;
 }
@@ -169,8 +170,10 @@ TEST(Replay, AReplayThatEndsElsewhereSaysSo) {
 TEST(Replay, ARunKilledWhileRecordingStillReplaysAsFarAsItGot) {
     // A crash report: the file keeps the sections written before the kill, whole.
     test::TempDir dir;
-    std::vector<std::string> args{PLUMBIX_EXE, "--headless", "--autoplay", "50", "--data-dir",
-                                  (dir / "data").string(), "--record", (dir / "crash.plumbix").string()};
+    std::vector<std::string> args{PLUMBIX_EXE,  "--headless",
+                                  "--autoplay", "50",
+                                  "--data-dir", (dir / "data").string(),
+                                  "--record",   (dir / "crash.plumbix").string()};
     for (const std::string& a : test::OfflineArgs()) args.push_back(a);
     std::vector<std::string> env = test::ChildEnvironment({});
     std::vector<char*> argv = test::CArray(args), envp = test::CArray(env);
@@ -191,6 +194,25 @@ TEST(Replay, ARunKilledWhileRecordingStillReplaysAsFarAsItGot) {
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("the recording was cut short"), std::string::npos) << r.out;
     EXPECT_NE(test::ReadText(dir / "replayed.json").find("\"PlayerSecret\""), std::string::npos);
+}
+
+TEST(Replay, WebAnswersComeBackInTheirRecordedFramesWithoutTheNetwork) {
+    // A player whose stored time check asks the time server: a request at the start and one a
+    // minute later, answered whenever the network answers. The replay gives the recorded answers.
+    test::TempDir dir;
+    ASSERT_EQ(test::RunScenarioText(dir.path, "set ServiceData.timeCheckType 2\nwait 1\nquit\n").exitCode, 0);
+    test::WriteText(dir / "run.txt", "wait 1\nhold 0 1\nwait 62\n");
+    ASSERT_EQ(test::RunPlumbix({"--headless", "--script", (dir / "run.txt").string(), "--data-dir",
+                                (dir / "data").string(), "--record", (dir / "run.plumbix").string(), "--dump",
+                                (dir / "recorded.json").string()})
+                  .exitCode,
+              0);
+    const test::RunResult r = test::Replay(dir / "run.plumbix", dir / "replayed", dir / "replayed.json");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find(", 2 web answers"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("the state and the analytics logs are those of the recording"), std::string::npos)
+        << r.out;
+    EXPECT_TRUE(test::ReadText(dir / "recorded.json") == test::ReadText(dir / "replayed.json"));
 }
 
 }  // namespace

@@ -91,6 +91,10 @@ std::string Describe(const Tape& tape, const std::string& path) {
     out << "replay: " << path << ": a " << h.mode << " run of " << engine::Application::productName() << ' '
         << h.gameVersion << " started " << when << ", seed " << h.seed << ", " << tape.frames.size()
         << " frames (" << (tape.frames.empty() ? 0.0 : tape.frames.back().time) << " s)";
+    std::size_t answers = 0;
+    for (const TapeFrame& f : tape.frames)
+        for (const TapeEvent& e : f.events) answers += e.kind == TapeEvent::Kind::Web ? 1 : 0;
+    if (answers > 0) out << ", " << answers << " web answer" << (answers == 1 ? "" : "s");
     return out.str();
 }
 

@@ -5,6 +5,8 @@
 
 #include "app/LiveSession.h"
 #include "engine/input/Input.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Application.h"
 #include "engine/time/Clock.h"
@@ -26,10 +28,12 @@ ReplayPlayer::ReplayPlayer(const Tape& tape) : m_tape(tape) {
     tap.poll = [this] { OnPoll(); };
     tap.input = [this] { OnInput(); };
     engine::FrameTap::Install(std::move(tap));
+    engine::WebRequest::HoldRequests(true);  // the network's answers are the recorded ones
 }
 
 ReplayPlayer::~ReplayPlayer() {
     engine::FrameTap::Remove();
+    engine::WebRequest::HoldRequests(false);
 }
 
 void ReplayPlayer::ApplyBetween(std::size_t frame) {
@@ -55,6 +59,12 @@ void ReplayPlayer::OnInput() {
     if (now != recorded && m_error.empty())
         m_error = "frame " + std::to_string(m_next) + " ran at " + Seconds(now) + ", the recording's at " +
                   Seconds(recorded);
+    // Answers go into the queue this frame drains next, as they came in the recorded run.
+    for (const TapeEvent& e : m_tape.frames[m_next].events) {
+        if (e.kind != TapeEvent::Kind::Web) continue;
+        engine::MainThreadQueue::Main().Post(
+            [e] { (void)engine::WebRequest::Answer(e.serial, e.status, e.words.at(0), e.words.at(1)); });
+    }
     ++m_next;
 }
 
@@ -79,6 +89,8 @@ void ReplayPlayer::Apply(const TapeEvent& e) {
         case Kind::Screen:
             engine::Renderer::SetScreenSize(e.width, e.height);
             break;
+        case Kind::Web:
+            break;  // at the frame's drain (OnInput)
         case Kind::Action: {
             if (!m_session) break;
             const std::vector<std::string>& w = e.words;

@@ -10,6 +10,7 @@
 #include "engine/platform/Crypto.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/SafeFile.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameTap.h"
@@ -65,6 +66,7 @@ ReplayRecorder::ReplayRecorder(std::string path, int fd) : m_path(std::move(path
 
 ReplayRecorder::~ReplayRecorder() {
     engine::FrameTap::Remove();
+    engine::WebRequest::ObserveAnswers(nullptr);
     Flush();
     if (m_fd >= 0) ::close(m_fd);
 }
@@ -72,6 +74,8 @@ ReplayRecorder::~ReplayRecorder() {
 void ReplayRecorder::InstallTap() {
     engine::FrameTap tap;
     tap.poll = [this] {
+        // The frame before is whole now, its web answers included.
+        if (m_frames.size() >= FRAMES_PER_WRITE) Flush();
         m_inPoll = true;
         engine::Renderer::PollEvents();
         m_inPoll = false;
@@ -82,6 +86,24 @@ void ReplayRecorder::InstallTap() {
         OnNotice(int(notice), current && current->inFrame);
     };
     engine::FrameTap::Install(std::move(tap));
+    // Answers complete while the frame's queue is drained, after its input was noted.
+    engine::WebRequest::ObserveAnswers([this](const engine::WebRequest& r) {
+        OnAnswer(std::uint32_t(r.Serial()), r.status, r.body, r.error);
+    });
+}
+
+void ReplayRecorder::OnAnswer(std::uint32_t serial, int status, const std::string& body,
+                              const std::string& error) {
+    if (m_frames.empty()) return Fail("a web answer before the first frame");
+    if (body.size() > TapeFormat::MAX_BODY_BYTES) return Fail("a web answer's body passes 1 MiB");
+    TapeEvent e;
+    e.kind = Kind::Web;
+    e.serial = serial;
+    e.status = status;
+    e.words = {body, error.substr(0, TapeFormat::MAX_WORD_BYTES)};
+    m_frames.back().events.push_back(std::move(e));
+    if (m_frames.back().events.size() > TapeFormat::MAX_EVENTS_PER_FRAME)
+        Fail("more than 4096 inputs in one frame");
 }
 
 void ReplayRecorder::OnNotice(int notice, bool inFrame) {
@@ -138,7 +160,6 @@ void ReplayRecorder::OnInput() {
             return Fail("more than 64 KiB typed in one frame");
     if (frame.time > TapeFormat::MAX_SECONDS) return Fail("the run passed the longest recording");
     m_frames.push_back(std::move(frame));
-    if (m_frames.size() >= FRAMES_PER_WRITE) Flush();
 }
 
 void ReplayRecorder::Flush() {
@@ -160,6 +181,7 @@ void ReplayRecorder::Fail(const std::string& why) {
 
 engine::Status ReplayRecorder::Finish(const GameSession& session) {
     engine::FrameTap::Remove();
+    engine::WebRequest::ObserveAnswers(nullptr);
     Flush();
     TapeEnd end;
     end.frames = m_written;

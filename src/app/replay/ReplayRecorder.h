@@ -36,6 +36,7 @@ class ReplayRecorder {
     void InstallTap();
     void OnNotice(int notice, bool inFrame);
     void OnInput();
+    void OnAnswer(std::uint32_t serial, int status, const std::string& body, const std::string& error);
     void Write(const std::string& bytes);
     void Flush();
     void Fail(const std::string& why);

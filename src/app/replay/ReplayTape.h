@@ -9,7 +9,15 @@ namespace app {
 
 /// One thing that reached the game from outside, in the order it came.
 struct TapeEvent {
-    enum class Kind : std::uint8_t { Pointer = 1, Key = 2, Text = 3, Notice = 4, Screen = 5, Action = 6 };
+    enum class Kind : std::uint8_t {
+        Pointer = 1,
+        Key = 2,
+        Text = 3,
+        Notice = 4,
+        Screen = 5,
+        Action = 6,
+        Web = 7
+    };
     /// When it came: between two frames (before the clock moved) or at a frame's poll.
     enum class Slot : std::uint8_t { Between = 0, Poll = 1 };
     /// The runner's direct calls on the game.
@@ -19,9 +27,12 @@ struct TapeEvent {
     Slot slot = Slot::Poll;
     /// Pointer: engine::PointerPhase; Key: 1 down, 0 up; Notice: engine::Notice; Action: Action.
     std::uint8_t code = 0;
-    float x = 0, y = 0;              ///< pointer, picture pixels
-    int width = 0, height = 0;       ///< screen
-    std::vector<std::string> words;  ///< key name, typed text, or an action's arguments
+    float x = 0, y = 0;         ///< pointer, picture pixels
+    int width = 0, height = 0;  ///< screen
+    std::uint32_t serial = 0;   ///< web answer: the request's number in the run
+    int status = 0;             ///< web answer: HTTP status, 0 when none came
+    /// Key name, typed text, an action's arguments, or a web answer's body and error.
+    std::vector<std::string> words;
 
     bool operator==(const TapeEvent&) const = default;
 };

@@ -36,6 +36,13 @@ void WriteEvent(TapeWriter& w, const TapeEvent& e) {
             w.U8(std::uint8_t(e.words.size()));
             for (const std::string& word : e.words) w.Str16(word);
             break;
+        case Kind::Web:
+            w.U32(e.serial);
+            w.I32(e.status);
+            w.U32(std::uint32_t(e.words.at(0).size()));
+            w.Raw(e.words.at(0));
+            w.Str16(e.words.at(1));
+            break;
     }
 }
 
@@ -46,13 +53,32 @@ void WriteEvents(TapeWriter& w, std::span<const TapeEvent> events) {
 
 // --- reading ---
 
-constexpr std::uint8_t MAX_CODE[] = {0, 2, 1, 0, 2, 0, 2};  // by Kind: pointer phase, key down, ...
+constexpr std::uint8_t MAX_CODE[] = {0, 2, 1, 0, 2, 0, 2, 0};  // by Kind: pointer phase, key down, ...
+
+std::optional<TapeEvent> ReadWebAnswer(TapeReader& r, TapeEvent e) {
+    std::optional<std::uint32_t> serial = r.U32("web answer serial");
+    std::optional<std::int32_t> status = r.I32("web answer status");
+    std::optional<std::uint32_t> size = r.U32("web answer body length");
+    if (!serial || !status || !size) return std::nullopt;
+    if (*serial == 0) return r.Fail("web answer serial", "0 is no request");
+    if (*status < 0 || *status > 999)
+        return r.Fail("web answer status", std::to_string(*status) + " is no HTTP status");
+    if (*size > MAX_BODY_BYTES)
+        return r.Fail("web answer body", std::to_string(*size) + " bytes, more than 1 MiB");
+    std::optional<std::string_view> body = r.Raw("web answer body", *size);
+    std::optional<std::string> error = r.Str16("web answer error", MAX_WORD_BYTES);
+    if (!body || !error) return std::nullopt;
+    e.serial = *serial;
+    e.status = *status;
+    e.words = {std::string(*body), std::move(*error)};
+    return e;
+}
 
 std::optional<TapeEvent> ReadEvent(TapeReader& r) {
     TapeEvent e;
     std::optional<std::uint8_t> kind = r.U8("event kind");
     if (!kind) return std::nullopt;
-    if (*kind < 1 || *kind > 6) return r.Fail("event kind", "unknown kind " + std::to_string(*kind));
+    if (*kind < 1 || *kind > 7) return r.Fail("event kind", "unknown kind " + std::to_string(*kind));
     e.kind = Kind(*kind);
     std::optional<std::uint8_t> slot = r.U8("event slot"), code = r.U8("event code");
     if (!slot || !code) return std::nullopt;
@@ -103,6 +129,8 @@ std::optional<TapeEvent> ReadEvent(TapeReader& r) {
             }
             break;
         }
+        case Kind::Web:
+            return ReadWebAnswer(r, std::move(e));
     }
     return e;
 }

@@ -27,6 +27,7 @@ constexpr std::size_t MAX_DATA_FILES = 256;
 constexpr std::size_t MAX_NAME_BYTES = 255;
 constexpr std::size_t MAX_WORD_BYTES = 65535;  ///< a key name, typed text, an action's argument
 constexpr std::size_t MAX_WORDS = 64;          ///< an action's arguments
+constexpr std::size_t MAX_BODY_BYTES = std::size_t(1) << 20;  ///< a web answer's body
 constexpr std::size_t MAX_EVENTS_PER_FRAME = 4096;
 constexpr std::size_t MAX_FRAMES_PER_SECTION = 65536;
 constexpr double MAX_SECONDS = 1e7;  ///< a frame's clock (about 116 days)

@@ -1,5 +1,8 @@
 #include "engine/platform/WebRequest.h"
 
+#include <map>
+
+#include "engine/context/Context.h"
 #include "engine/platform/HttpWorkers.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/time/Settings.h"
@@ -7,6 +10,37 @@
 namespace engine {
 
 constexpr double DEFAULT_TIMEOUT_SECONDS = 10;
+
+namespace {
+struct WebTapState {
+    std::uint64_t lastSerial = 0;
+    WebRequest::AnswerObserver observer;
+    bool hold = false;
+    std::map<std::uint64_t, std::weak_ptr<WebRequest>> held;
+};
+WebTapState& Tap() {
+    return ContextState<WebTapState>();
+}
+}  // namespace
+
+void WebRequest::ObserveAnswers(AnswerObserver observer) {
+    Tap().observer = std::move(observer);
+}
+
+void WebRequest::HoldRequests(bool hold) {
+    Tap().hold = hold;
+    if (!hold) Tap().held.clear();
+}
+
+bool WebRequest::Answer(std::uint64_t serial, int status, std::string body, std::string error) {
+    auto it = Tap().held.find(serial);
+    if (it == Tap().held.end()) return false;
+    std::shared_ptr<WebRequest> request = it->second.lock();
+    Tap().held.erase(it);
+    if (!request) return false;
+    request->Complete(status, std::move(body), std::move(error));
+    return true;
+}
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, Options options) {
     return Start(std::make_shared<WebRequest>("GET", url), "", "", options);
@@ -20,6 +54,11 @@ std::shared_ptr<WebRequest> WebRequest::PostForm(const std::string& url, const F
 
 std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> request, std::string body,
                                               std::string contentType, const Options& options) {
+    request->m_serial = ++Tap().lastSerial;
+    if (Tap().hold) {
+        Tap().held[request->m_serial] = request;
+        return request;
+    }
     HttpExchange exchange;
     exchange.method = request->m_method;
     exchange.url = request->m_url;
@@ -45,6 +84,7 @@ void WebRequest::Complete(int answerStatus, std::string answerBody, std::string 
     error = std::move(answerError);
     if (error.empty() && (status < 200 || status >= 300)) error = "HTTP " + std::to_string(status);
     m_done = true;
+    if (const AnswerObserver& observer = Tap().observer) observer(*this);
     std::vector<Callback> callbacks;
     callbacks.swap(m_callbacks);
     for (Callback& callback : callbacks) callback(*this);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,16 @@ class WebRequest {
     void OnComplete(Callback callback);
 
     const std::string& Url() const { return m_url; }
+    /// The request's number among those the current game started (from 1).
+    std::uint64_t Serial() const { return m_serial; }
+
+    /// Sees every answer as it completes on the main thread (a recording); empty: none.
+    using AnswerObserver = std::function<void(const WebRequest&)>;
+    static void ObserveAnswers(AnswerObserver observer);
+    /// While on, requests of the current game are held, never sent: Answer completes them (a replay).
+    static void HoldRequests(bool hold);
+    /// Completes the held request `serial` with this answer; false when there is none.
+    static bool Answer(std::uint64_t serial, int status, std::string body, std::string error);
     const std::string& Method() const { return m_method; }
 
     int status = 0;  ///< HTTP status, 0 when no answer came
@@ -53,6 +64,7 @@ class WebRequest {
 
     std::string m_method;
     std::string m_url;
+    std::uint64_t m_serial = 0;
     bool m_done = false;
     std::vector<Callback> m_callbacks;
 };

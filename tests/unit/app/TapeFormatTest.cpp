@@ -50,6 +50,11 @@ Tape Sample() {
     t.frames.push_back({0.05,
                         {Event(Kind::Action, Slot::Between, 0, {"PlayerSecret.gold", "300"}),
                          Event(Kind::Action, Slot::Between, 2, {"Add Gold", "500"})}});
+    TapeEvent answer =
+        Event(Kind::Web, Slot::Poll, 0, {std::string("1767603600\0", 11), "connection refused"});
+    answer.serial = 3;
+    answer.status = 0;
+    t.frames.back().events.push_back(answer);
     t.trailing = {Event(Kind::Notice, Slot::Between, 2)};
     t.end = app::TapeEnd{3, "0123456789abcdef0123456789abcdef", {{"analytics-firebase.jsonl", "ffff"}}};
     return t;
@@ -153,9 +158,17 @@ TEST(TapeFormat, ADamagedOrForeignFileIsRefusedNamingWhereAndWhat) {
          "frame time"},
         {"a frame at no time", head + FrameSection(std::nan(""), 0, ""), "frame time"},
         {"too many events in a frame", head + FrameSection(0.1, 5000, ""), "5000 events in one frame"},
-        {"an unknown event", head + FrameSection(0.1, 1, std::string("\x07\x01\x00", 3)), "unknown kind 7"},
+        {"an unknown event", head + FrameSection(0.1, 1, std::string("\x08\x01\x00", 3)), "unknown kind 8"},
         {"a pointer phase out of range",
          head + FrameSection(0.1, 1, std::string("\x01\x01\x09", 3) + "12345678"), "code 9 out of range"},
+        {"a web answer to no request",
+         head +
+             FrameSection(0.1, 1,
+                          std::string("\x07\x01\x00", 3) + U32(0) + U32(200) + U32(0) + std::string(2, '\0')),
+         "web answer serial: 0 is no request"},
+        {"a web answer with a huge body",
+         head + FrameSection(0.1, 1, std::string("\x07\x01\x00", 3) + U32(1) + U32(200) + U32(1u << 30)),
+         "web answer body: 1073741824 bytes, more than 1 MiB"},
         {"a screen of no size",
          head + FrameSection(0.1, 1, std::string("\x05\x01\x00", 3) + U32(0) + U32(960)),
          "0x960 is not a screen"},

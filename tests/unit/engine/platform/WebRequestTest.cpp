@@ -197,5 +197,39 @@ TEST(HttpWorkers, ShutdownAbortsRunningExchangesAndRefusesNewOnes) {
     EXPECT_EQ(outcomes[1].error, "the HTTP client is shut down");
 }
 
+// A recorded run notes every answer as it completes; its replay holds the requests (nothing
+// goes to the network) and completes them with the recorded answers.
+TEST_F(WebRequestTest, AnswersAreSeenInOrderAndHeldRequestsTakeTheAnswerGiven) {
+    HttpTestServer server;
+    std::vector<std::pair<std::uint64_t, std::string>> seen;
+    WebRequest::ObserveAnswers([&](const WebRequest& r) { seen.emplace_back(r.Serial(), r.body); });
+    auto first = WebRequest::Get(server.Url("/hello"));
+    auto second = WebRequest::Get(server.Url("/missing"));
+    EXPECT_LT(first->Serial(), second->Serial());
+    Pump(first);
+    Pump(second);
+    WebRequest::ObserveAnswers(nullptr);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_pair(first->Serial(), std::string("hi")));
+    EXPECT_EQ(seen[1], std::make_pair(second->Serial(), std::string("nope")));
+
+    WebRequest::HoldRequests(true);
+    auto held = WebRequest::PostForm(server.Url("/form"), {{"data[eventName]", "x"}});
+    std::string body;
+    held->OnComplete([&](const WebRequest& r) { body = r.body; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    MainThreadQueue::Main().Drain();
+    EXPECT_FALSE(held->isDone());
+    EXPECT_TRUE(server.Fields().empty()) << "a held request never reaches the server";
+    EXPECT_FALSE(WebRequest::Answer(held->Serial() + 1, 200, "other", ""));
+    EXPECT_TRUE(WebRequest::Answer(held->Serial(), 503, "recorded", ""));
+    EXPECT_TRUE(held->isDone());
+    EXPECT_EQ(body, "recorded");
+    EXPECT_EQ(held->error, "HTTP 503");
+    EXPECT_FALSE(WebRequest::Answer(held->Serial(), 200, "twice", ""))
+        << "an answer completes its request once";
+    WebRequest::HoldRequests(false);
+}
+
 }  // namespace
 }  // namespace engine
