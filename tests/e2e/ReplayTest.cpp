@@ -38,13 +38,18 @@ constexpr const char* RECORDED_RUN =
     "ads reward close\n"
     "wait 4\n";
 
+// Runs `text` as a scenario on dir/data, recorded to dir/run.plumbix, its end state in dir/recorded.json.
+test::RunResult RecordScenario(const test::TempDir& dir, const std::string& text) {
+    test::WriteText(dir / "run.txt", text);
+    return test::RunPlumbix({"--headless", "--script", (dir / "run.txt").string(), "--data-dir",
+                             (dir / "data").string(), "--record", (dir / "run.plumbix").string(), "--dump",
+                             (dir / "recorded.json").string()});
+}
+
 TEST(Replay, ARecordedScenarioPlaysBackToTheSameStateAndLogs) {
     test::TempDir dir;
     ASSERT_EQ(test::RunScenarioText(dir.path, EARLIER_RUN).exitCode, 0);
-    test::WriteText(dir / "run.txt", RECORDED_RUN);
-    const test::RunResult recorded = test::RunPlumbix(
-        {"--headless", "--script", (dir / "run.txt").string(), "--data-dir", (dir / "data").string(),
-         "--record", (dir / "run.plumbix").string(), "--dump", (dir / "recorded.json").string()});
+    const test::RunResult recorded = RecordScenario(dir, RECORDED_RUN);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     // The replay starts from the player's level 2 the recording found, not from a new player.
     EXPECT_NE(test::ReadText(dir / "recorded.json").find("\"level\": 2"), std::string::npos);
@@ -64,11 +69,7 @@ TEST(Replay, ARecordedAutoplayWithSupportActionsPlaysBackToTheSameStateAndLogs) 
 TEST(Replay, TheRecordedDataDirIsNeverTouchedAndTheReplayNeedsAFreshOne) {
     test::TempDir dir;
     ASSERT_EQ(test::RunScenarioText(dir.path, EARLIER_RUN).exitCode, 0);
-    test::WriteText(dir / "run.txt", "wait 2\nhold 0 1\nwait 2\n");
-    ASSERT_EQ(test::RunPlumbix({"--headless", "--script", (dir / "run.txt").string(), "--data-dir",
-                                (dir / "data").string(), "--record", (dir / "run.plumbix").string()})
-                  .exitCode,
-              0);
+    ASSERT_EQ(RecordScenario(dir, "wait 2\nhold 0 1\nwait 2\n").exitCode, 0);
     const auto before = test::AnalyticsLogs(dir / "data");
     // The recording names the data dir it came from; the replay writes only into its own.
     const test::RunResult r = test::Replay(dir / "run.plumbix", dir / "other", dir / "other.json");
@@ -86,11 +87,7 @@ TEST(Replay, TheRecordedDataDirIsNeverTouchedAndTheReplayNeedsAFreshOne) {
 
 TEST(Replay, DamagedForeignAndMisusedReplaysAreRefusedWithWhereAndWhat) {
     test::TempDir dir;
-    test::WriteText(dir / "run.txt", "wait 1\nhold 0 1\nwait 1\n");
-    ASSERT_EQ(test::RunPlumbix({"--headless", "--script", (dir / "run.txt").string(), "--data-dir",
-                                (dir / "data").string(), "--record", (dir / "run.plumbix").string()})
-                  .exitCode,
-              0);
+    ASSERT_EQ(RecordScenario(dir, "wait 1\nhold 0 1\nwait 1\n").exitCode, 0);
     const std::string good = test::ReadText(dir / "run.plumbix");
     ASSERT_GT(good.size(), 100u);
     std::string flipped = good;
@@ -150,11 +147,7 @@ TEST(Replay, ARecordingToAFileThatCannotBeWrittenFailsTheRun) {
 TEST(Replay, AReplayThatEndsElsewhereSaysSo) {
     // The same recording on assets whose balls drop at another pace: other balls, other events.
     test::TempDir dir;
-    test::WriteText(dir / "run.txt", "wait 1\nhold 0 2\nhold 1 2\nwait 3\n");
-    ASSERT_EQ(test::RunPlumbix({"--headless", "--script", (dir / "run.txt").string(), "--data-dir",
-                                (dir / "data").string(), "--record", (dir / "run.plumbix").string()})
-                  .exitCode,
-              0);
+    ASSERT_EQ(RecordScenario(dir, "wait 1\nhold 0 2\nhold 1 2\nwait 3\n").exitCode, 0);
     std::filesystem::copy(std::string(PLUMBIX_SOURCE_DIR) + "/assets", dir / "assets",
                           std::filesystem::copy_options::recursive);
     std::string times = test::ReadText(dir / "assets" / "config" / "ball_time.json");
@@ -201,12 +194,7 @@ TEST(Replay, WebAnswersComeBackInTheirRecordedFramesWithoutTheNetwork) {
     // minute later, answered whenever the network answers. The replay gives the recorded answers.
     test::TempDir dir;
     ASSERT_EQ(test::RunScenarioText(dir.path, "set ServiceData.timeCheckType 2\nwait 1\nquit\n").exitCode, 0);
-    test::WriteText(dir / "run.txt", "wait 1\nhold 0 1\nwait 62\n");
-    ASSERT_EQ(test::RunPlumbix({"--headless", "--script", (dir / "run.txt").string(), "--data-dir",
-                                (dir / "data").string(), "--record", (dir / "run.plumbix").string(), "--dump",
-                                (dir / "recorded.json").string()})
-                  .exitCode,
-              0);
+    ASSERT_EQ(RecordScenario(dir, "wait 1\nhold 0 1\nwait 62\n").exitCode, 0);
     const test::RunResult r = test::Replay(dir / "run.plumbix", dir / "replayed", dir / "replayed.json");
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_NE(r.out.find(", 2 web answers"), std::string::npos) << r.out;
