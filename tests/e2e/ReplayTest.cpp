@@ -203,4 +203,24 @@ TEST(Replay, WebAnswersComeBackInTheirRecordedFramesWithoutTheNetwork) {
     EXPECT_TRUE(test::ReadText(dir / "recorded.json") == test::ReadText(dir / "replayed.json"));
 }
 
+TEST(Replay, TheReplayReadsLocalDatesInTheRecordedTimeZone) {
+    // 09:00 UTC is the day before at UTC-12 and the same day at UTC+14: the profile's date of
+    // the day's advert count tells which zone a run read its "today" in.
+    test::TempDir dir;
+    test::WriteText(dir / "run.txt", EARLIER_RUN);  // a won level's next asks for the day's adverts
+    ASSERT_EQ(test::RunPlumbix({"--headless", "--script", (dir / "run.txt").string(), "--data-dir",
+                                (dir / "data").string(), "--record", (dir / "run.plumbix").string(), "--dump",
+                                (dir / "recorded.json").string()},
+                               {}, {"TZ=Etc/GMT+12"})
+                  .exitCode,
+              0);
+    const test::RunResult r =
+        test::Run(PLUMBIX_EXE,
+                  {"--headless", "--replay", (dir / "run.plumbix").string(), "--data-dir",
+                   (dir / "replayed").string(), "--dump", (dir / "replayed.json").string()},
+                  {}, {"TZ=Etc/GMT-14"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(test::ReadText(dir / "recorded.json") == test::ReadText(dir / "replayed.json"));
+}
+
 }  // namespace

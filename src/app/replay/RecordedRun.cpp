@@ -5,6 +5,7 @@
 #include "app/AppModes.h"
 #include "app/AppOptions.h"
 #include "app/StateDump.h"
+#include "app/replay/TimeZone.h"
 #include "engine/time/Application.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Settings.h"
@@ -26,6 +27,7 @@ std::unique_ptr<ReplayRecorder> StartRecording(const AppOptions& o, const char* 
     header.wallStartNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(wall.time_since_epoch()).count();
     header.settings = ReplayRecorder::KeptSettings(engine::Settings::All());
+    if (const std::string zone = TimeZone::Current(); TimeZone::IsSafe(zone)) header.timeZone = zone;
     engine::Result<std::unique_ptr<ReplayRecorder>> recorder =
         ReplayRecorder::Begin(o.record, std::move(header));
     if (!recorder) {

@@ -17,6 +17,7 @@
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ReplayRecorder.h"
 #include "app/replay/TapeFormat.h"
+#include "app/replay/TimeZone.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/DataDir.h"
 #include "engine/sdk/AdBehaviour.h"
@@ -193,6 +194,8 @@ int RunReplay(const AppOptions& o) {
             stderr,
             "plumbix: the replay was recorded with version %s, this is %s: it may not play the same\n",
             tape->header.gameVersion.c_str(), engine::Application::version().c_str());
+    // The run's days begin where the recording's did.
+    if (!tape->header.timeZone.empty()) TimeZone::Use(tape->header.timeZone);
     std::printf("%s\n", Describe(*tape, o.replay).c_str());
     std::fflush(stdout);
     return Play(*tape, o, *settings, assets);

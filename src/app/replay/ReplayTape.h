@@ -54,6 +54,7 @@ struct TapeHeader {
     bool devGui = true;
     int width = 540, height = 960;  ///< the picture's size at the start
     std::int64_t wallStartNs = 0;   ///< wall-clock time at the start, ns since 1970 (UTC)
+    std::string timeZone;           ///< where local dates were read; empty: not known
     /// The game's settings (command line and settings file), paths left out.
     std::map<std::string, std::string> settings;
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/replay/TapeBytes.h"
+#include "app/replay/TimeZone.h"
 #include "engine/platform/Json.h"
 #include "game/profile/PlayerSecret.h"
 
@@ -224,6 +225,11 @@ bool ReadHead(TapeReader& r, std::string_view payload, TapeHeader& h) {
     h.startLevel = int(level);
     h.width = int(width);
     h.height = int(height);
+    if (auto zone = j->find("timeZone"); zone != j->end()) {
+        if (!zone->is_string() || !TimeZone::IsSafe(zone->get<std::string>()))
+            return r.Fail("head: timeZone", engine::Json::Excerpt(*zone) + " is not a time zone"), false;
+        h.timeZone = zone->get<std::string>();
+    }
     if (h.mode != "window" && h.mode != "autoplay" && h.mode != "scenario")
         return r.Fail("head: mode", "\"" + engine::Json::Shorten(h.mode) + "\" is no mode of the game"),
                false;
@@ -302,6 +308,7 @@ std::string Head(const TapeHeader& h) {
                         {"height", h.height},
                         {"wallStartNs", h.wallStartNs},
                         {"settings", h.settings}};
+    if (!h.timeZone.empty()) j["timeZone"] = h.timeZone;
     return Sealed(Section::Head, j.dump());
 }
 

@@ -34,6 +34,7 @@ Tape Sample() {
     t.header.width = 540;
     t.header.height = 960;
     t.header.wallStartNs = 1767603600123456789;
+    t.header.timeZone = "Europe/Berlin";
     t.header.settings = {{"flags.isHaveShop", "true"}, {"devmenu.password", "owl42"}};
     t.files = {{"prefs.sqlite3", std::string("SQLite format 3\0\x01\xff", 18)}, {"settings.conf", "a=b\n"}};
     TapeEvent pointer = Event(Kind::Pointer, Slot::Poll, 0);
@@ -109,15 +110,10 @@ std::string FrameSection(double time, std::uint16_t events, const std::string& e
 
 // A head section whose `member` holds the JSON text `json` (written as is: 1e400 stays).
 std::string HeadWith(const std::string& member, const std::string& json) {
-    std::vector<std::pair<std::string, std::string>> members = {{"gameVersion", "\"0.1.0\""},
-                                                                {"mode", "\"scenario\""},
-                                                                {"seed", "1"},
-                                                                {"startLevel", "0"},
-                                                                {"devGui", "true"},
-                                                                {"width", "540"},
-                                                                {"height", "960"},
-                                                                {"wallStartNs", "0"},
-                                                                {"settings", "{}"}};
+    std::vector<std::pair<std::string, std::string>> members = {
+        {"gameVersion", "\"0.1.0\""}, {"mode", "\"scenario\""}, {"seed", "1"},     {"startLevel", "0"},
+        {"devGui", "true"},           {"width", "540"},         {"height", "960"}, {"wallStartNs", "0"},
+        {"timeZone", "\"UTC\""},      {"settings", "{}"}};
     std::string head;
     for (auto& [name, value] : members)
         head += (head.empty() ? "{" : ",") + ("\"" + name + "\":") + (name == member ? json : value);
@@ -190,6 +186,8 @@ TEST(TapeFormat, ADamagedOrForeignFileIsRefusedNamingWhereAndWhat) {
         {"a number beyond doubles", HeadWith("wallStartNs", "1e400"), "offset 17: head"},
         {"an unknown mode", HeadWith("mode", "\"editor\""), "head: mode: \"editor\" is no mode of the game"},
         {"a level beyond the game's", HeadWith("startLevel", "1000001"), "head: startLevel"},
+        {"a time zone that names a file", HeadWith("timeZone", "\"../../../tmp/zone\""),
+         "head: timeZone: \"../../../tmp/zone\" is not a time zone"},
         {"settings that are not text", HeadWith("settings", R"({"a":[1]})"),
          "head: settings: of the wrong type"},
     };
