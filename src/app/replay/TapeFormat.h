@@ -9,9 +9,9 @@
 
 namespace app {
 
-/// The replay file (docs/replays.md): a magic, a format number, then checksummed sections
-/// (head, data files, frames, end), so a recording can be appended to as the run goes and
-/// a cut-short file still plays up to its last whole section.
+/// The replay file (docs/replays.md; written in TapeEncode.cpp, read in TapeDecode.cpp): a magic, a format
+/// number, then checksummed sections (head, data files, frames, end), so a recording can be appended to as
+/// the run goes and a cut-short file still plays up to its last whole section.
 namespace TapeFormat {
 
 constexpr std::string_view MAGIC = "PLUMBIXR";

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -199,7 +200,7 @@ TEST(HttpWorkers, ShutdownAbortsRunningExchangesAndRefusesNewOnes) {
 
 // A recorded run notes every answer as it completes; its replay holds the requests (nothing
 // goes to the network) and completes them with the recorded answers.
-TEST_F(WebRequestTest, AnswersAreSeenInOrderAndHeldRequestsTakeTheAnswerGiven) {
+TEST_F(WebRequestTest, EachAnswerIsSeenWithItsRequestsNumberAndHeldRequestsTakeTheAnswerGiven) {
     HttpTestServer server;
     std::vector<std::pair<std::uint64_t, std::string>> seen;
     WebRequest::ObserveAnswers([&](const WebRequest& r) { seen.emplace_back(r.Serial(), r.body); });
@@ -209,6 +210,8 @@ TEST_F(WebRequestTest, AnswersAreSeenInOrderAndHeldRequestsTakeTheAnswerGiven) {
     Pump(first);
     Pump(second);
     WebRequest::ObserveAnswers(nullptr);
+    // They complete as the network answers; each carries the number of its request.
+    std::sort(seen.begin(), seen.end());
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], std::make_pair(first->Serial(), std::string("hi")));
     EXPECT_EQ(seen[1], std::make_pair(second->Serial(), std::string("nope")));

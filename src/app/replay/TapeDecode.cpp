@@ -1,10 +1,9 @@
-#include "app/replay/TapeFormat.h"
-
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "app/replay/TapeBytes.h"
+#include "app/replay/TapeFormat.h"
 #include "app/replay/TimeZone.h"
 #include "engine/platform/Json.h"
 #include "game/profile/PlayerSecret.h"
@@ -13,46 +12,6 @@ namespace app::TapeFormat {
 namespace {
 
 using Kind = TapeEvent::Kind;
-
-void WriteEvent(TapeWriter& w, const TapeEvent& e) {
-    w.U8(std::uint8_t(e.kind));
-    w.U8(std::uint8_t(e.slot));
-    w.U8(e.code);
-    switch (e.kind) {
-        case Kind::Pointer:
-            w.F32(e.x);
-            w.F32(e.y);
-            break;
-        case Kind::Key:
-        case Kind::Text:
-            w.Str16(e.words.empty() ? std::string_view() : std::string_view(e.words[0]));
-            break;
-        case Kind::Notice:
-            break;
-        case Kind::Screen:
-            w.I32(e.width);
-            w.I32(e.height);
-            break;
-        case Kind::Action:
-            w.U8(std::uint8_t(e.words.size()));
-            for (const std::string& word : e.words) w.Str16(word);
-            break;
-        case Kind::Web:
-            w.U32(e.serial);
-            w.I32(e.status);
-            w.U32(std::uint32_t(e.words.at(0).size()));
-            w.Raw(e.words.at(0));
-            w.Str16(e.words.at(1));
-            break;
-    }
-}
-
-void WriteEvents(TapeWriter& w, std::span<const TapeEvent> events) {
-    w.U16(std::uint16_t(events.size()));
-    for (const TapeEvent& e : events) WriteEvent(w, e);
-}
-
-// --- reading ---
 
 constexpr std::uint8_t MAX_CODE[] = {0, 2, 1, 0, 2, 0, 2, 0};  // by Kind: pointer phase, key down, ...
 
@@ -75,6 +34,47 @@ std::optional<TapeEvent> ReadWebAnswer(TapeReader& r, TapeEvent e) {
     return e;
 }
 
+std::optional<TapeEvent> ReadPointer(TapeReader& r, TapeEvent e) {
+    std::optional<float> x = r.F32("pointer x"), y = r.F32("pointer y");
+    if (!x || !y) return std::nullopt;
+    if (!std::isfinite(*x) || !std::isfinite(*y) || std::fabs(*x) > 1e6f || std::fabs(*y) > 1e6f)
+        return r.Fail("pointer position", "not a position on a screen");
+    e.x = *x;
+    e.y = *y;
+    return e;
+}
+
+std::optional<TapeEvent> ReadWord(TapeReader& r, TapeEvent e) {
+    std::optional<std::string> word =
+        r.Str16(e.kind == Kind::Key ? "key name" : "typed text", MAX_WORD_BYTES);
+    if (!word) return std::nullopt;
+    e.words.push_back(std::move(*word));
+    return e;
+}
+
+std::optional<TapeEvent> ReadScreen(TapeReader& r, TapeEvent e) {
+    std::optional<std::int32_t> w = r.I32("screen width"), h = r.I32("screen height");
+    if (!w || !h) return std::nullopt;
+    if (*w < 1 || *h < 1 || *w > MAX_SCREEN || *h > MAX_SCREEN)
+        return r.Fail("screen size", std::to_string(*w) + "x" + std::to_string(*h) + " is not a screen");
+    e.width = *w;
+    e.height = *h;
+    return e;
+}
+
+std::optional<TapeEvent> ReadAction(TapeReader& r, TapeEvent e) {
+    std::optional<std::uint8_t> count = r.U8("action arguments");
+    if (!count) return std::nullopt;
+    if (*count < 1 || *count > MAX_WORDS)
+        return r.Fail("action arguments", std::to_string(*count) + " arguments (1 to 64)");
+    for (int i = 0; i < *count; ++i) {
+        std::optional<std::string> word = r.Str16("action argument", MAX_WORD_BYTES);
+        if (!word) return std::nullopt;
+        e.words.push_back(std::move(*word));
+    }
+    return e;
+}
+
 std::optional<TapeEvent> ReadEvent(TapeReader& r) {
     TapeEvent e;
     std::optional<std::uint8_t> kind = r.U8("event kind");
@@ -89,47 +89,17 @@ std::optional<TapeEvent> ReadEvent(TapeReader& r) {
     e.slot = TapeEvent::Slot(*slot);
     e.code = *code;
     switch (e.kind) {
-        case Kind::Pointer: {
-            std::optional<float> x = r.F32("pointer x"), y = r.F32("pointer y");
-            if (!x || !y) return std::nullopt;
-            if (!std::isfinite(*x) || !std::isfinite(*y) || std::fabs(*x) > 1e6f || std::fabs(*y) > 1e6f)
-                return r.Fail("pointer position", "not a position on a screen");
-            e.x = *x;
-            e.y = *y;
-            break;
-        }
+        case Kind::Pointer:
+            return ReadPointer(r, std::move(e));
         case Kind::Key:
-        case Kind::Text: {
-            std::optional<std::string> word =
-                r.Str16(e.kind == Kind::Key ? "key name" : "typed text", MAX_WORD_BYTES);
-            if (!word) return std::nullopt;
-            e.words.push_back(std::move(*word));
-            break;
-        }
+        case Kind::Text:
+            return ReadWord(r, std::move(e));
         case Kind::Notice:
-            break;
-        case Kind::Screen: {
-            std::optional<std::int32_t> w = r.I32("screen width"), h = r.I32("screen height");
-            if (!w || !h) return std::nullopt;
-            if (*w < 1 || *h < 1 || *w > MAX_SCREEN || *h > MAX_SCREEN)
-                return r.Fail("screen size",
-                              std::to_string(*w) + "x" + std::to_string(*h) + " is not a screen");
-            e.width = *w;
-            e.height = *h;
-            break;
-        }
-        case Kind::Action: {
-            std::optional<std::uint8_t> count = r.U8("action arguments");
-            if (!count) return std::nullopt;
-            if (*count < 1 || *count > MAX_WORDS)
-                return r.Fail("action arguments", std::to_string(*count) + " arguments (1 to 64)");
-            for (int i = 0; i < *count; ++i) {
-                std::optional<std::string> word = r.Str16("action argument", MAX_WORD_BYTES);
-                if (!word) return std::nullopt;
-                e.words.push_back(std::move(*word));
-            }
-            break;
-        }
+            return e;
+        case Kind::Screen:
+            return ReadScreen(r, std::move(e));
+        case Kind::Action:
+            return ReadAction(r, std::move(e));
         case Kind::Web:
             return ReadWebAnswer(r, std::move(e));
     }
@@ -274,142 +244,87 @@ bool ReadEnd(TapeReader& r, Tape& tape) {
 
 }  // namespace
 
-std::string Sealed(Section kind, std::string_view payload) {
-    TapeWriter w;
-    w.U8(std::uint8_t(kind));
-    w.U32(std::uint32_t(payload.size()));
-    w.Raw(payload);
-    const std::uint32_t crc = Crc32(w.bytes());
-    w.U32(crc);
-    return std::move(w.bytes());
+namespace {
+
+/// Where a reading of the sections is: what came so far.
+struct Progress {
+    Tape tape;
+    std::size_t dataBytes = 0;
+    bool haveHead = false, haveEnd = false;
+};
+
+std::string At(std::size_t offset, const std::string& what) {
+    return "offset " + std::to_string(offset) + ": " + what;
 }
 
-bool IsPlainFileName(std::string_view name) {
-    if (name.empty() || name.size() > MAX_NAME_BYTES || name == "." || name == "..") return false;
-    for (char c : name)
-        if (c == '/' || c == '\\' || c == '\0' || std::uint8_t(c) < 0x20) return false;
-    return true;
-}
-
-std::string Start() {
-    TapeWriter w;
-    w.Raw(MAGIC);
-    w.U32(VERSION);
-    return std::move(w.bytes());
-}
-
-std::string Head(const TapeHeader& h) {
-    nlohmann::json j = {{"gameVersion", h.gameVersion},
-                        {"mode", h.mode},
-                        {"seed", h.seed},
-                        {"startLevel", h.startLevel},
-                        {"devGui", h.devGui},
-                        {"width", h.width},
-                        {"height", h.height},
-                        {"wallStartNs", h.wallStartNs},
-                        {"settings", h.settings}};
-    if (!h.timeZone.empty()) j["timeZone"] = h.timeZone;
-    return Sealed(Section::Head, j.dump());
-}
-
-std::string File(const TapeFile& file) {
-    TapeWriter w;
-    w.Str16(file.name);
-    w.Raw(file.bytes);
-    return Sealed(Section::File, w.bytes());
-}
-
-std::string Frames(std::span<const TapeFrame> frames) {
-    TapeWriter w;
-    w.U32(std::uint32_t(frames.size()));
-    for (const TapeFrame& f : frames) {
-        w.F64(f.time);
-        WriteEvents(w, f.events);
+/// One section's payload into `p`; the error, or nothing.
+std::optional<std::string> ReadPayload(Section section, std::string_view payload, std::size_t start,
+                                       Progress& p) {
+    TapeReader s(payload, start + 5);
+    const bool inOrder = section == Section::Head ? !p.haveHead : p.haveHead && !p.haveEnd;
+    if (!inOrder)
+        return At(start, std::string("section kind: ") + (p.haveEnd    ? "a section after the end"
+                                                          : p.haveHead ? "a second head"
+                                                                       : "the head must come first"));
+    bool ok = true;
+    switch (section) {
+        case Section::Head:
+            ok = ReadHead(s, payload, p.tape.header);
+            p.haveHead = true;
+            break;
+        case Section::File:
+            ok = p.tape.frames.empty() ? ReadFile(s, p.tape, p.dataBytes)
+                                       : (s.Fail("data file", "after the frames"), false);
+            break;
+        case Section::Frames:
+            ok = ReadFrames(s, p.tape) &&
+                 (s.AtEnd() || (s.Fail("frames", "bytes after the last frame"), false));
+            break;
+        case Section::End:
+            ok = ReadEnd(s, p.tape);
+            p.haveEnd = true;
+            break;
     }
-    return Sealed(Section::Frames, w.bytes());
+    return ok ? std::nullopt : std::optional<std::string>(s.error());
 }
 
-std::string End(std::span<const TapeEvent> trailing, const TapeEnd& end) {
-    TapeWriter w;
-    WriteEvents(w, trailing);
-    w.Raw(nlohmann::json{{"frames", end.frames}, {"state", end.stateDigest}, {"logs", end.logs}}.dump());
-    return Sealed(Section::End, w.bytes());
+/// The section at the reader's offset, checked whole before it is read.
+std::optional<std::string> ReadSection(TapeReader& r, std::string_view bytes, Progress& p) {
+    const std::size_t start = r.offset();
+    std::optional<std::uint8_t> kind = r.U8("section kind");
+    std::optional<std::uint32_t> size = r.U32("section length");
+    if (!kind || !size) return r.error();
+    if (*kind < 1 || *kind > 4) return At(start, "section kind: unknown kind " + std::to_string(*kind));
+    const std::size_t whole = std::size_t(*size) + 9;
+    if (bytes.size() - start < whole)
+        return At(start, "section: the file ends inside it (" + std::to_string(bytes.size() - start) +
+                             " of its " + std::to_string(whole) + " bytes are there)");
+    std::optional<std::string_view> payload = r.Raw("section", *size);
+    std::optional<std::uint32_t> crc = r.U32("section checksum");
+    if (!payload || !crc) return r.error();
+    if (Crc32(bytes.substr(start, 5 + *size)) != *crc)
+        return At(start, "section checksum: the section is damaged");
+    return ReadPayload(Section(*kind), *payload, start, p);
 }
 
-std::string Encode(const Tape& tape) {
-    std::string out = Start() + Head(tape.header);
-    for (const TapeFile& f : tape.files) out += File(f);
-    for (std::size_t at = 0; at < tape.frames.size(); at += MAX_FRAMES_PER_SECTION) {
-        const std::size_t count = std::min(MAX_FRAMES_PER_SECTION, tape.frames.size() - at);
-        out += Frames(std::span(tape.frames).subspan(at, count));
-    }
-    if (tape.end) out += End(tape.trailing, *tape.end);
-    return out;
-}
+}  // namespace
 
 engine::Result<Tape> Decode(std::string_view bytes) {
     using R = engine::Result<Tape>;
     if (bytes.size() > MAX_FILE_BYTES) return R::Failure("larger than 1 GiB: not a replay this game reads");
     TapeReader r(bytes, 0);
     std::optional<std::string_view> magic = r.Raw("magic", MAGIC.size());
-    if (!magic || *magic != MAGIC) return R::Failure("offset 0: magic: not a replay file of this game");
+    if (!magic || *magic != MAGIC) return R::Failure(At(0, "magic: not a replay file of this game"));
     std::optional<std::uint32_t> version = r.U32("format version");
     if (!version) return R::Failure(r.error());
     if (*version != VERSION)
-        return R::Failure("offset 8: format version: " + std::to_string(*version) + " (this game reads " +
-                          std::to_string(VERSION) + ")");
-    Tape tape;
-    std::size_t dataBytes = 0;
-    bool haveHead = false, haveEnd = false;
-    while (!r.AtEnd()) {
-        const std::size_t start = r.offset();
-        std::optional<std::uint8_t> kind = r.U8("section kind");
-        std::optional<std::uint32_t> size = r.U32("section length");
-        if (!kind || !size) return R::Failure(r.error());
-        if (*kind < 1 || *kind > 4)
-            return R::Failure("offset " + std::to_string(start) + ": section kind: unknown kind " +
-                              std::to_string(*kind));
-        if (bytes.size() - r.offset() < std::size_t(*size) + 4)
-            return R::Failure("offset " + std::to_string(start) + ": section: the file ends inside it (" +
-                              std::to_string(bytes.size() - start) + " of its " +
-                              std::to_string(std::size_t(*size) + 9) + " bytes are there)");
-        std::optional<std::string_view> payload = r.Raw("section", *size);
-        std::optional<std::uint32_t> crc = r.U32("section checksum");
-        if (!payload || !crc) return R::Failure(r.error());
-        if (Crc32(bytes.substr(start, 5 + *size)) != *crc)
-            return R::Failure("offset " + std::to_string(start) +
-                              ": section checksum: the section is damaged");
-        const auto section = TapeFormat::Section(*kind);
-        TapeReader s(*payload, start + 5);
-        const bool order = section == Section::Head ? !haveHead : haveHead && !haveEnd;
-        if (!order)
-            return R::Failure("offset " + std::to_string(start) + ": section kind: " +
-                              (haveEnd    ? "a section after the end"
-                               : haveHead ? "a second head"
-                                          : "the head must come first"));
-        bool ok = true;
-        switch (section) {
-            case Section::Head:
-                ok = ReadHead(s, *payload, tape.header);
-                haveHead = true;
-                break;
-            case Section::File:
-                ok = tape.frames.empty() ? ReadFile(s, tape, dataBytes)
-                                         : (s.Fail("data file", "after the frames"), false);
-                break;
-            case Section::Frames:
-                ok = ReadFrames(s, tape) &&
-                     (s.AtEnd() || (s.Fail("frames", "bytes after the last frame"), false));
-                break;
-            case Section::End:
-                ok = ReadEnd(s, tape);
-                haveEnd = true;
-                break;
-        }
-        if (!ok) return R::Failure(s.error());
-    }
-    if (!haveHead) return R::Failure("offset 12: head: missing");
-    return tape;
+        return R::Failure(At(8, "format version: " + std::to_string(*version) + " (this game reads " +
+                                    std::to_string(VERSION) + ")"));
+    Progress p;
+    while (!r.AtEnd())
+        if (std::optional<std::string> error = ReadSection(r, bytes, p)) return R::Failure(*error);
+    if (!p.haveHead) return R::Failure(At(12, "head: missing"));
+    return std::move(p.tape);
 }
 
 }  // namespace app::TapeFormat
