@@ -48,6 +48,9 @@ class Texture {
     /// Frees the CPU copy when a source can draw it again (the GPU keeps its own after an
     /// upload); the next read draws it anew.
     void ReleasePixels() const;
+    /// While kept, ReleasePixels leaves the CPU copy: art that still grows a block at a time
+    /// (an atlas page) is drawn into, not drawn whole again.
+    void KeepPixels(bool keep) { m_keepPixels = keep; }
     /// Whether the CPU copy exists now.
     bool pixelsResident() const { return !m_pixels.empty(); }
     void SetPixel(int x, int y, const Color& c);
@@ -70,6 +73,7 @@ class Texture {
 
     mutable std::vector<uint8_t> m_pixels;  ///< empty until first used
     std::function<void(Texture&)> m_source;
+    bool m_keepPixels = false;
     uint64_t m_id;
     uint64_t m_version = 1;
 };

@@ -41,8 +41,10 @@ SpritePtr SpriteLibrary::Get(const SpriteDesc& desc) {
     const std::string key = desc.Key();
     auto it = Cache().find(key);
     if (it != Cache().end()) return it->second;
-    const SpriteImage img = RasterizeSprite(desc);
-    const AtlasRegion region = UIAtlas::Shared().Add(img.width, img.height, img.rgba.data());
+    // Sized now, drawn when its atlas page is first needed.
+    const SpriteImage img = MeasureSprite(desc);
+    const AtlasRegion region =
+        UIAtlas::Shared().AddDrawn(img.width, img.height, [desc] { return RasterizeSprite(desc).rgba; });
     SpritePtr sprite = MakeSprite(region, desc.icon.empty() ? desc.shape : desc.icon, img.meta);
     Cache()[key] = sprite;
     return sprite;
