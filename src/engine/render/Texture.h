@@ -55,7 +55,9 @@ class Texture {
     bool pixelsResident() const { return !m_pixels.empty(); }
     void SetPixel(int x, int y, const Color& c);
     Color GetPixel(int x, int y) const;
-    /// Copies a block of `w` x `h` pixels (rows bottom-up, tightly packed) to (x, y).
+    /// Copies a block of `w` x `h` pixels (rows bottom-up, tightly packed) to (x, y). Once the
+    /// pixels exist (as inside the source), blocks that do not overlap may be set from
+    /// several threads at once.
     void SetPixels(int x, int y, int w, int h, const uint8_t* data);
     /// New size, cleared to transparent.
     void Resize(int width, int height);
