@@ -170,16 +170,26 @@ std::vector<uint8_t> SpriteCache::Pixels(const SpriteDesc& desc) {
 bool SpriteCache::Save(std::string* error) {
     std::lock_guard lock(m_mutex);
     if (!m_dirty || m_file.empty()) return true;
-    std::string out(MAGIC, sizeof MAGIC);
-    Put(out, BuildId());
-    Put(out, uint32_t(0));  // the count, once known
+    // A temporary of this process's own (games started at once each write theirs), renamed
+    // over the file; not synced: a cache lost with the machine is only drawn again. Written
+    // an entry at a time, so the whole file is never in memory.
+    const std::filesystem::path temp = m_file.string() + "." + std::to_string(::getpid()) + ".tmp";
+    ::unlink(temp.c_str());  // a link planted there goes; its target is untouched
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return Fail(temp, "cannot create", error);
+    std::string head(MAGIC, sizeof MAGIC);
+    Put(head, BuildId());
+    Put(head, uint32_t(0));  // the count, once known
+    bool written = WriteAll(fd, head);
     uint32_t count = 0;
     auto add = [&](uint64_t key, int32_t w, int32_t h, const std::vector<uint8_t>& rgba) {
-        Put(out, key);
-        Put(out, w);
-        Put(out, h);
-        Put(out, Fnv(rgba.data(), rgba.size()));
-        out.append(reinterpret_cast<const char*>(rgba.data()), rgba.size());
+        std::string entry;
+        Put(entry, key);
+        Put(entry, w);
+        Put(entry, h);
+        Put(entry, Fnv(rgba.data(), rgba.size()));
+        written = written && WriteAll(fd, entry) &&
+                  WriteAll(fd, {reinterpret_cast<const char*>(rgba.data()), rgba.size()});
         ++count;
     };
     for (const auto& [key, e] : m_drawn) add(key, e.width, e.height, e.rgba);
@@ -188,15 +198,8 @@ bool SpriteCache::Save(std::string* error) {
         if (std::optional<std::vector<uint8_t>> rgba = ReadSlot(slot))
             add(key, slot.width, slot.height, *rgba);
     }
-    std::memcpy(out.data() + 16, &count, sizeof count);
-    // A temporary of this process's own (games started at once each write theirs), renamed
-    // over the file; not synced: a cache lost with the machine is only drawn again.
-    const std::filesystem::path temp = m_file.string() + "." + std::to_string(::getpid()) + ".tmp";
-    ::unlink(temp.c_str());  // a link planted there goes; its target is untouched
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    const bool written = fd >= 0 && WriteAll(fd, out);
-    if (fd >= 0 && ::close(fd) != 0) return Fail(temp, "cannot write", error);
-    if (!written) return Fail(temp, fd < 0 ? "cannot create" : "cannot write", error);
+    written = written && ::pwrite(fd, &count, sizeof count, 16) == ssize_t(sizeof count);
+    if (::close(fd) != 0 || !written) return Fail(temp, "cannot write", error);
     if (::rename(temp.c_str(), m_file.c_str()) != 0) return Fail(m_file, "cannot replace", error);
     m_dirty = false;
     return true;
