@@ -167,6 +167,7 @@ void GlBackend::BeginFrame() {
     m_frameCleared = false;  // the first camera's own clear or copy usually covers it
     m_frameDrawn = false;
     m_shadowRedrawn = false;
+    m_stillChecked = false;
     m_overlayScissor = false;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_emptyShadow);
@@ -200,6 +201,7 @@ void GlBackend::EndFrame() {
         GlPassTimer t("present");
         m_window->Present();
     }
+    if (!m_stillChecked) m_stillHolds = StillPicture::None;
     m_res.EndFrame();
     m_window->PollEvents();
 }
