@@ -105,8 +105,15 @@ class GlBackend final : public RenderBackend, private RenderContext {
     void DrawRun(const engine::DrawItem* items, size_t count);
     void UploadInstances(const InstanceData* data, size_t count, GLuint vao);
     void CreateBuffers();
-    /// Clears the frame to black unless a camera already covered it this frame.
+    /// Clears the frame (black, or the colour of an empty camera's clear) unless a camera
+    /// already covered it this frame.
     void ClearFrame();
+    /// A camera with nothing to draw only clears: its clear waits for the next draw, which
+    /// may cover it anyway. False when the camera must be drawn.
+    bool DeferEmptyCamera(const DrawList& list, bool fromOverlay);
+    /// Does a waiting depth clear before `next` (or any) camera draws, unless `next`
+    /// clears the same pixels' depth itself.
+    void SettleDepthClear(const CameraView* next);
     void RestoreOverlayScissor();
 
     RendererOptions m_options;
@@ -153,6 +160,9 @@ class GlBackend final : public RenderBackend, private RenderContext {
     std::vector<GlassHighlights::Run> m_glassRuns;
     bool m_overlayScissor = false;
     bool m_frameCleared = false;
+    Color m_frameClearColor{0, 0, 0, 1};
+    bool m_depthClearPending = false;
+    Rect m_depthClearRect;
     bool m_frameDrawn = false;  // a camera put something in the frame (not just cleared it)
     Rect m_scissor;
     std::vector<float> m_scratch;

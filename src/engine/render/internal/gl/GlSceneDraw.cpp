@@ -200,6 +200,11 @@ void GlBackend::DrawSprites(const DrawList& list) {
 void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, bool fromOverlay) {
     const CameraView& v = list.view();
     GlPassTimer::Note("camera", v.name);
+    if (DeferEmptyCamera(list, fromOverlay)) {
+        m_stats.cameras++;
+        return;
+    }
+    SettleDepthClear(&v);
     const LayerUse layer = LayerFor(list, lighting, fromOverlay);
     const bool still = layer == LayerUse::Reuse && HeldStill(list, lighting);
     // Glass and sprites keyed every frame the layer is reused, so a change is seen against
@@ -328,6 +333,7 @@ void GlBackend::DrawDebugLines(const CameraView& v, const std::vector<DebugLines
             m_scratch.insert(m_scratch.end(), {p.x, p.y, p.z, l.color.r, l.color.g, l.color.b, l.color.a});
         }
     }
+    SettleDepthClear(nullptr);
     ClearFrame();
     m_targets.BindScene();
     SetViewport(v.viewport);
