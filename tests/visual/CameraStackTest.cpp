@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "OffscreenGl.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFactory.h"
@@ -92,13 +93,8 @@ TEST_F(CameraStackTest, EmptyCamerasClearAsIfDrawn) {
         Box("Near", NEAR_LAYER, {0, 0, -2}, 2.f, RED);
         Box("Far", FAR_LAYER, {0, 0, 2}, 4.f, GREEN);
         Cameras(c.cameras);
-        RendererOptions ro;
-        ro.hidden = true;
-        ro.videoDriver = "offscreen";
-        ro.width = 200;
-        ro.height = 200;
         std::string error;
-        ASSERT_TRUE(Renderer::Init(Backend::GL, ro, &error)) << error;
+        ASSERT_TRUE(test::StartOffscreenGl(200, 200, &error)) << error;
         for (int frame = 0; frame < 3; ++frame) Renderer::RenderFrame();  // stored pictures in use
         const std::string path = std::string(PLUMBIX_BINARY_DIR) + "/camera_stack.png";
         ASSERT_TRUE(Renderer::Screenshot(path, &error)) << error;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "OffscreenGl.h"
 #include "PixelStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -40,13 +41,8 @@ struct TrailRunTest : ::testing::Test {
             if (ownMaterials) trail->SetSharedMaterial(std::make_shared<Material>(*DefaultMaterials::Line()));
             movers.push_back(go);
         }
-        RendererOptions ro;
-        ro.hidden = true;
-        ro.videoDriver = "offscreen";
-        ro.width = 240;
-        ro.height = 240;
         std::string error;
-        EXPECT_TRUE(Renderer::Init(Backend::GL, ro, &error)) << error;
+        EXPECT_TRUE(test::StartOffscreenGl(240, 240, &error)) << error;
         for (int step = 0; step < 8; ++step) {
             for (size_t i = 0; i < movers.size(); ++i) {
                 const float a = float(i) * 0.52f + float(step) * 0.25f;
