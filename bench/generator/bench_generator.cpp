@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 #include "devtools/generator/GeneratorWorld.h"
 #include "devtools/generator/WorkerPool.h"
+#include "engine/context/Context.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Log.h"
 #include "scene/GameContent.h"
@@ -28,10 +30,11 @@ struct Content {
     }
 };
 
-// Kept to the end of the process: the templates must not outlive the host's own statics.
+// Loaded on first use and dropped before the engine context goes: the templates live in it.
+std::unique_ptr<Content> s_Content;
 Content& Shipped() {
-    static Content* content = new Content;
-    return *content;
+    if (!s_Content) s_Content = std::make_unique<Content>();
+    return *s_Content;
 }
 
 double s_OneCoreSpeed = 0;
@@ -62,9 +65,13 @@ BENCHMARK(BM_GenerateLevels)->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Context context;
+    engine::ContextScope scope(context);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    engine::SceneManager::ResetAll();  // the templates go before the host's statics do
+    engine::SceneManager::ResetAll();  // the scene lets go of the templates first
+    s_Content.reset();
     return 0;
 }
