@@ -6,6 +6,7 @@
 
 #include "app/ConfigCheck.h"
 #include "app/ScenarioRunner.h"
+#include "app/replay/ReplayRecorder.h"
 #include "engine/time/Application.h"
 #include "game/profile/PlayerSecret.h"
 
@@ -31,10 +32,17 @@ int CheckReplayOptions(const CLI::App& cli, const AppOptions& o) {
         return 2;
     }
     if (o.replay.empty()) return -1;
-    for (const char* taken :
-         {"--autoplay", "--script", "--screenshot", "--record", "--seed", "--config", "--level"}) {
+    for (const char* taken : {"--autoplay", "--script", "--screenshot", "--record", "--seed", "--level"}) {
         if (cli.count(taken) == 0) continue;
         std::cerr << "--replay plays the recorded run as it was: " << taken << " does not go with it\n";
+        return 2;
+    }
+    // Only the secrets a recording leaves out may be given again.
+    for (const std::string& kv : o.config) {
+        const std::string key = kv.substr(0, kv.find('='));
+        if (ReplayRecorder::IsSecretSetting(key)) continue;
+        std::cerr << "--replay brings the recorded settings: --config " << key
+                  << " does not go with it (only keys, salts and passwords the recording left out)\n";
         return 2;
     }
     if (!o.headless) {

@@ -66,6 +66,31 @@ TEST(Replay, ARecordedAutoplayWithSupportActionsPlaysBackToTheSameStateAndLogs) 
     test::ExpectReplayedAsRecorded(dir / "bot.plumbix", dir / "data", dir / "recorded.json", dir.path);
 }
 
+TEST(Replay, ARecordingCarriesNoSecretAndItsReplayIsGivenThemAgain) {
+    test::TempDir dir;
+    test::WriteText(dir / "run.txt", "wait 1\nhold 0 1\nwait 2\n");
+    const test::RunResult recorded = test::RunPlumbix(
+        {"--headless", "--script", (dir / "run.txt").string(), "--data-dir", (dir / "data").string(),
+         "--config", "devmenu.password=owl-4242", "--config", "secure.passPhrase=lantern-9931", "--record",
+         (dir / "run.plumbix").string(), "--dump", (dir / "recorded.json").string()});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    const std::string bytes = test::ReadText(dir / "run.plumbix");
+    EXPECT_EQ(bytes.find("owl-4242"), std::string::npos) << "the developer menu's password was recorded";
+    EXPECT_EQ(bytes.find("lantern-9931"), std::string::npos) << "the secure store's key was recorded";
+    // The keys come back on the replay's command line; any other setting is the recording's own.
+    const test::RunResult replayed = test::Run(
+        PLUMBIX_EXE, {"--headless", "--replay", (dir / "run.plumbix").string(), "--data-dir",
+                      (dir / "replayed").string(), "--dump", (dir / "replayed.json").string(), "--config",
+                      "devmenu.password=owl-4242", "--config", "secure.passPhrase=lantern-9931"});
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.out << replayed.err;
+    EXPECT_TRUE(test::ReadText(dir / "recorded.json") == test::ReadText(dir / "replayed.json"));
+    const test::RunResult refused =
+        test::Run(PLUMBIX_EXE, {"--headless", "--replay", (dir / "run.plumbix").string(), "--data-dir",
+                                (dir / "other").string(), "--config", "ads.fill=1"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("--config ads.fill does not go with it"), std::string::npos) << refused.err;
+}
+
 TEST(Replay, TheRecordedDataDirIsNeverTouchedAndTheReplayNeedsAFreshOne) {
     test::TempDir dir;
     ASSERT_EQ(test::RunScenarioText(dir.path, EARLIER_RUN).exitCode, 0);
@@ -106,7 +131,10 @@ TEST(Replay, DamagedForeignAndMisusedReplaysAreRefusedWithWhereAndWhat) {
         {"a file cut inside a section", good.substr(0, good.size() - 7), {}, "the file ends inside it"},
         {"a damaged byte", flipped, {}, "section checksum: the section is damaged"},
         {"a replay with its own seed", "", {"--seed", "3"}, "--seed does not go with it"},
-        {"a replay with its own settings", "", {"--config", "ads.fill=0"}, "--config does not go with it"},
+        {"a replay with its own settings",
+         "",
+         {"--config", "ads.fill=0"},
+         "--config ads.fill does not go with it"},
         {"a replay and a script",
          "",
          {"--script", (dir / "run.txt").string()},

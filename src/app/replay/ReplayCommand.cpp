@@ -46,11 +46,16 @@ engine::Result<Tape> ReadTape(const std::string& path) {
 
 /// The settings the replayed game runs with: the recorded ones, checked, on this machine's
 /// data dir and assets; headless, but with the recorded run's player for the adverts.
-engine::Result<std::map<std::string, std::string>> ReplaySettings(const TapeHeader& h,
+engine::Result<std::map<std::string, std::string>> ReplaySettings(const TapeHeader& h, const AppOptions& o,
                                                                   const std::filesystem::path& dataDir,
                                                                   const std::filesystem::path& assets) {
     using R = engine::Result<std::map<std::string, std::string>>;
     std::map<std::string, std::string> settings = ReplayRecorder::KeptSettings(h.settings);
+    // The secrets the recording left out, given again on this command line.
+    for (const std::string& kv : o.config) {
+        const std::size_t eq = kv.find('=');
+        if (eq != std::string::npos) settings[kv.substr(0, eq)] = kv.substr(eq + 1);
+    }
     for (const auto& [key, value] : settings) {
         if (std::find(std::begin(RUN_SETTINGS), std::end(RUN_SETTINGS), key) != std::end(RUN_SETTINGS))
             continue;
@@ -184,7 +189,7 @@ int RunReplay(const AppOptions& o) {
         return EXIT_USAGE;
     }
     engine::Result<std::map<std::string, std::string>> settings =
-        ReplaySettings(tape->header, dir.path(), assets);
+        ReplaySettings(tape->header, o, dir.path(), assets);
     if (!settings) {
         std::cerr << "plumbix: --replay " << o.replay << ": " << settings.Error() << '\n';
         return EXIT_USAGE;

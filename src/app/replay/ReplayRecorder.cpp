@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include "app/StateDump.h"
 #include "app/replay/DataSnapshot.h"
@@ -42,7 +43,13 @@ std::map<std::string, std::string> ReplayRecorder::KeptSettings(
     const std::map<std::string, std::string>& all) {
     std::map<std::string, std::string> kept = all;
     for (const char* key : MACHINE_SETTINGS) kept.erase(key);
+    for (const char* key : SECRET_SETTINGS) kept.erase(key);
     return kept;
+}
+
+bool ReplayRecorder::IsSecretSetting(std::string_view key) {
+    return std::find(std::begin(SECRET_SETTINGS), std::end(SECRET_SETTINGS), key) !=
+           std::end(SECRET_SETTINGS);
 }
 
 engine::Result<std::unique_ptr<ReplayRecorder>> ReplayRecorder::Begin(const std::string& path,

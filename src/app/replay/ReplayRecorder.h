@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/replay/ReplayTape.h"
@@ -28,8 +29,15 @@ class ReplayRecorder {
     /// Fails when any part of the file could not be written.
     engine::Status Finish(const GameSession& session);
 
-    /// The game's settings as a recording keeps them: paths and commands left out.
+    /// Keys, salts and passwords: a recording leaves them out, so a shared replay carries no
+    /// secret; its replay is given them again with `--config` when the run changed them.
+    static constexpr const char* SECRET_SETTINGS[] = {"secure.passPhrase", "secure.passPhrase2",
+                                                      "secure.salt",       "devmenu.password",
+                                                      "ads.sdkKey",        "services.facebookClientToken"};
+
+    /// The game's settings as a recording keeps them: paths, commands and secrets left out.
     static std::map<std::string, std::string> KeptSettings(const std::map<std::string, std::string>& all);
+    static bool IsSecretSetting(std::string_view key);
 
   private:
     ReplayRecorder(std::string path, int fd);
