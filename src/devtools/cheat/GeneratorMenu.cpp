@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Log.h"
+#include "gameplay/Checker.h"
 #include "gameplay/Level.h"
 #include "gameplay/flow/GameController.h"
 #include "gameplay/flow/GamePlayGroup.h"
@@ -31,7 +32,7 @@ std::string Seconds(float s) {
 
 void GeneratorMenu::VisitRefs(engine::RefVisitor& visitor) {
     _BaseBehaviour::VisitRefs(visitor);
-    visitor(m_Generate)(m_HiddenLevel);
+    visitor(m_Generate)(m_HiddenLevel)(m_LookedAt);
 }
 
 LevelGenerate* GeneratorMenu::generator() const {
@@ -92,6 +93,7 @@ bool GeneratorMenu::StartRun(const GenerateSettings& settings, std::string& erro
     generate->settings = settings;
     generate->listDataSpawnLevel = sources;
     generate->isManualSimulate = true;
+    generate->layerRender = Config().maskNormal.value;  // what the level's own camera shows
     generate->layerTube = engine::Layers::Bit(engine::Layers::NameToLayer(TUBE_LAYER));
     generate->onLevel = [](const GeneratedLevel& level) {
         engine::Log::Info("LevelGenerate: " + level.name + " " + std::to_string(level.TotalBalls()) +
@@ -141,7 +143,17 @@ void GeneratorMenu::ShowStatus() {
 }
 
 void GeneratorMenu::Update() {
-    if (m_Generate) ShowStatus();
+    LevelGenerate* generate = m_Generate.Get();
+    if (!generate) return;
+    ShowStatus();
+    // A new tube is not set up as a level, and its flat line would stand up towards the
+    // camera as a block: the tube shows its ring line instead.
+    Level* tube = generate->currentLevel();
+    if (tube != m_LookedAt.Get()) {
+        m_LookedAt = tube;
+        Checker* checker = tube ? tube->GetChecker() : nullptr;
+        if (checker) checker->StateCheckLine2D(false);
+    }
 }
 
 // The scene is going: the run stops, and the physics steps itself again, but nothing is

@@ -6,6 +6,7 @@
 #include "game/_BaseBehaviour.h"
 #include "game/config/DataSpawnLevel.h"
 
+class Level;
 class LevelGenerate;
 
 namespace _KorvoModules {
@@ -44,6 +45,7 @@ class GeneratorMenu : public _BaseBehaviour {
 
     engine::Ref<LevelGenerate> m_Generate;
     engine::Ref<engine::GameObject> m_HiddenLevel;  ///< the game's level, put away during a run
+    engine::Ref<Level> m_LookedAt;                  ///< the tube whose line was last given the game's look
     std::string m_StatusText;
 };
 
