@@ -121,10 +121,12 @@ def main():
     head = {
         "settleTime": 1,
         "generatedWith": "scripts/regenerate-level-set.py --set %s: plumbix generate --sources "
-                         "levels/sources/%s.json --seed %d --proven %s; counters n, n + %d and n + %d for "
-                         "main level n, the one whose random drop orders (%d each) lose closest to a third to "
-                         "three quarters, easiest first; then the generated list"
-                         % (args.set, args.set, args.seed, flags, OFFSET, 2 * OFFSET, args.orders),
+                         "levels/sources/%s.json --seed %d --proven %s; counters %s for main level n, the "
+                         "one whose random drop orders (%d each) lose closest to a third to three quarters, "
+                         "easiest first; then the generated list"
+                         % (args.set, args.set, args.seed, flags,
+                            ", ".join(["n"] + ["n + %d" % (k * OFFSET) for k in range(1, args.tries)]),
+                            args.orders),
     }
     witnesses = {"listLevel": [w for _, (_, w) in picked], "listLevelGenerate": [w for _, w in first[mains:]]}
     parts = ['  "%s": %s' % (k, json.dumps(v)) for k, v in head.items()]
