@@ -15,7 +15,7 @@ namespace app {
 namespace {
 
 // Runs in a worker process of its own: a process holds one game.
-std::string PlayOne(const std::filesystem::path& assets, int level) {
+std::string PlayOne(const std::filesystem::path& assets, int level, const std::string& gameFlag) {
     engine::SceneManager::ResetAll();  // the measuring process's templates are not this game's
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() /
@@ -27,6 +27,7 @@ std::string PlayOne(const std::filesystem::path& assets, int level) {
     for (const auto& [key, value] :
          {std::pair{"ads.duration", "0.1"}, {"ads.latency", "0.05"}, {"ads.initDelay", "0.05"}})
         engine::Settings::Set(key, value);
+    if (!gameFlag.empty()) engine::Settings::Set("flags." + gameFlag, "true");  // the set's variant
     GameHost::Options options;
     options.devGui = false;
     GameHost host(options);
@@ -51,12 +52,13 @@ std::string PlayOne(const std::filesystem::path& assets, int level) {
 }  // namespace
 
 std::vector<LevelOutcome> PlayEachLevel(const std::filesystem::path& assets, const std::vector<int>& levels,
-                                        int jobs) {
+                                        int jobs, const std::string& gameFlag) {
     std::vector<std::string> answers;
     for (size_t first = 0; first < levels.size(); first += size_t(jobs)) {
         const size_t n = std::min(size_t(jobs), levels.size() - first);
-        const auto batch = WorkerPool::Map(n, int(n) > 1 ? int(n) : 2,
-                                           [&](size_t i) { return PlayOne(assets, levels[first + i]); });
+        const auto batch = WorkerPool::Map(n, int(n) > 1 ? int(n) : 2, [&](size_t i) {
+            return PlayOne(assets, levels[first + i], gameFlag);
+        });
         answers.insert(answers.end(), batch.begin(), batch.end());
     }
     std::vector<LevelOutcome> out;

@@ -4,6 +4,8 @@
 
 #include "app/LevelReadout.h"
 #include "app/UiWalk.h"
+#include "devtools/cheat/GeneratorMenu.h"
+#include "devtools/generator/LevelGenerate.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -137,6 +139,19 @@ std::map<std::string, bool> Popups() {
         out[popup->gameObject().name] = popup->gameObject().activeInHierarchy();
     }
     return out;
+}
+
+nlohmann::json Generator() {
+    const auto* menu = engine::FindObjectOfType<_KorvoModules::GeneratorMenu>();
+    if (!menu) return nullptr;
+    const LevelGenerate* generate = menu->generator();
+    const ::Level* tube = generate ? generate->currentLevel() : nullptr;
+    return {{"running", generate && generate->IsRunning()},
+            {"levels", generate ? generate->settings.numLevelSpawn : 0},
+            {"levelsDone", generate ? generate->levelsDone() : 0},
+            {"seconds", generate ? generate->timeGenerate() : 0.f},
+            {"tube", tube ? nlohmann::json(tube->gameObject().name) : nlohmann::json(nullptr)},
+            {"balls", generate ? generate->ballsInTube() : 0}};
 }
 
 }  // namespace app::GameReadout

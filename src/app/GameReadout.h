@@ -28,6 +28,8 @@ int ProfileLevel();
 nlohmann::json Events();
 /// Every popup of the scene (hidden ones too) by its object's name: shown or not.
 std::map<std::string, bool> Popups();
+/// The developer menu's level generator (GameSession::Generator).
+nlohmann::json Generator();
 
 }  // namespace GameReadout
 }  // namespace app

@@ -91,6 +91,9 @@ class GameSession {
 
     /// Popup name -> shown.
     virtual std::map<std::string, bool> Popups() const = 0;
+    /// The developer menu's level generator: {"running", "levels", "levelsDone", "seconds",
+    /// "tube", "balls"}, or null when the game has none.
+    virtual nlohmann::json Generator() const { return nullptr; }
     virtual AdsView Ads() const = 0;
     /// The advert stand-in's `ads FIELD VALUE`; an error text, or empty when applied.
     virtual std::optional<std::string> SteerAds(const std::string& field, const std::string& value) = 0;

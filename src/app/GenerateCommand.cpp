@@ -34,13 +34,17 @@ constexpr const char* USAGE =
     "  --seed N          random seed (1)                --jobs N      worker processes (all cores)\n"
     "  --out DIR         writes DIR/levels.json (level configurations) and DIR/witnesses.json\n"
     "  --export FILE     the export text is appended here (Level.txt)\n"
-    "  --proven          each level is lowered until its witness, replayed, wins at rest\n";
+    "  --proven          each level is lowered until its witness, replayed, wins at rest\n"
+    "  --sources FILE    the tubes and balls to generate from (config/spawn_levels.json)\n"
+    "  --fixed-z         balls fall with their depth held (the fixed-depth variant)\n"
+    "  --shape-set N     balls drop as shape set N of size_ball.json (1 animals, 3 donuts)\n";
 
 struct GenerateArgs {
     GenerateSettings settings;
     int jobs = WorkerPool::Cores();
-    std::string out, exportFile = ExportLevel::DEFAULT_FILE, assets;
+    std::string out, exportFile = ExportLevel::DEFAULT_FILE, assets, sources;
     bool proven = false;
+    int shapeSet = -1;
 };
 
 bool ParseNumber(const std::string& text, double& out) {
@@ -53,16 +57,20 @@ bool ParseNumber(const std::string& text, double& out) {
 std::string ParseArgs(int argc, char** argv, GenerateArgs& a) {
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
-        if (opt == "--full-level" || opt == "--change-checker" || opt == "--proven") {
+        if (opt == "--full-level" || opt == "--change-checker" || opt == "--proven" || opt == "--fixed-z") {
             (opt == "--full-level" ? a.settings.isFullLevel
              : opt == "--proven"   ? a.proven
+             : opt == "--fixed-z"  ? a.settings.fixedZ
                                    : a.settings.isChangeChecker) = true;
             continue;
         }
         if (i + 1 >= argc) return opt + " needs a value";
         const std::string value = argv[++i];
-        if (opt == "--out" || opt == "--export" || opt == "--assets") {
-            (opt == "--out" ? a.out : opt == "--export" ? a.exportFile : a.assets) = value;
+        if (opt == "--out" || opt == "--export" || opt == "--assets" || opt == "--sources") {
+            (opt == "--out"      ? a.out
+             : opt == "--export" ? a.exportFile
+             : opt == "--assets" ? a.assets
+                                 : a.sources) = value;
             continue;
         }
         double v = 0;
@@ -74,6 +82,8 @@ std::string ParseArgs(int argc, char** argv, GenerateArgs& a) {
             a.settings.indexStart = int(v);
         else if (opt == "--seed" && whole && v >= 0)
             a.settings.seed = uint32_t(v);
+        else if (opt == "--shape-set" && whole && v >= 0)
+            a.shapeSet = int(v);
         else if (opt == "--jobs" && whole && v >= 1)
             a.jobs = int(v);
         else if (opt == "--settle-time" && v > 0)
@@ -107,7 +117,9 @@ std::string WriteOut(const std::filesystem::path& dir, const std::vector<Generat
 
 std::vector<GeneratedLevel> Generate(const GameContent& content, const ListDataSpawnLevel& sources,
                                      const GenerateArgs& a, GenerateProgress& progress) {
-    const GeneratorWorld world(sources, a.settings, content.config->physicsSolver);
+    std::vector<TemplateRef> shapes;
+    if (a.shapeSet >= 0) shapes = content.config->sizeBallConfig.pakageBalls[size_t(a.shapeSet)].listBall;
+    const GeneratorWorld world(sources, a.settings, content.config->physicsSolver, shapes);
     const auto answers = WorkerPool::Map(
         size_t(a.settings.numLevelSpawn), a.jobs,
         [&](size_t i) {
@@ -147,15 +159,25 @@ int RunGenerate(int argc, char** argv) {
         return EXIT_NO_GAME;
     }
     const AssetNames names = content.templates.Names();
+    const std::filesystem::path sourcesFile =
+        a.sources.empty() ? content.configDir / "spawn_levels.json" : std::filesystem::absolute(a.sources);
     const ConfigLoad<ListDataSpawnLevel> sources =
-        ConfigLoader(content.configDir, &names).Load<ListDataSpawnLevel>("spawn_levels.json");
+        ConfigLoader(sourcesFile.parent_path(), &names)
+            .Load<ListDataSpawnLevel>(sourcesFile.filename().string());
     if (!sources) {
         std::cerr << "plumbix generate: " << sources.error->what() << '\n';
         return EXIT_NO_GAME;
     }
     if (sources.record->listDataSpawnLevel.empty()) {
-        std::cerr << "plumbix generate: spawn_levels.json: listDataSpawnLevel: no sources to generate from\n";
+        std::cerr << "plumbix generate: " << sourcesFile.filename().string()
+                  << ": listDataSpawnLevel: no sources to generate from\n";
         return EXIT_NO_GAME;
+    }
+    const size_t shapeSets = content.config->sizeBallConfig.pakageBalls.size();
+    if (a.shapeSet >= 0 && size_t(a.shapeSet) >= shapeSets) {
+        std::cerr << "plumbix generate: --shape-set " << a.shapeSet << ": size_ball.json has shape sets 0 to "
+                  << int(shapeSets) - 1 << '\n';
+        return EXIT_USAGE;
     }
     GenerateProgress progress(a.settings.numLevelSpawn, a.jobs, isatty(STDOUT_FILENO) != 0);
     const std::vector<GeneratedLevel> levels = Generate(content, *sources.record, a, progress);

@@ -52,6 +52,10 @@ std::map<std::string, bool> LiveSession::Popups() const {
     return GameReadout::Popups();
 }
 
+nlohmann::json LiveSession::Generator() const {
+    return GameReadout::Generator();
+}
+
 AdsView LiveSession::Ads() const {
     return AdsReadout::Ads();
 }

@@ -19,6 +19,7 @@ class LiveSession : public GameSession {
     nlohmann::json Records() const override;
     void SetField(const std::string& path, const nlohmann::json& value) override;
     std::map<std::string, bool> Popups() const override;
+    nlohmann::json Generator() const override;
     AdsView Ads() const override;
     std::optional<std::string> SteerAds(const std::string& field, const std::string& value) override;
     nlohmann::json Events() const override;

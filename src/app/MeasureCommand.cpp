@@ -18,13 +18,18 @@
 #include "scene/DifficultyTable.h"
 #include "scene/GameContent.h"
 #include "scene/LevelFitCheck.h"
+#include "scene/LevelSets.h"
 
 namespace app {
 namespace {
 
 constexpr const char* USAGE =
-    "usage: plumbix measure [--orders N] [--jobs N] [--assets DIR] [--difficulty-csv FILE] [--bot 1]\n"
-    "  per level of the normal set: the share of uniformly random drop orders (one ball at a time,\n"
+    "usage: plumbix measure [--set NAME] [--orders N] [--jobs N] [--assets DIR] [--difficulty-csv FILE] "
+    "[--bot "
+    "1]\n"
+    "  per level of a set (normal unless --set names another: fixed_z, new_tube, diagonal_line,\n"
+    "  bonus_donut, bonus_animal, art_fix_tube): the share of uniformly random drop orders (one ball at a "
+    "time,\n"
     "  no helps) that end with a ball on or above the line, or out of the tube, once settled.\n"
     "  --difficulty-csv FILE  writes the difficulty table ranked by that share (for import-csv)\n"
     "  --bot 1                also the autoplay bot on each main level, with the helps it uses\n"
@@ -34,6 +39,7 @@ struct MeasureArgs {
     int orders = 20, jobs = WorkerPool::Cores();
     bool bot = false;
     std::string assets, difficultyCsv;
+    const LevelSetInfo* set = FindLevelSet("normal");
 };
 
 std::string ParseArgs(int argc, char** argv, MeasureArgs& a) {
@@ -43,6 +49,8 @@ std::string ParseArgs(int argc, char** argv, MeasureArgs& a) {
             a.assets = value;
         else if (opt == "--difficulty-csv")
             a.difficultyCsv = value;
+        else if (opt == "--set" && FindLevelSet(value))
+            a.set = FindLevelSet(value);
         else if (opt == "--bot")
             a.bot = value == "1";
         else if (opt == "--orders" && std::atoi(value.c_str()) >= 0)
@@ -107,7 +115,7 @@ void Measure(const LevelFitCheck& check, std::vector<Measured>& levels, const Me
     const auto answers = WorkerPool::Map(runs, a.jobs, [&](size_t job) {
         const Measured& m = levels[job / size_t(a.orders)];
         const uint32_t seed = uint32_t(job % size_t(a.orders)) + 1;
-        return check.Check(*m.level, FitOptions::Order::Shuffled, false, LevelFitCheck::NO_SHAPE_SET, seed)
+        return check.Check(*m.level, FitOptions::Order::Shuffled, a.set->fixedZ, a.set->shapeSet, seed)
                        .result.Won()
                    ? std::string("won")
                    : std::string("lost");
@@ -117,8 +125,8 @@ void Measure(const LevelFitCheck& check, std::vector<Measured>& levels, const Me
 }
 
 // Where each main level first appears in the difficulty table (its place in the run of levels).
-std::vector<double> TablePlaces(const LevelDatabase& db, size_t mains) {
-    const int tutorial = int(db.levelNormal.listTutorial.size());
+std::vector<double> TablePlaces(const LevelDatabase& db, const LevelDatabase::Param& set, size_t mains) {
+    const int tutorial = int(set.listTutorial.size());
     std::vector<double> place(mains, double(DifficultyTable::ENTRIES));
     const auto& table = db.dataConvertLevel.listParams;
     for (size_t i = table.size(); i-- > 0;) {
@@ -139,7 +147,7 @@ void Report(const std::vector<Measured>& levels, const LevelDatabase& db, const 
     }
     const std::vector<double> first50(mainShares.begin(),
                                       mainShares.begin() + long(std::min<size_t>(50, mainShares.size())));
-    std::vector<double> places = TablePlaces(db, first50.size());
+    std::vector<double> places = TablePlaces(db, db.*(a.set->param), first50.size());
     if (a.orders <= 0) return;
     std::printf(
         "measure: main levels 1-%zu: median share lost %.0f %%; rank correlation with the difficulty table "
@@ -149,11 +157,16 @@ void Report(const std::vector<Measured>& levels, const LevelDatabase& db, const 
 
 // The bot on each main level, as the game plays them in list order after the tutorial.
 void ReportBot(const std::filesystem::path& assets, const LevelDatabase& db, const MeasureArgs& a) {
-    const int tutorial = int(db.levelNormal.listTutorial.size());
+    if (!a.set->gameFlag) {
+        std::printf("measure: the game never plays the %s set as it is; no bot run\n", a.set->name);
+        return;
+    }
+    const LevelDatabase::Param& set = db.*(a.set->param);
+    const int tutorial = int(set.listTutorial.size());
     std::vector<int> profileLevels;
-    for (size_t i = 0; i < std::min<size_t>(50, db.levelNormal.listLevel.size()); ++i)
+    for (size_t i = 0; i < std::min<size_t>(50, set.listLevel.size()); ++i)
         profileLevels.push_back(tutorial + 1 + int(i));
-    const std::vector<LevelOutcome> outcomes = PlayEachLevel(assets, profileLevels, a.jobs);
+    const std::vector<LevelOutcome> outcomes = PlayEachLevel(assets, profileLevels, a.jobs, a.set->gameFlag);
     int won = 0, helped = 0, undos = 0, shakes = 0, restarts = 0;
     for (size_t i = 0; i < outcomes.size(); ++i) {
         const LevelOutcome& o = outcomes[i];
@@ -186,11 +199,11 @@ int RunMeasure(int argc, char** argv) {
         return EXIT_NO_GAME;
     }
     const LevelDatabase& db = content.config->levelDatabase;
+    const LevelDatabase::Param& set = db.*(a.set->param);
     std::vector<Measured> levels;
-    for (size_t i = 0; i < db.levelNormal.listTutorial.size(); ++i)
-        levels.push_back({"tutorial", i, &db.levelNormal.listTutorial[i]});
-    for (size_t i = 0; i < db.levelNormal.listLevel.size(); ++i)
-        levels.push_back({"main", i, &db.levelNormal.listLevel[i]});
+    for (size_t i = 0; i < set.listTutorial.size(); ++i)
+        levels.push_back({"tutorial", i, &set.listTutorial[i]});
+    for (size_t i = 0; i < set.listLevel.size(); ++i) levels.push_back({"main", i, &set.listLevel[i]});
     const LevelFitCheck check(*content.config);
     Measure(check, levels, a);
     Report(levels, db, a);
@@ -201,7 +214,7 @@ int RunMeasure(int argc, char** argv) {
             if (m.list == "main") share.push_back(float(m.lost) / float(a.orders));
         }
         std::ofstream(a.difficultyCsv)
-            << DifficultyTable::Csv(DifficultyTable::Build(int(db.levelNormal.listTutorial.size()), share));
+            << DifficultyTable::Csv(DifficultyTable::Build(int(set.listTutorial.size()), share));
         std::printf("measure: difficulty table ranked by share lost written to %s\n",
                     a.difficultyCsv.c_str());
     }

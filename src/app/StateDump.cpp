@@ -77,6 +77,7 @@ nlohmann::json BuildState(const GameSession& session) {
                     {"rewardedPaid", ads.rewardedPaid},
                     {"bannerShown", ads.bannerShown}};
     state["events"] = session.Events();
+    state["generator"] = session.Generator();
     return state;
 }
 

@@ -1,58 +1,71 @@
 // Every generated level can be won: its witness (the order its tube took the balls, and the
 // seed of the stream they fell with) is replayed under the game's solver and the balls come to
 // rest below the line with none touching it. A level holds what its tube took, so most drop
-// orders lose; the witness proves one that wins. Sharded so CTest runs the levels side by side.
+// orders lose; the witness proves one that wins. Each set's balls fall as the game plays
+// the set (the depth held, a bonus set's shapes). Sharded so CTest runs the levels side by side.
 #include <fstream>
 
 #include "ContentFixture.h"
 #include "devtools/generator/GeneratorWorld.h"
+#include "scene/LevelSets.h"
 
 namespace {
 
 using content::Shipped;
 
-constexpr int SHARDS = 8;
+constexpr int SHARDS = 16;
 
 struct Witnessed {
     std::string where;
+    const LevelSetInfo* set;
     const LevelConfig* level;
     nlohmann::json witness;
+    float settleTime;
 };
 
-// The witnessed lists of every set that has a witness file, in list order.
-std::vector<Witnessed> WitnessedLevels(float& settleTime) {
+// The generated lists of every set, each level with its witness, in list order.
+std::vector<Witnessed> WitnessedLevels() {
     const LevelDatabase& db = Shipped().config->levelDatabase;
-    const std::pair<const char*, const LevelDatabase::Param*> sets[] = {{"normal", &db.levelNormal}};
     std::vector<Witnessed> out;
-    for (const auto& [name, param] : sets) {
-        std::ifstream in(content::ASSETS / "levels" / "witness" / (std::string(name) + ".json"));
+    for (const LevelSetInfo& set : LevelSets()) {
+        const LevelDatabase::Param& param = db.*(set.param);
+        std::ifstream in(content::ASSETS / "levels" / "witness" / (std::string(set.name) + ".json"));
         const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
-        EXPECT_TRUE(file.is_object()) << name << ": no witness file";
+        EXPECT_TRUE(file.is_object()) << set.name << ": no witness file";
         if (!file.is_object()) continue;
-        settleTime = file.value("settleTime", 1.f);
-        for (const auto& [list, levels] : {std::pair{"listLevel", &param->listLevel},
-                                           std::pair{"listLevelGenerate", &param->listLevelGenerate}}) {
+        const float settleTime = file.value("settleTime", 1.f);
+        for (const auto& [list, levels] : {std::pair{"listLevel", &param.listLevel},
+                                           std::pair{"listLevelGenerate", &param.listLevelGenerate}}) {
             const nlohmann::json& witnesses = file[list];
-            EXPECT_EQ(witnesses.size(), levels->size()) << name << " " << list << ": one witness per level";
+            EXPECT_EQ(witnesses.size(), levels->size())
+                << set.name << " " << list << ": one witness per level";
             for (size_t i = 0; i < std::min(witnesses.size(), levels->size()); ++i)
-                out.push_back({std::string(name) + " " + list + "[" + std::to_string(i) + "]", &(*levels)[i],
-                               witnesses[i]});
+                out.push_back({std::string(set.name) + " " + list + "[" + std::to_string(i) + "]", &set,
+                               &(*levels)[i], witnesses[i], settleTime});
         }
     }
     return out;
+}
+
+// A generator world that drops a set's balls as the game plays the set.
+GeneratorWorld WorldFor(const Witnessed& w, const ListDataSpawnLevel& noSources) {
+    GenerateSettings settings;
+    settings.timeSpawnBall = w.settleTime;
+    settings.fixedZ = w.set->fixedZ;
+    std::vector<TemplateRef> shapes;
+    const auto& packs = Shipped().config->sizeBallConfig.pakageBalls;
+    if (w.set->shapeSet >= 0 && size_t(w.set->shapeSet) < packs.size())
+        shapes = packs[size_t(w.set->shapeSet)].listBall;
+    return GeneratorWorld(noSources, settings, Shipped().config->physicsSolver, shapes);
 }
 
 class WitnessReplay : public ::testing::TestWithParam<int> {};
 
 TEST_P(WitnessReplay, EveryGeneratedLevelIsWonByItsWitness) {
     ASSERT_TRUE(Shipped().config);
-    float settleTime = 1.f;
-    const std::vector<Witnessed> levels = WitnessedLevels(settleTime);
+    const std::vector<Witnessed> levels = WitnessedLevels();
     ASSERT_FALSE(levels.empty());
-    GenerateSettings settings;
-    settings.timeSpawnBall = settleTime;
     const ListDataSpawnLevel noSources;
-    const GeneratorWorld world(noSources, settings, Shipped().config->physicsSolver);
     for (size_t i = size_t(GetParam()); i < levels.size(); i += SHARDS) {
         const Witnessed& w = levels[i];
         SCOPED_TRACE(w.where);
@@ -60,7 +73,8 @@ TEST_P(WitnessReplay, EveryGeneratedLevelIsWonByItsWitness) {
         int total = 0;
         for (const BallConfig& b : w.level->ballConfigs) total += b.amount;
         ASSERT_EQ(int(drops.size()), total) << "the witness drops every ball of the level";
-        const LevelGenerate::Rest rest = world.Replay(*w.level, w.witness.value("seed", 0u), drops);
+        const LevelGenerate::Rest rest =
+            WorldFor(w, noSources).Replay(*w.level, w.witness.value("seed", 0u), drops);
         EXPECT_TRUE(rest.won) << rest.Describe();
     }
 }

@@ -13,6 +13,9 @@ struct GenerateSettings {
     float timeSpawnBall = 1.f;    ///< seconds of physics each ball is given to settle
     float checkTimeCorou = 0.1f;  ///< pause after a full tube (real seconds, live runs only)
     uint32_t seed = 1;            ///< every level's random stream derives from it and its counter
+    /// Balls fall with their depth held, as in the game's fixed-depth variant (and its
+    /// slipperier balls).
+    bool fixedZ = false;
     /// A tube that takes more balls than this is reported as failed (it cannot fill).
     int maxBalls = 2000;
 };

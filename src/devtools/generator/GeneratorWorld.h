@@ -1,7 +1,10 @@
 #pragma once
+#include <utility>
+#include <vector>
 #include "devtools/generator/GenerateSettings.h"
 #include "devtools/generator/GeneratedLevel.h"
 #include "devtools/generator/LevelGenerate.h"
+
 #include "engine/physics/PhysicsTypes.h"
 #include "game/config/DataSpawnLevel.h"
 
@@ -11,8 +14,8 @@
 class GeneratorWorld {
   public:
     GeneratorWorld(const ListDataSpawnLevel& sources, const GenerateSettings& settings,
-                   const engine::SolverSettings& solver)
-        : m_Sources(sources), m_Settings(settings), m_Solver(solver) {}
+                   const engine::SolverSettings& solver, std::vector<TemplateRef> shapeBalls = {})
+        : m_Sources(sources), m_Settings(settings), m_Solver(solver), m_ShapeBalls(std::move(shapeBalls)) {}
 
     /// The level of generation counter `counter`; the scene is left empty afterwards.
     GeneratedLevel Make(int counter) const;
@@ -35,4 +38,5 @@ class GeneratorWorld {
     const ListDataSpawnLevel& m_Sources;
     GenerateSettings m_Settings;
     engine::SolverSettings m_Solver;
+    std::vector<TemplateRef> m_ShapeBalls;  ///< a bonus set's balls by size (LevelGenerate::shapeBalls)
 };

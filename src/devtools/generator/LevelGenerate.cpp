@@ -121,7 +121,7 @@ void LevelGenerate::SpawnLevel() {
         });
     m_DataSpawnLevel = source;
     for (size_t i = 0; i < source.listBall.size(); ++i) {
-        engine::GameObject* ball = AssetLibrary::Template(source.listBall[i]);
+        engine::GameObject* ball = DroppedTemplate(source.listBall[i]);
         if (ball && ball->GetComponent<Ball>()) m_ListBallGenerate.push_back({ball, int(i)});
     }
     engine::GameObject* prefab = AssetLibrary::Template(source.levelPrefab);
@@ -142,6 +142,14 @@ void LevelGenerate::SpawnLevel() {
     } else {
         m_Error = "level template " + source.levelPrefab.name + " has no check line";
     }
+}
+
+engine::GameObject* LevelGenerate::DroppedTemplate(const TemplateRef& name) const {
+    engine::GameObject* ball = AssetLibrary::Template(name);
+    const Ball* plain = ball ? ball->GetComponent<Ball>() : nullptr;
+    if (!plain || shapeBalls.empty()) return ball;
+    const size_t size = size_t(plain->ballSize);
+    return size < shapeBalls.size() ? AssetLibrary::Template(shapeBalls[size]) : nullptr;
 }
 
 bool LevelGenerate::IsFull() const {
@@ -184,6 +192,8 @@ bool LevelGenerate::DropBall() {
     Ball* ball =
         m_CurrentLevel->SpawnBallGenerateLevel(*candidate.ball->GetComponent<Ball>(), candidate.source);
     ball->gameObject().SetActive(true);
+    if (engine::Rigidbody* body = settings.fixedZ ? ball->rigidbody() : nullptr)
+        body->SetConstraints(engine::RB_FREEZE_POSITION_Z | engine::RB_FREEZE_ROTATION_Z);
     Count(candidate.source, +1);
     m_LastBall = candidate.source;
     m_Dropped.push_back({ball, candidate.source, int(m_Draws.size())});
@@ -333,6 +343,11 @@ GeneratedLevel LevelGenerate::GenerateNext() {
 void LevelGenerate::FillTube() {
     int dropped = 0;
     while (m_Error.empty() && DropBall() && !TooMany(++dropped)) Settle();
+}
+
+int LevelGenerate::ballsInTube() const {
+    return int(std::count_if(m_Dropped.begin(), m_Dropped.end(),
+                             [](const Dropped& d) { return d.ball && d.ball->gameObject().activeSelf(); }));
 }
 
 float LevelGenerate::timeGenerate() const {

@@ -36,6 +36,9 @@ class LevelGenerate : public _BaseBehaviour, public ILevelGenerate {
     engine::Vector3 leftPoint{0.f}, rightPoint{0.f}, abovePoint{0.f}, behindPoint{0.f};
     GenerateSettings settings;
     ListDataSpawnLevel listDataSpawnLevel;
+    /// When given (by ball size, XL first), a source's ball drops as the template of its size
+    /// here, as a bonus level's shape set plays it; the level still names the source's ball.
+    std::vector<TemplateRef> shapeBalls;
     /// When set, the balls are dropped in this order (template names) instead of drawn: a
     /// witness replayed. Dropping ends when it runs out.
     std::vector<std::string> script;
@@ -87,6 +90,8 @@ class LevelGenerate : public _BaseBehaviour, public ILevelGenerate {
     /// Every ball of the script was dropped.
     bool scriptDone() const { return m_ScriptAt >= script.size() && m_Error.empty(); }
 
+    /// Balls of the tube being filled that are still in play.
+    int ballsInTube() const;
     /// The tube being filled (null between runs).
     Level* currentLevel() const { return m_CurrentLevel.Get(); }
 
@@ -114,6 +119,7 @@ class LevelGenerate : public _BaseBehaviour, public ILevelGenerate {
     bool IsFull() const;
     bool TooMany(int dropped);
     int NextCandidate();  ///< -1 when a witness ran out or names no candidate
+    engine::GameObject* DroppedTemplate(const TemplateRef& ball) const;
     engine::Routine IE_GenerateLevel();
 
     DataSpawnLevel m_DataSpawnLevel;

@@ -9,6 +9,7 @@
 #include "gameplay/flow/GamePlayGroup.h"
 #include "scene/assembly/BusBuilder.h"
 #include "scene/assembly/GameAssets.h"
+#include "scene/assembly/GeneratorMenuBuilder.h"
 #include "scene/assembly/ModuleHolderBuilder.h"
 #include "scene/assembly/PlayAreaBuilder.h"
 #include "scene/assembly/ScenePress.h"
@@ -32,6 +33,7 @@ void Build(const GameAssets& assets, int startLevel) {
     const GameUi ui = BuildGameUi();
     BuildSpawnRow(*ui.spawnRowParent, assets.playArea.spawnRow, *group);
     BuildConsentScreen();
+    BuildGeneratorMenu(assets);
     bus->SetActive(true);
 }
 
