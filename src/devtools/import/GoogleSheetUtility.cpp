@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "engine/platform/Json.h"
 #include "engine/time/Log.h"
 
 namespace {
@@ -117,7 +118,8 @@ std::string GoogleSheetUtility::ReadRows(const CsvRows& csv, const std::vector<C
             }
             if (!SetFieldValue(c.kind, cell, value))
                 return "line " + std::to_string(csv.lines[r]) + ", column " + std::to_string(c.cell + 1) +
-                       " (" + csv.rows.front()[c.cell] + "): not " + KindName(c.kind) + ": \"" + cell + "\"";
+                       " (" + engine::Json::Shorten(csv.rows.front()[c.cell]) + "): not " + KindName(c.kind) +
+                       ": \"" + engine::Json::Shorten(cell) + "\"";
             if (!value.is_null()) element[c.field] = value;
         }
         if (allBlank) break;  // the first blank row ends the sheet
