@@ -46,7 +46,7 @@ ImVec2 PaddingFor(float height, const GuiStyle& style) {
 }  // namespace
 
 void Gui::BeginScreen(const char* id, float scrollbarWidth) {
-    const ImVec2 size(float(Input::screenWidth()), float(Input::screenHeight()));
+    const ImVec2 size{float(Input::screenWidth()), float(Input::screenHeight())};
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(size);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
