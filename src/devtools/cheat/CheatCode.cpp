@@ -107,7 +107,7 @@ void CheatCode::Update() {
     // The comparison runs every frame too, so a prompt with no GUI drawing it still opens.
     CheckPassword();
     if (!engine::Input::GetMouseButtonUp(0)) return;
-    const engine::Vector2 screen(float(engine::Input::screenWidth()), float(engine::Input::screenHeight()));
+    const engine::Vector2 screen{float(engine::Input::screenWidth()), float(engine::Input::screenHeight())};
     switch (gesture.Release(engine::Input::mousePosition(), screen, m_HaveInputPassword)) {
         case CornerGesture::Result::AskPassword:
             SetCheatCodeState(ShowCheatCodeState::ShowPasswordInput);
