@@ -17,6 +17,8 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DPLUMBIX_SANITIZE=ON -DPLUMBIX_BENCH=OFF -DPLUMBIX_SAMPLES=OFF >/dev/null
 cmake --build "$BUILD" -j "${JOBS:-$(nproc)}" --target "${TARGETS[@]/#/fuzz_}"
 
+# Some targets read their input from a scratch file: on tmpfs that costs no disk syncs.
+if [ -d /dev/shm ]; then export TMPDIR=/dev/shm; fi
 for t in "${TARGETS[@]}"; do
   work="$BUILD/corpus/$t"
   mkdir -p "$work"
