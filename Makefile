@@ -34,9 +34,9 @@ bench: deps
 clean:
 	rm -rf build
 
-# 500 levels under the address and undefined-behaviour sanitizers (built at -O1: unoptimised
-# they take hours), relaunched every 50, by SOAK_PLAYERS players at once on data dirs of
-# their own; then the crash injection.
+# 500 levels under the address and undefined-behaviour sanitizers (built at -O1, the level
+# they are meant for, in build/soak), relaunched every 50, by SOAK_PLAYERS players at once on
+# data dirs of their own; then the crash injection.
 soak: deps
 	@cmake --preset soak >/dev/null
 	@cmake --build --preset soak -j $(JOBS) --target plumbix test_e2e
