@@ -115,7 +115,7 @@ void PlainBulletScene::Step(float dt) {
     gCalculateCombinedRollingFrictionCallback = &AverageRolling;
     gCalculateCombinedSpinningFrictionCallback = &AverageSpinning;
     gCalculateCombinedRestitutionCallback = &AverageBounce;
-    m_impl->world.Step(dt, [](int, int) {});
+    m_impl->world.Step(dt, false, [](int, int) {});
 }
 
 void PlainBulletScene::ReadPoses(std::vector<engine::Vector3>& out) const {

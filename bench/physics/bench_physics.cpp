@@ -17,6 +17,7 @@
 
 #include "PlainBulletScene.h"
 #include "TubeScene.h"
+#include "engine/context/Context.h"
 #include "engine/core/Behaviour.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -197,6 +198,8 @@ int DepthReport(int count, uint32_t seed) {
 }
 
 int main(int argc, char** argv) {
+    engine::Context context;
+    engine::ContextScope scope(context);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fixed-run") == 0) return FixedRun();
         if (std::strcmp(argv[i], "--depths") == 0 && i + 2 < argc)

@@ -1,11 +1,15 @@
 #include "devtools/generator/WorkerPool.h"
 
 #include <poll.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <thread>
 
 namespace {
@@ -16,8 +20,30 @@ struct Worker {
     std::string pending;
 };
 
-[[noreturn]] void RunWorker(int fd, size_t first, size_t count, int workers, const WorkerPool::Job& job) {
-    for (size_t i = first; i < count; i += size_t(workers)) {
+// The next job to hand out, shared by every worker: jobs differ a lot in length, so each
+// worker takes the next one when it is free instead of a fixed share.
+class JobCounter {
+  public:
+    JobCounter() {
+        void* at = mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (at != MAP_FAILED) m_next = new (at) std::atomic<size_t>(0);
+    }
+    ~JobCounter() {
+        if (m_next) munmap(m_next, sizeof(std::atomic<size_t>));
+    }
+    JobCounter(const JobCounter&) = delete;
+    JobCounter& operator=(const JobCounter&) = delete;
+    bool ok() const { return m_next != nullptr; }
+    size_t Take() { return m_next->fetch_add(1, std::memory_order_relaxed); }
+
+  private:
+    std::atomic<size_t>* m_next = nullptr;
+};
+static_assert(std::atomic<size_t>::is_always_lock_free, "the job counter is shared between processes");
+
+[[noreturn]] void RunWorker(int fd, size_t count, JobCounter& next, const WorkerPool::Job& job) {
+    for (size_t i = next.Take(); i < count; i = next.Take()) {
         std::string line = job(i);
         for (char& c : line) c = c == '\n' ? ' ' : c;
         line = std::to_string(i) + "\t" + line + "\n";
@@ -48,6 +74,10 @@ void TakeLines(Worker& w, std::vector<std::string>& out, const WorkerPool::Done&
 }  // namespace
 
 int WorkerPool::Cores() {
+    // The cores this process may run on (taskset, a container's share), not the machine's.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return CPU_COUNT(&allowed);
     const unsigned n = std::thread::hardware_concurrency();
     return n == 0 ? 1 : int(n);
 }
@@ -61,6 +91,8 @@ std::vector<std::string> WorkerPool::Map(size_t count, int workers, const Job& j
         }
         return out;
     }
+    JobCounter next;
+    if (!next.ok()) return Map(count, 1, job, done);
     std::fflush(nullptr);
     std::vector<Worker> pool;
     for (int w = 0; w < workers && size_t(w) < count; ++w) {
@@ -70,7 +102,7 @@ std::vector<std::string> WorkerPool::Map(size_t count, int workers, const Job& j
         if (pid == 0) {
             close(fds[0]);
             for (const Worker& other : pool) close(other.fd);
-            RunWorker(fds[1], size_t(w), count, workers, job);
+            RunWorker(fds[1], count, next, job);
         }
         close(fds[1]);
         if (pid < 0) {
@@ -79,6 +111,7 @@ std::vector<std::string> WorkerPool::Map(size_t count, int workers, const Job& j
         }
         pool.push_back({pid, fds[0], {}});
     }
+    if (pool.empty()) return Map(count, 1, job, done);  // no process could be started
     std::vector<pollfd> polls;
     for (const Worker& w : pool) polls.push_back({w.fd, POLLIN, 0});
     for (size_t open = pool.size(); open > 0;) {

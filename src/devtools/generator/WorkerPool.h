@@ -16,6 +16,6 @@ class WorkerPool {
     /// `workers` <= 1 runs the jobs in this process. A job whose worker died answers "".
     static std::vector<std::string> Map(size_t count, int workers, const Job& job,
                                         const Done& done = nullptr);
-    /// The cores this machine offers.
+    /// The cores this process may use.
     static int Cores();
 };

@@ -7,9 +7,10 @@ namespace engine {
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0.f) return;
     Impl::InstallCombineCallbacks();
-    m_impl->MarkAwake();
+    const bool anyAwake = m_impl->MarkAwake();
     m_impl->PlanKinematicPaths();
-    m_impl->world.Step(dt, [this](int i, int n) {
+    const bool still = !anyAwake && m_impl->kinematicPaths.empty() && m_impl->forced.empty();
+    m_impl->world.Step(dt, still, [this](int i, int n) {
         m_impl->PlaceKinematic(float(i + 1) / float(n));
         m_impl->ApplyForces();
     });
@@ -19,14 +20,21 @@ void PhysicsWorld::Step(float dt) {
     if (m_impl->debugDraw) m_impl->DrawDebug();
 }
 
-void PhysicsWorld::Impl::MarkAwake() {
+bool PhysicsWorld::Impl::MarkAwake() {
+    bool any = false;
     for (int k = 0; k < world.getNumCollisionObjects(); ++k) {
         const btCollisionObject* o = world.getCollisionObjectArray()[k];
-        if (!(o->getUserIndex2() & body_flags::OURS)) continue;
+        if (!(o->getUserIndex2() & body_flags::OURS)) {
+            any |= o->isActive() && !o->isStaticObject();
+            continue;
+        }
         BodyRecord& r = records[size_t(o->getUserIndex())];
         r.awakeBeforeStep = o->isActive() && r.desc.kind != BodyKind::Static;
         r.settling = false;
+        // An awake trigger pushes nothing; an awake kinematic solid wakes what it touches.
+        any |= r.awakeBeforeStep && !r.desc.trigger;
     }
+    return any;
 }
 
 void PhysicsWorld::Impl::SetSolverUp() {

@@ -6,6 +6,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -26,11 +28,8 @@ class HeightOrderedSolver final : public btSequentialImpulseConstraintSolver {
     }
 
   private:
-    struct Key {
-        btScalar height;
-        int index;
-    };
-    std::vector<Key> m_keys;  // kept between steps: sorting allocates nothing
+    // Height and index packed in one integer that sorts as (height, index) does.
+    std::vector<uint64_t> m_keys;  // kept between steps: sorting allocates nothing
     std::vector<btPersistentManifold*> m_sorted;
 
     // Each height computed once; ties keep Bullet's order, the order a stable sort by height
@@ -38,13 +37,19 @@ class HeightOrderedSolver final : public btSequentialImpulseConstraintSolver {
     void SortByHeight(btPersistentManifold** manifolds, int count) {
         const btVector3 u = up;
         m_keys.resize(size_t(count));
-        for (int i = 0; i < count; ++i) m_keys[size_t(i)] = {Height(*manifolds[i], u), i};
-        std::sort(m_keys.begin(), m_keys.end(), [](const Key& x, const Key& y) {
-            return x.height < y.height || (!(y.height < x.height) && x.index < y.index);
-        });
+        for (int i = 0; i < count; ++i)
+            m_keys[size_t(i)] = (uint64_t(Ordered(Height(*manifolds[i], u))) << 32) | uint32_t(i);
+        std::sort(m_keys.begin(), m_keys.end());
         m_sorted.resize(size_t(count));
-        for (int i = 0; i < count; ++i) m_sorted[size_t(i)] = manifolds[m_keys[size_t(i)].index];
+        for (int i = 0; i < count; ++i) m_sorted[size_t(i)] = manifolds[uint32_t(m_keys[size_t(i)])];
         std::copy(m_sorted.begin(), m_sorted.end(), manifolds);
+    }
+
+    // The float's bits turned so unsigned order is the float's order (-0 counted as +0, as
+    // the float comparison counts it).
+    static uint32_t Ordered(float height) {
+        const uint32_t bits = std::bit_cast<uint32_t>(height + 0.f);
+        return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
     }
 
     // The lower moving body's height; a static partner does not count.

@@ -118,8 +118,8 @@ struct PhysicsWorld::Impl {
     void ScanContacts();
     ContactEvent MakeEvent(const Touch& t) const;
     void DrawDebug();
-    /// Remembers which bodies are awake before a step.
-    void MarkAwake();
+    /// Remembers which bodies are awake before a step; says whether any solid one is.
+    bool MarkAwake();
     /// Pushes apart the overlaps of bodies that fell asleep in this step.
     void SettleNewSleepers();
     bool FindNewSleepers();

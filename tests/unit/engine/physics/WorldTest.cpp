@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/time/Log.h"
 
@@ -144,6 +146,49 @@ TEST(PhysicsWorldTest, BodiesFallingAsleepArePushedOutOfEachOther) {
     for (const BodyId id : column) {
         EXPECT_TRUE(world.IsSleeping(id));
         EXPECT_EQ(world.LinearVelocity(id), Vector3(0.f));
+    }
+}
+
+// A pile asleep under a trigger line steps cheaply, but what a player does to it still
+// lands: the trigger keeps hearing the balls inside it, and a new ball, a push or a moving
+// kinematic body wakes the pile in the step it comes.
+TEST(PhysicsWorldTest, ASleepingPileStillHearsItsTriggerAndWakesForWhatComes) {
+    enum class Then { Nothing, BallDropped, Force, KinematicSweep };
+    for (const Then then : {Then::Nothing, Then::BallDropped, Then::Force, Then::KinematicSweep}) {
+        SCOPED_TRACE(int(then));
+        PhysicsWorld world;
+        world.SetSolverSettings(engine::SolverSettings::Resting());
+        BodyDesc floor = Sphere(Vector3(0.f, -50.f, 0.f), 1, BodyKind::Static);
+        floor.parts[0].radius = 50.f;
+        world.AddBody(floor);
+        BodyDesc line = Sphere(Vector3(0.f, 0.5f, 0.f), 2, BodyKind::Static);
+        line.trigger = true;
+        world.AddBody(line);
+        const BodyId ball = world.AddBody(Sphere(Vector3(0.f, 0.5f, 0.f), 3));
+        BodyDesc pusher = Sphere(Vector3(5.f, 0.5f, 0.f), 4, BodyKind::Kinematic);
+        const BodyId kinematic = world.AddBody(pusher);
+        for (int i = 0; i < 500 && !(world.IsSleeping(ball) && world.IsSleeping(kinematic)); ++i)
+            world.Step(0.02f);
+        ASSERT_TRUE(world.IsSleeping(ball));
+        ASSERT_TRUE(world.IsSleeping(kinematic));
+        Vector3 rest, now;
+        engine::Quaternion q;
+        world.GetPose(ball, rest, q);
+        if (then == Then::BallDropped) world.AddBody(Sphere(Vector3(0.1f, 1.6f, 0.f), 5));
+        if (then == Then::Force) world.AddForce(ball, Vector3(200.f, 0.f, 0.f));
+        if (then == Then::KinematicSweep) world.MoveKinematic(kinematic, Vector3(0.6f, 0.5f, 0.f), q);
+        world.Step(0.02f);
+        const bool hears = std::any_of(world.TriggerEvents().begin(), world.TriggerEvents().end(),
+                                       [](const engine::TriggerEvent& e) { return e.other == 3u; });
+        EXPECT_TRUE(hears) << "the line hears the ball inside it";
+        for (int i = 0; i < 25; ++i) world.Step(0.02f);
+        world.GetPose(ball, now, q);
+        if (then == Then::Nothing) {
+            EXPECT_TRUE(world.IsSleeping(ball));
+            EXPECT_EQ(now, rest);
+        } else {
+            EXPECT_GT(glm::length(now - rest), 1e-3f) << "the ball moved";
+        }
     }
 }
 
