@@ -34,13 +34,14 @@ bench: deps
 clean:
 	rm -rf build
 
-# 500 levels under the address and undefined-behaviour sanitizers, relaunched every 50, with
-# the crash injection at its full 50 kills.
+# 500 levels under the address and undefined-behaviour sanitizers (built at -O1, the level
+# they are meant for, in build/soak), relaunched every 50, by SOAK_PLAYERS players at once on
+# data dirs of their own; then the crash injection.
 soak: deps
-	@cmake --preset asan >/dev/null
-	@cmake --build --preset asan -j $(JOBS) --target plumbix test_e2e
-	@PLUMBIX_SOAK_LEVELS=$${SOAK_LEVELS:-500} PLUMBIX_SOAK_RELAUNCH=50 PLUMBIX_CRASH_KILLS=50 \
-		build/asan/tests/e2e/test_e2e --gtest_filter='Soak.*:CrashInjection.*'
+	@cmake --preset soak >/dev/null
+	@cmake --build --preset soak -j $(JOBS) --target plumbix test_e2e
+	@PLUMBIX_SOAK_LEVELS=$${SOAK_LEVELS:-500} PLUMBIX_SOAK_RELAUNCH=50 PLUMBIX_SOAK_PLAYERS=$${SOAK_PLAYERS:-4} \
+		build/soak/tests/e2e/test_e2e --gtest_filter='Soak.*:CrashInjection.*'
 
 fuzz: deps
 	@bash scripts/fuzz.sh

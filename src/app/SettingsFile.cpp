@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "analytics/abtest/FlagOverrides.h"
+#include "engine/platform/Json.h"
 #include "engine/time/Settings.h"
 
 namespace app {
@@ -28,7 +29,8 @@ std::optional<std::string> LoadSettingsFile(const std::filesystem::path& file) {
         const size_t eq = text.find('=');
         const std::string key = eq == std::string::npos ? "" : Trim(text.substr(0, eq));
         if (key.empty())
-            return file.string() + ":" + std::to_string(number) + ": expected KEY=VALUE, got '" + text + "'";
+            return file.string() + ":" + std::to_string(number) + ": expected KEY=VALUE, got '" +
+                   engine::Json::Shorten(text) + "'";
         if (!engine::Settings::Has(key)) engine::Settings::Set(key, Trim(text.substr(eq + 1)));
     }
     return std::nullopt;

@@ -136,6 +136,8 @@ void UIController::OnTubeShakeClick() {
     if (!PlayerData().isUsedFreeShakeTube) {
         ShakeTube();
         PlayerData().isUsedFreeShakeTube = true;
+        // Once per player: a crash before the level ends must not give it back.
+        if (auto* data = Controllers::Get<DataController>()) data->SaveData();
         if (UIGroup* ui = UI()) ui->UpdateUIShakeTube();
         return;
     }

@@ -13,6 +13,8 @@
 #include <random>
 #include <regex>
 
+#include <nlohmann/json.hpp>
+
 #include "Plumbix.h"
 
 namespace {
@@ -24,6 +26,32 @@ struct Ended {
 
 std::vector<Ended> LevelEnds(const std::string& out);
 
+void Lighten(nlohmann::json& j) {
+    if (j.is_object() && j.contains("ballConfigs") && j["ballConfigs"].is_array()) {
+        for (nlohmann::json& b : j["ballConfigs"])
+            if (b.contains("amount") && b["amount"].is_number())
+                b["amount"] = std::min(b["amount"].get<int>(), 2);
+    }
+    if (j.is_structured())
+        for (nlohmann::json& child : j) Lighten(child);
+}
+
+/// A copy of the game's assets whose levels hold at most two balls of a size: the autoplay
+/// ends a level every few seconds, so kills land as often on a level end as on start-up or
+/// mid-level. What is saved when is the game's own, whatever the size of its levels.
+std::filesystem::path QuickAssets(const test::TempDir& dir) {
+    const std::filesystem::path assets = dir / "assets";
+    std::filesystem::copy(std::string(PLUMBIX_SOURCE_DIR) + "/assets", assets,
+                          std::filesystem::copy_options::recursive);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(assets / "config")) {
+        if (e.path().extension() != ".json") continue;
+        nlohmann::json j = nlohmann::json::parse(test::ReadText(e.path()));
+        Lighten(j);
+        test::WriteText(e.path(), j.dump(2));
+    }
+    return assets;
+}
+
 /// When to kill: `delay` after the run has printed `ends` level ends (0: after its first
 /// line, once the game is up; -1: from the start, during start-up). Tied to the run's own
 /// progress, so a slow machine moves the moments with it.
@@ -33,7 +61,7 @@ struct Moment {
 };
 
 /// One autoplay run killed at `moment`: its stdout up to the kill.
-std::string RunAndKill(const std::string& data, Moment moment, std::string& err) {
+std::string RunAndKill(const std::string& data, const std::string& assets, Moment moment, std::string& err) {
     int out[2];
     if (pipe(out) != 0) return {};
     test::TempDir logs;
@@ -45,7 +73,9 @@ std::string RunAndKill(const std::string& data, Moment moment, std::string& err)
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> argv{PLUMBIX_EXE};
     for (const std::string& a : test::OfflineArgs()) argv.push_back(a);
-    for (const char* a : {"--headless", "--autoplay", "100000", "--data-dir"}) argv.emplace_back(a);
+    for (const char* a : {"--headless", "--autoplay", "100000", "--assets"}) argv.emplace_back(a);
+    argv.push_back(assets);
+    argv.emplace_back("--data-dir");
     argv.push_back(data);
     std::vector<std::string> env = test::ChildEnvironment({});
     std::vector<char*> argvp = test::CArray(argv), envp = test::CArray(env);
@@ -95,18 +125,21 @@ std::vector<Ended> LevelEnds(const std::string& out) {
 
 TEST(CrashInjection, NoKillLosesALevelEnd) {
     const char* set = std::getenv("PLUMBIX_CRASH_KILLS");
-    const int kills = set ? std::atoi(set) : 15;  // make soak runs 50
+    const int kills = set ? std::atoi(set) : 50;
     test::TempDir dir;
-    const std::string data = (dir / "data").string();
+    const std::string data = (dir / "data").string(), assets = QuickAssets(dir).string();
     std::mt19937 random(2027);
-    std::uniform_int_distribution<int> after(-1, 1), delay(0, 900);  // from start-up to a level or two in
+    // From start-up to a few levels in; a short delay after a level end is the moment it is saved.
+    std::uniform_int_distribution<int> after(-1, 2), delay(0, 400);
     int owed = 1;  // the lowest level the next start may begin at
     int checked = 0, ends = 0;
+    int phases[3] = {};  // kills during start-up, in the first level, after a level end
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k + 1));
         std::string err;
         const Moment moment{after(random), std::chrono::milliseconds(delay(random))};
-        const std::string out = RunAndKill(data, moment, err);
+        ++phases[std::min(moment.ends + 1, 2)];
+        const std::string out = RunAndKill(data, assets, moment, err);
         EXPECT_EQ(err.find("is damaged"), std::string::npos) << err;
         EXPECT_EQ(err.find("cannot be read"), std::string::npos) << err;
         const std::vector<Ended> ended = LevelEnds(out);
@@ -118,13 +151,17 @@ TEST(CrashInjection, NoKillLosesALevelEnd) {
         ends += int(ended.size());
     }
     // One last start, left to finish a level: where the profile stands after every kill.
-    const test::RunResult last = test::RunPlumbix({"--headless", "--autoplay", "1", "--data-dir", data});
+    const test::RunResult last =
+        test::RunPlumbix({"--headless", "--autoplay", "1", "--assets", assets, "--data-dir", data});
     ASSERT_EQ(last.exitCode, 0) << last.out << last.err;
     ASSERT_FALSE(LevelEnds(last.out).empty()) << last.out;
     EXPECT_GE(LevelEnds(last.out).front().level, owed) << last.out;
     EXPECT_GT(ends, 0) << "no kill came after a level end: the moments are too early";
-    std::printf("crash injection: %d kills, %d level ends seen, %d starts checked, last start at level %d\n",
-                kills, ends, checked + 1, LevelEnds(last.out).front().level);
+    std::printf(
+        "crash injection: %d kills (%d in start-up, %d in a first level, %d after a level end), %d level "
+        "ends "
+        "seen, %d starts checked, last start at level %d\n",
+        kills, phases[0], phases[1], phases[2], ends, checked + 1, LevelEnds(last.out).front().level);
 }
 
 }  // namespace

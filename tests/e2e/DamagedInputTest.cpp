@@ -92,6 +92,14 @@ TEST_F(DamagedStores, EachDamageIsReportedAndWhatCouldBeKeptIsKept) {
          1,
          false,
          true},
+        // The keys are hashed with another phrase: the stored values are found under none.
+        {"another build's key hash",
+         [](const fs::path&) {},
+         {"--config", "secure.passPhrase=not-the-one"},
+         "under keys another secure.passPhrase made",
+         1,
+         false,
+         false},
         // The write-ahead log cannot be made, as in a read-only data dir.
         {"read-only",
          [](const fs::path& d) { fs::create_directory(d / "prefs.sqlite3-wal"); },
@@ -134,6 +142,13 @@ TEST_F(DamagedStores, EachDamageIsReportedAndWhatCouldBeKeptIsKept) {
         if (c.what == std::string("read-only")) {
             fs::remove(data / "prefs.sqlite3-wal");
             EXPECT_EQ(StoredStrings(data), before) << "nothing written, nothing lost";
+        }
+        if (c.what == std::string("another build's key hash")) {
+            const auto after = StoredStrings(data);
+            for (const auto& [key, value] : before) {
+                if (key.size() != 32) continue;  // the secure values' hashed keys
+                EXPECT_TRUE(after.count(key) && after.at(key) == value) << key << ": the old data is kept";
+            }
         }
         if (c.profileKept) {
             int kept = 0;

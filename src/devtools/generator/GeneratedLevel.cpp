@@ -1,6 +1,23 @@
 #include "devtools/generator/GeneratedLevel.h"
 
+#include <stdexcept>
+
+#include "engine/platform/Json.h"
 #include "util/JsonReader.h"
+
+namespace {
+
+// A member read into T only when T holds it (get<int>() of 1e300 is undefined): an answer
+// is whatever a dying worker left on its pipe.
+template <class T>
+T Member(const nlohmann::json& j, const char* name) {
+    T out{};
+    if (engine::Status read = engine::Json::Read(j.at(name), out, name); !read)
+        throw std::out_of_range(read.Error());
+    return out;
+}
+
+}  // namespace
 
 int GeneratedLevel::TotalBalls() const {
     int total = 0;
@@ -30,18 +47,18 @@ std::optional<GeneratedLevel> GeneratedLevel::FromJson(const nlohmann::json& j) 
     try {
         GeneratedLevel g;
         g.name = j.at("name").get<std::string>();
-        g.counter = j.at("counter").get<int>();
-        g.source = j.at("source").get<int>();
+        g.counter = Member<int>(j, "counter");
+        g.source = Member<int>(j, "source");
         Korvo::JsonReader reader;
         LevelConfig::Fields().FromJson(g.config, j.at("level"), reader);
-        g.seed = j.at("witness").at("seed").get<uint32_t>();
-        g.drops = j.at("witness").at("drops").get<std::vector<int>>();
-        g.draws = j.at("draws").get<std::vector<std::string>>();
-        g.takenOut = j.at("takenOut").get<std::vector<int>>();
-        g.dropped = j.at("dropped").get<int>();
-        g.lost = j.at("lost").get<int>();
-        g.simulated = j.at("simulated").get<float>();
-        if (j.contains("checkLineY")) g.checkLineY = j["checkLineY"].get<float>();
+        g.seed = Member<uint32_t>(j.at("witness"), "seed");
+        g.drops = Member<std::vector<int>>(j.at("witness"), "drops");
+        g.draws = Member<std::vector<std::string>>(j, "draws");
+        g.takenOut = Member<std::vector<int>>(j, "takenOut");
+        g.dropped = Member<int>(j, "dropped");
+        g.lost = Member<int>(j, "lost");
+        g.simulated = Member<float>(j, "simulated");
+        if (j.contains("checkLineY")) g.checkLineY = Member<float>(j, "checkLineY");
         g.error = j.value("error", std::string());
         g.proven = j.value("proven", false);
         return g;

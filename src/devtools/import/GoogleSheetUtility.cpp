@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "engine/platform/Json.h"
 #include "engine/time/Log.h"
 
 namespace {
@@ -41,6 +42,17 @@ bool ParseDecimal(const std::string& cell, bool whole, nlohmann::json& value) {
         value = v;
     }
     return true;
+}
+
+// A spreadsheet saved in another encoding (Latin-1 from an old editor) has bytes no JSON
+// asset can hold.
+bool IsUtf8(const std::string& cell) {
+    try {
+        (void)nlohmann::json(cell).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
 }
 
 std::string KindName(Korvo::FieldKind kind) {
@@ -97,6 +109,11 @@ bool GoogleSheetUtility::SetFieldValue(Korvo::FieldKind kind, const std::string&
     }
 }
 
+std::string GoogleSheetUtility::CellError(const CsvRows& csv, size_t row, const Column& column) {
+    return "line " + std::to_string(csv.lines[row]) + ", column " + std::to_string(column.cell + 1) + " (" +
+           engine::Json::Shorten(csv.rows.front()[column.cell]) + "): ";
+}
+
 std::string GoogleSheetUtility::ReadRows(const CsvRows& csv, const std::vector<Column>& columns,
                                          const nlohmann::json& blank, nlohmann::json& elements) {
     if (columns.empty()) return "";  // no column names a field: nothing to read
@@ -107,6 +124,7 @@ std::string GoogleSheetUtility::ReadRows(const CsvRows& csv, const std::vector<C
         for (const Column& c : columns) {
             const std::string cell = c.cell < row.size() ? row[c.cell] : std::string();
             allBlank = allBlank && IsBlank(cell);
+            if (!IsUtf8(cell)) return CellError(csv, r, c) + "not UTF-8 text";
             nlohmann::json value;
             if (c.kind == Korvo::FieldKind::List) {
                 // The element type is the list's: a number when the cell reads as one.
@@ -116,8 +134,8 @@ std::string GoogleSheetUtility::ReadRows(const CsvRows& csv, const std::vector<C
                 continue;
             }
             if (!SetFieldValue(c.kind, cell, value))
-                return "line " + std::to_string(csv.lines[r]) + ", column " + std::to_string(c.cell + 1) +
-                       " (" + csv.rows.front()[c.cell] + "): not " + KindName(c.kind) + ": \"" + cell + "\"";
+                return CellError(csv, r, c) + "not " + KindName(c.kind) + ": \"" +
+                       engine::Json::Shorten(cell) + "\"";
             if (!value.is_null()) element[c.field] = value;
         }
         if (allBlank) break;  // the first blank row ends the sheet

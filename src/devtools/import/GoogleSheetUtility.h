@@ -56,6 +56,8 @@ class GoogleSheetUtility {
     };
     template <class T>
     static std::vector<Column> MatchColumns(const std::vector<std::string>& header);
+    /// "line 4, column 2 (Old_Level): " for a message about that cell.
+    static std::string CellError(const CsvRows& csv, size_t row, const Column& column);
     /// The elements of the rows as JSON objects over `blank` (a default element).
     static std::string ReadRows(const CsvRows& csv, const std::vector<Column>& columns,
                                 const nlohmann::json& blank, nlohmann::json& elements);

@@ -44,9 +44,12 @@ Status ReadInteger(const nlohmann::json& j, long double low, long double high, l
         out = j.get<double>();
     else
         return Mismatch(path, "an integer", j);
-    if (out < low || out > high)
-        return Status::Failure("member '" + path + "': " + Excerpt(j) + " is out of range");
+    if (out < low || out > high) return OutOfRange(path, j);
     return {};
+}
+
+Status OutOfRange(const std::string& path, const nlohmann::json& got) {
+    return Status::Failure("member '" + path + "': " + Excerpt(got) + " is out of range");
 }
 
 }  // namespace detail

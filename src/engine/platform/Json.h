@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
@@ -72,6 +73,7 @@ struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 Status Mismatch(const std::string& path, const char* expected, const nlohmann::json& got);
 nlohmann::json WriteFloat(float value);
 Status ReadDate(const nlohmann::json& j, DateTime& out, const std::string& path);
+Status OutOfRange(const std::string& path, const nlohmann::json& got);
 Status ReadInteger(const nlohmann::json& j, long double low, long double high, long double& out,
                    const std::string& path);
 std::string Join(const std::string& path, const std::string& name);
@@ -142,7 +144,10 @@ Status Read(const nlohmann::json& j, T& out, const std::string& path = "") {
         return s;
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) return Mismatch(path, "a number", j);
-        out = static_cast<T>(j.get<double>());
+        // A double past a float's range does not convert (undefined), it is out of range.
+        const double value = j.get<double>();
+        if (std::abs(value) > double(std::numeric_limits<T>::max())) return OutOfRange(path, j);
+        out = static_cast<T>(value);
         return {};
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) return Mismatch(path, "a string", j);

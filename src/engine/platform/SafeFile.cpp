@@ -1,5 +1,7 @@
 #include "engine/platform/SafeFile.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -79,19 +81,19 @@ std::optional<std::string> ReadFilePrivately(const std::filesystem::path& file, 
         if (errno != ENOENT && error) *error = Problem(file, "cannot open");
         return std::nullopt;
     }
-    std::string text(maxBytes, '\0');
-    std::size_t got = 0;
-    while (got < maxBytes) {
-        const ssize_t n = ::read(in.fd, text.data() + got, maxBytes - got);
+    // Read in pieces: the limit is what a file may hold, not what a small file costs.
+    std::string text;
+    char piece[16 * 1024];
+    while (text.size() < maxBytes) {
+        const ssize_t n = ::read(in.fd, piece, std::min(sizeof piece, maxBytes - text.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             if (error) *error = Problem(file, "cannot read");
             return std::nullopt;
         }
         if (n == 0) break;
-        got += size_t(n);
+        text.append(piece, size_t(n));
     }
-    text.resize(got);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/sdk/NotificationFile.h"
 
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -49,33 +50,51 @@ json ToJson(const LocalNotification& n) {
             {"fireTime", FormatUtcTimestamp(n.fireTime)}};  // for people reading the file
 }
 
-NotificationChannel ChannelFrom(const json& j) {
+// A number the field holds (get<int>() of 1e300 is undefined), or the file is damaged.
+template <class T>
+T Number(const nlohmann::json& j, const char* name) {
+    T out{};
+    if (Status read = Json::Read(j.at(name), out, name); !read) throw std::runtime_error(read.Error());
+    return out;
+}
+
+NotificationChannel ChannelFrom(const nlohmann::json& j) {
     return {j.at("id").get<std::string>(), j.at("name").get<std::string>(),
             j.at("description").get<std::string>(),
             ImportanceFromName(j.at("importance").get<std::string>())};
 }
 
-LocalNotification NotificationFrom(const json& j) {
+// The clock counts nanoseconds in 64 bits: about 292 years either side of 1970.
+constexpr std::int64_t MAX_FIRE_MS = std::numeric_limits<std::int64_t>::max() / 1000000;
+
+LocalNotification NotificationFrom(const nlohmann::json& j) {
     LocalNotification n;
-    n.id = j.at("id").get<int>();
+    n.id = Number<int>(j, "id");
     n.title = j.at("title").get<std::string>();
     n.text = j.at("text").get<std::string>();
     n.smallIcon = j.at("smallIcon").get<std::string>();
     n.largeIcon = j.at("largeIcon").get<std::string>();
     n.channelId = j.at("channelId").get<std::string>();
-    n.fireTime = system_clock::time_point(std::chrono::duration_cast<system_clock::duration>(
-        milliseconds(j.at("fireTimeMs").get<std::int64_t>())));
+    const std::int64_t ms = Number<std::int64_t>(j, "fireTimeMs");
+    if (ms > MAX_FIRE_MS || ms < -MAX_FIRE_MS)
+        throw std::runtime_error("fireTimeMs " + std::to_string(ms) + " is beyond the clock's range");
+    n.fireTime =
+        system_clock::time_point(std::chrono::duration_cast<system_clock::duration>(milliseconds(ms)));
     return n;
 }
 
 NotificationFileData Parse(std::istream& in) {
     const std::string text(std::istreambuf_iterator<char>(in), {});
     if (Status depth = Json::CheckDepth(text); !depth) throw std::runtime_error(depth.Error());
-    json root = json::parse(text);
+    const nlohmann::json root = nlohmann::json::parse(text);
     NotificationFileData data;
-    data.nextId = root.at("nextId").get<int>();
-    for (const json& c : root.at("channels")) data.channels.push_back(ChannelFrom(c));
-    for (const json& n : root.at("notifications")) data.notifications.push_back(NotificationFrom(n));
+    data.nextId = Number<int>(root, "nextId");
+    // The next reminder takes nextId and counts it up: the count must have room.
+    if (data.nextId < 1 || data.nextId == std::numeric_limits<int>::max())
+        throw std::runtime_error("nextId " + std::to_string(data.nextId) + " is out of range");
+    for (const nlohmann::json& c : root.at("channels")) data.channels.push_back(ChannelFrom(c));
+    for (const nlohmann::json& n : root.at("notifications"))
+        data.notifications.push_back(NotificationFrom(n));
     for (const auto& n : data.notifications) {
         if (n.id >= data.nextId)
             throw std::runtime_error("notification id " + std::to_string(n.id) + " not below nextId");

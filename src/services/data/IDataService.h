@@ -35,6 +35,10 @@ class IDataService {
     /// build's key), copies it as it is under "unreadable.<key>.<unix time>" so that a new
     /// value written under `key` loses nothing; true when a copy was made.
     virtual bool KeepUnreadable(const std::string&) { return false; }
+    /// Told that nothing at all is stored under `key`, a record the game writes back: a
+    /// store that can tell this apart from a new player's (values it holds under keys it
+    /// does not make) says so.
+    virtual void NoteAbsent(const std::string&) {}
 
     /// The JSON service objects go through.
     virtual IJsonService& Json() = 0;
@@ -60,6 +64,8 @@ class IDataService {
             engine::Log::Warning("data store: the stored '" + key +
                                  "' cannot be read; kept aside as \"unreadable." + key +
                                  ".*\" and started anew");
+        else
+            NoteAbsent(key);
         return fallback;
     }
 };

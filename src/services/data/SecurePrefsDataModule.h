@@ -18,6 +18,9 @@ class SecurePrefsDataModule final : public PrefsBackedDataModule {
     std::string GetString(const std::string& key, const std::string& fallback) override;
     /// A value that reads as absent (never written, edited outside, empty) is no key.
     bool HasKey(const std::string& key) override;
+    /// Values stored under hashed keys this build does not make come from another
+    /// secure.passPhrase: said once, and they stay as they are (the right phrase reads them).
+    void NoteAbsent(const std::string& key) override;
 
   protected:
     std::string RawKey(const std::string& key) const override;
@@ -25,6 +28,7 @@ class SecurePrefsDataModule final : public PrefsBackedDataModule {
   private:
     /// The deciphered text under `key`; empty when absent or not readable.
     std::string Read(const std::string& key) const;
+    bool m_IsForeignChecked = false;
 };
 
 }  // namespace Korvo

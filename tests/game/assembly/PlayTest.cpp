@@ -65,5 +65,17 @@ TEST_F(PlayLevel, WithoutAPauseOrQuitTheWinIsKept) {
     EXPECT_EQ(Player().level, level + 1);
 }
 
+TEST_F(PlayLevel, TheFreeShakeStaysUsedAfterACrash) {
+    Launch();
+    ASSERT_FALSE(Player().isUsedFreeShakeTube);
+    engine::Input::InjectKey("s", true);  // the shake button's key
+    Frames(1);
+    engine::Input::InjectKey("s", false);
+    Frames(1);
+    ASSERT_TRUE(Player().isUsedFreeShakeTube);
+    Relaunch();  // killed mid-level: no level end, pause or quit saved it
+    EXPECT_TRUE(Player().isUsedFreeShakeTube) << "the free shake is used once per player";
+}
+
 }  // namespace
 }  // namespace assemblytest

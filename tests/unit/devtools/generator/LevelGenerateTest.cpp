@@ -177,6 +177,37 @@ TEST(GeneratedLevelTest, DroppingTheLastBallOfASizeRemovesItsConfiguration) {
     EXPECT_EQ(back->ToJson(), level.ToJson());
 }
 
+// A worker's answer is read back only when every number fits its field.
+TEST(GeneratedLevelTest, AnAnswerWithANumberOutsideItsFieldDoesNotRead) {
+    GeneratedLevel level;
+    level.config.ballConfigs = {{2, TemplateRef{"Ball S"}}};
+    level.config.levelPrefab.name = "Level 1";
+    level.drops = {0, 0};
+    const nlohmann::json good = level.ToJson();
+    ASSERT_TRUE(GeneratedLevel::FromJson(good));
+    struct Case {
+        const char* what;
+        nlohmann::json::json_pointer at;
+        nlohmann::json value;
+    };
+    const Case kCases[] = {
+        {"counter past int", "/counter"_json_pointer, 1e20},
+        {"counter a fraction", "/counter"_json_pointer, 2.5},
+        {"seed below 0", "/witness/seed"_json_pointer, -1},
+        {"seed past 32 bits", "/witness/seed"_json_pointer, 4294967296LL},
+        {"a drop past int", "/witness/drops/0"_json_pointer, 3000000000LL},
+        {"drops not a list", "/witness/drops"_json_pointer, 3},
+        {"seconds past float", "/simulated"_json_pointer, 1e300},
+        {"dropped a text", "/dropped"_json_pointer, "12"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json answer = good;
+        answer[c.at] = c.value;
+        EXPECT_FALSE(GeneratedLevel::FromJson(answer));
+    }
+}
+
 TEST(LevelGenerateInputsTest, TextThatDoesNotParseLeavesTheValue) {
     struct Case {
         const char* text;

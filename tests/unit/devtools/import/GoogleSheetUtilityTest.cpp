@@ -71,7 +71,7 @@ TEST(GoogleSheetUtilityTest, ChangeCountsAgainstTheOldList) {
     EXPECT_EQ(GoogleSheetUtility::CalculateChange(nlohmann::json::array({1, 2}), nlohmann::json()), 2);
 }
 
-TEST(GoogleSheetUtilityTest, AMalformedNumberStopsTheImportAndKeepsTheList) {
+TEST(GoogleSheetUtilityTest, AMalformedCellStopsTheImportAndKeepsTheList) {
     struct Case {
         const char* sheet;
         const char* error;
@@ -80,6 +80,8 @@ TEST(GoogleSheetUtilityTest, AMalformedNumberStopsTheImportAndKeepsTheList) {
         {"Old_Level\n3\nseven\n", "line 3, column 1 (Old_Level): not a whole number: \"seven\""},
         {"note,weight\nx,1.5\ny,1,5\nz,1e\n", "line 4, column 2 (weight): not a number: \"1e\""},
         {"Old_Level\n99999999999\n", "line 2, column 1 (Old_Level): not a whole number: \"99999999999\""},
+        // Saved as Latin-1: the asset, JSON, cannot hold the byte.
+        {"Old_Level,note\n3,caf\xE9\n", "line 2, column 2 (note): not UTF-8 text"},
     };
     for (const Case& c : kCases) {
         std::vector<Row> list(1);

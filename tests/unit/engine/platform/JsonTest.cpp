@@ -104,6 +104,7 @@ TEST(Json, WrongTypedMembersAreReportedByName) {
         {R"({"skins": {"a": 1}})", "member 'skins': expected an array, got object"},
         {R"({"sound": {"music": 1}})", "member 'sound.music': expected true or false, got number"},
         {R"({"presets": [{}, {"volume": "loud"}]})", "member 'presets[1].volume': expected a number"},
+        {R"({"presets": [{"volume": 1e300}]})", "member 'presets[0].volume': 1e+300 is out of range"},
         {R"({"counters": {"x": false}})", "member 'counters.x': expected an integer"},
         {R"({"lastPlay": "yesterday"})", "member 'lastPlay': bad date 'yesterday'"},
         {R"({"lastPlay": 5})", "member 'lastPlay': expected a date text"},

@@ -137,6 +137,13 @@ TEST_F(LocalNotificationsTest, ADamagedFileIsSetAsideNotACrash) {
         {"a bad importance",
          R"({"nextId": 1, "channels": [{"id":"c","name":"n","description":"d","importance":"loud"}],
                                  "notifications": []})"},
+        {"a fire time past the clock's range",
+         R"({"nextId": 2, "channels": [], "notifications": [{"id": 1, "title": "t", "text": "x", "smallIcon": "",
+             "largeIcon": "", "channelId": "c", "fireTimeMs": 9223372036854775807}]})"},
+        {"an id that no int holds",
+         R"({"nextId": 2, "channels": [], "notifications": [{"id": 1e300, "title": "t", "text": "x",
+             "smallIcon": "", "largeIcon": "", "channelId": "c", "fireTimeMs": 0}]})"},
+        {"a next id with no room to count", R"({"nextId": 2147483647, "channels": [], "notifications": []})"},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.name);
