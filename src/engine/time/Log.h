@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct LogSinks;
+
 /// Severity of a host log message, mildest first.
 enum class LogLevel { Log = 0, Warning = 1, Error = 2, Assert = 3, Exception = 4 };
 
@@ -17,7 +19,8 @@ struct LogEntry {
 };
 
 /// The host log. Messages below the filter are dropped; everything that passes goes to
-/// spdlog (stderr) and to every open capture.
+/// spdlog (stderr) and to the captures and listeners of the game (engine context) that wrote
+/// it. The filter, the switch and the echo are the process's.
 class Log {
   public:
     static void Write(LogLevel level, std::string_view message);
@@ -51,10 +54,12 @@ class Log {
 
       private:
         friend class Log;
+        LogSinks* m_sinks;  // the game it was opened in
         std::vector<LogEntry> m_entries;
     };
 
-    /// A listener for the in-game log viewer; returns an id for RemoveListener.
+    /// A listener for the in-game log viewer, hearing the calling thread's game; returns an id
+    /// for RemoveListener (called in the same game).
     static int AddListener(std::function<void(const LogEntry&)> listener);
     static void RemoveListener(int id);
 };
