@@ -11,13 +11,15 @@
 namespace engine {
 namespace {
 
-// What the process writes out: one stderr stream, filtered alike for every game.
+// What the process writes out: one stderr stream, filtered alike for every game, and the
+// tests' captures (a test reads the process's output, across the games it starts).
 struct LogOutput {
     std::mutex mutex;
     LogLevel filter = LogLevel::Log;
     bool enabled = true;
     bool echo = true;
     std::shared_ptr<spdlog::logger> logger;
+    std::vector<Log::Capture*> captures;
 };
 
 LogOutput& Output() {
@@ -35,12 +37,11 @@ spdlog::logger& Logger(LogOutput& o) {
 
 }  // namespace
 
-// Who reads one game's messages: its log viewer and its tests' captures hear that game only,
-// so games on other threads never write into them. Threads outside every game share a set.
+// Who listens to one game's messages: its log viewer hears that game only (and its workers),
+// so games on other threads never write into it. Threads outside every game share a set.
 struct LogSinks {
     static constexpr Teardown TEARDOWN = Teardown::Registry;  // the last states to go may still log
     std::mutex mutex;
-    std::vector<Log::Capture*> captures;
     std::vector<std::pair<int, std::function<void(const LogEntry&)>>> listeners;
     int nextListener = 1;
 };
@@ -94,12 +95,12 @@ void Log::Write(LogLevel level, std::string_view message) {
         if (!o.enabled) return;
         if (level != LogLevel::Exception && level < o.filter) return;
         if (o.echo) Logger(o).log(ToSpd(level), "{}", entry.message);
+        for (Capture* c : o.captures) c->m_entries.push_back(entry);
     }
     LogSinks& s = Sinks();
     std::vector<std::function<void(const LogEntry&)>> listeners;
     {
         std::lock_guard lock(s.mutex);
-        for (Capture* c : s.captures) c->m_entries.push_back(entry);
         for (auto& [id, fn] : s.listeners) listeners.push_back(fn);
     }
     for (auto& fn : listeners) fn(entry);
@@ -144,14 +145,14 @@ void Log::RemoveListener(int id) {
     std::erase_if(s.listeners, [id](auto& p) { return p.first == id; });
 }
 
-Log::Capture::Capture() : m_sinks(&Sinks()) {
-    std::lock_guard lock(m_sinks->mutex);
-    m_sinks->captures.push_back(this);
+Log::Capture::Capture() {
+    std::lock_guard lock(Output().mutex);
+    Output().captures.push_back(this);
 }
 
 Log::Capture::~Capture() {
-    std::lock_guard lock(m_sinks->mutex);
-    std::erase(m_sinks->captures, this);
+    std::lock_guard lock(Output().mutex);
+    std::erase(Output().captures, this);
 }
 
 bool Log::Capture::Contains(std::string_view text) const {

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-struct LogSinks;
-
 /// Severity of a host log message, mildest first.
 enum class LogLevel { Log = 0, Warning = 1, Error = 2, Assert = 3, Exception = 4 };
 
@@ -19,8 +17,8 @@ struct LogEntry {
 };
 
 /// The host log. Messages below the filter are dropped; everything that passes goes to
-/// spdlog (stderr) and to the captures and listeners of the game (engine context) that wrote
-/// it. The filter, the switch and the echo are the process's.
+/// spdlog (stderr), to every open capture, and to the listeners of the game (engine context)
+/// that wrote it. The filter, the switch, the echo and the captures are the process's.
 class Log {
   public:
     static void Write(LogLevel level, std::string_view message);
@@ -54,7 +52,6 @@ class Log {
 
       private:
         friend class Log;
-        LogSinks* m_sinks;  // the game it was opened in
         std::vector<LogEntry> m_entries;
     };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -12,8 +13,9 @@ namespace {
 using engine::Log;
 using engine::LogEntry;
 
-// Games on threads of their own log at once: each game's viewer and captures hear that game,
-// and the threads that work for it (they make its context current), and no other.
+// Games on threads of their own log at once: each game's listeners (its log viewer) hear that
+// game and the threads that work for it (they make its context current), and no other; a
+// test's capture reads the whole process.
 TEST(LogTest, EachGameHearsItsOwnMessagesOnly) {
     Log::SetEcho(false);
     Log::Capture here;
@@ -29,12 +31,11 @@ TEST(LogTest, EachGameHearsItsOwnMessagesOnly) {
         games.emplace_back([&] {
             engine::Context context;
             engine::ContextScope scope(context);
-            Log::Capture own;
             std::vector<std::string> seen;
             const int id = Log::AddListener([&](const LogEntry& e) { seen.push_back(e.message); });
             for (int i = 0; i < LINES; ++i) Log::Info("elsewhere");
             Log::RemoveListener(id);
-            if (own.Entries().size() == size_t(LINES) && seen.size() == size_t(LINES)) heardElsewhere += 1;
+            if (seen == std::vector<std::string>(LINES, "elsewhere")) heardElsewhere += 1;
         });
     }
     std::thread worker([&] {
@@ -50,8 +51,7 @@ TEST(LogTest, EachGameHearsItsOwnMessagesOnly) {
 
     EXPECT_EQ(heardElsewhere, GAMES) << "a game missed its own lines or heard another's";
     EXPECT_EQ(heardHere, 2);
-    EXPECT_EQ(here.Entries().size(), 3u);
-    EXPECT_FALSE(here.Contains("elsewhere"));
+    EXPECT_EQ(here.Entries().size(), size_t(GAMES * LINES + 3));
     Log::SetEcho(true);
 }
 
