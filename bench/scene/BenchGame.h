@@ -1,6 +1,7 @@
 #pragma once
 // The assembled game on the headless host with a virtual clock, on a fresh data dir and the
 // real assets, started as the program starts it. Shared by the scene benchmarks.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "gameplay/buttons/ButtonSpawnBall.h"
 #include "gameplay/flow/GamePlayGroup.h"
 #include "scene/assembly/GameScene.h"
+#include "services/consent/IConsentService.h"
 
 namespace bench {
 
@@ -35,6 +37,8 @@ class BenchGame {
         engine::Settings::Set("services.timeServerHost", "http://127.0.0.1:9");
         engine::Settings::Set("services.locationHost", "http://127.0.0.1:9");
         engine::PreferenceStore::OpenInstance(m_Dir / engine::PreferenceStore::FILE_NAME);
+        // A player who answered the consent question before: the level starts at once.
+        engine::PreferenceStore::Instance().SetInt(Korvo::IConsentService::IS_ACCEPT_CONSENT, 1);
         engine::Host::Options options;
         options.virtualClock = true;
         m_Host = std::make_unique<engine::Host>(options);
@@ -99,6 +103,7 @@ class BenchGame {
     }
 
     [[noreturn]] static void Fail(const std::string& why) {
+        std::fprintf(stderr, "bench: %s\n", why.c_str());  // the log's echo is off in benchmarks
         engine::Log::Error(why);
         std::abort();
     }

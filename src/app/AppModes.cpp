@@ -161,13 +161,14 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
     // A scenario, when given, sets the scene up instead of the bot; a malformed one fails first.
     std::optional<std::vector<ScriptLine>> lines;
     if (!o.script.empty() && !(lines = LoadScenario(o.script, std::cerr))) return EXIT_USAGE;
-    GameInstance game(engine::Settings::All());
-    // Only looking: the game runs on a copy of the data dir, so the profile stays as it was.
+    // Only looking: the game runs on a copy of the data dir, so the profile stays as it was. The
+    // copy outlives the game, whose quit still writes its reminders there.
     ScratchDataDir scratch(engine::DataDir());
     if (!scratch.error().empty()) {
         std::cerr << "plumbix: " << scratch.error() << '\n';
         return EXIT_FAILED;
     }
+    GameInstance game(engine::Settings::All());
     // The seconds before the picture play headless (software GL would draw every frame).
     if (lines) PresetAdverts(*lines);
     GameHost::Options options = HostFor(o, true, engine::Backend::Null);

@@ -34,6 +34,7 @@ constexpr Known KNOWN[] = {
     {"http.caFile", Kind::Text},
     {"url.opener", Kind::Text},
     {"ui.fontDir", Kind::Text},
+    {"ui.spriteCache", Kind::Bool},
     {"gui.fontSize", Kind::Positive},
     {"net.reachable", Kind::Bool},
     {"advertisingId.tracking", Kind::Bool},

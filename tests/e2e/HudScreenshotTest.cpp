@@ -29,8 +29,8 @@ TEST(HudScreenshot, TheTitleIsRimmedAndAnEmptySpawnButtonIsGreyed) {
     // The title's white letters over the pale sky carry a dark rim.
     EXPECT_GT(DarkPixels(*hud, 170, H - 90, 370, H - 30, 90.f), 400) << "no dark rim round LEVEL 1";
     // The cards' lower strips (under the display balls): the empty one is clearly darker.
-    const float empty = Luma(test::MeanRgb(*hud, 160, H - 905, 250, H - 895));
-    const float live = Luma(test::MeanRgb(*hud, 292, H - 905, 382, H - 895));
+    const float empty = Luma(test::MeanRgb(*hud, 160, H - 877, 250, H - 867));
+    const float live = Luma(test::MeanRgb(*hud, 292, H - 877, 382, H - 867));
     EXPECT_GT(live - empty, 40.f) << "empty " << empty << ", live " << live;
 }
 

@@ -30,6 +30,8 @@ TEST(Screenshot, WithoutADisplayIsAPictureOfTheGame) {
     ExpectAPictureOfTheGame(png);
     // Looking at the game changes nothing of the player's: no profile was written there.
     EXPECT_FALSE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
+    // The game ends inside its copy of the data dir: the quit's reminders find it still there.
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
 }
 
 TEST(Screenshot, AfterAScenarioShowsTheAdvertItLeftOnScreen) {

@@ -1,11 +1,15 @@
 // A steady headless frame of the whole game with a tube of settled balls: the game's own
-// code allocates nothing from the heap (buffers are kept and reused between frames).
+// code allocates nothing from the heap (buffers are kept and reused between frames). The
+// frames run on the virtual clock; what runs on wall time (web exchanges on their threads,
+// their answers) is kept out of the count, so a loaded machine counts the same.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include "engine/platform/HttpWorkers.h"
 #include "engine/time/Log.h"
 #include "framework/Pool.h"
 #include "gameplay/Level.h"
@@ -50,15 +54,18 @@ class SteadyFrameAllocationTest : public ::testing::Test {
 TEST_F(SteadyFrameAllocationTest, SettledTubeFramesAllocateNothing) {
     const int balls = FillLevel(10, 30);
     ASSERT_EQ(balls, 30);
-    game.Run(2.0);  // buffers grown to their steady size
+    // Web answers come back in wall time, whatever the virtual clock says: on a loaded
+    // machine one could land in the frames measured. They are all in before the warm-up.
+    ASSERT_TRUE(engine::HttpWorkers::Shared().WaitIdle(std::chrono::seconds(30)));
+    game.Run(2.0);  // buffers grown to their steady size, the answers taken
     // The advert controller's load round every 3 s starts a routine of its own (a coroutine
     // frame, the stand-in's answers): those frames may allocate, no other may.
     int allocating = 0;
     long total = 0;
     for (int frame = 0; frame < 300; ++frame) {
-        const long before = test::AllocationCount();
+        const long before = test::ThreadAllocationCount();
         game.Frames(1);
-        const long made = test::AllocationCount() - before;
+        const long made = test::ThreadAllocationCount() - before;
         total += made;
         if (made > 0) ++allocating;
     }

@@ -2,6 +2,8 @@
 // after it: nothing a test leaves behind reaches the next one, in any order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "engine/context/Context.h"
@@ -28,9 +30,16 @@ class FreshContextPerTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // What games cache between runs (drawn art) stays in this run's own folder, not the
+    // user's, and goes with it.
+    char cache[] = "/tmp/plumbix-test-cache-XXXXXX";
+    if (::mkdtemp(cache)) ::setenv("XDG_CACHE_HOME", cache, 1);
     // Suite set-ups and environments run between tests, in a context of their own.
     engine::Context suite;
     engine::ContextScope scope(suite);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshContextPerTest);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ec;
+    std::filesystem::remove_all(cache, ec);
+    return result;
 }

@@ -98,6 +98,14 @@ TEST_F(StoredLayerTest, AChangeShowsInTheVeryNextFrame) {
              SceneManager::ActiveScene().FindRoot("Table")->GetComponent<MeshRenderer>()->material().SetColor(
                  Color(1, 0, 0));
          }},
+        {"the glass turns red",
+         [](RenderDemo& d) {
+             d.tube->GetComponent<MeshRenderer>()->material().SetColor(Color(1, 0, 0, 0.5f));
+         }},
+        {"the check line moves",
+         [](RenderDemo& d) {
+             d.line->transform().Translate({0, 0.5f, 0});
+         }},
         {"the camera moves",
          [](RenderDemo& d) {
              d.camera->transform().Translate({0.4f, 0.2f, 0});

@@ -21,7 +21,12 @@ constexpr Uint16 BUFFER_FRAMES = 512;  // ~12 ms at 44.1 kHz: a drop is heard wi
 // audio thread never does, it only reads the mixer's queue.
 struct AudioState {
     std::recursive_mutex lock;
-    std::map<std::string, std::shared_ptr<const std::vector<float>>> sounds;
+    /// A sound's samples are made when a device can play them: a silent game makes none.
+    struct Sound {
+        SoundDesc desc;
+        std::shared_ptr<const std::vector<float>> samples;
+    };
+    std::map<std::string, Sound> sounds;
     /// Replaced sounds stay alive while a device may still be reading them.
     std::vector<std::shared_ptr<const std::vector<float>>> retired;
     std::map<std::string, int> counts;
@@ -40,6 +45,10 @@ struct AudioState {
 
 AudioState& S() {
     return ContextState<AudioState>();
+}
+
+std::shared_ptr<const std::vector<float>> Made(const SoundDesc& desc) {
+    return std::make_shared<const std::vector<float>>(Synthesise(desc, Audio::SAMPLE_RATE));
 }
 
 void Callback(void* userdata, Uint8* stream, int len) {
@@ -70,6 +79,9 @@ bool Audio::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    for (auto& [name, sound] : s.sounds) {
+        if (!sound.samples) sound.samples = Made(sound.desc);
+    }
     SDL_PauseAudioDevice(s.device, 0);
     Log::Info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + ", " + std::to_string(have.freq) +
               " Hz");
@@ -97,14 +109,10 @@ bool Audio::IsOpen() {
 void Audio::Register(const std::string& name, const SoundDesc& desc) {
     AudioState& s = S();
     std::lock_guard guard(s.lock);
-    auto samples = std::make_shared<const std::vector<float>>(Synthesise(desc, SAMPLE_RATE));
-    auto it = s.sounds.find(name);
-    if (it != s.sounds.end()) {
-        if (s.device) s.retired.push_back(it->second);
-        it->second = std::move(samples);
-    } else {
-        s.sounds.emplace(name, std::move(samples));
-    }
+    AudioState::Sound& sound = s.sounds[name];
+    if (s.device && sound.samples) s.retired.push_back(sound.samples);
+    sound.desc = desc;
+    sound.samples = s.device ? Made(desc) : nullptr;
 }
 
 bool Audio::Has(const std::string& name) {
@@ -122,7 +130,7 @@ void Audio::Play(const std::string& name, float pitch, float volume) {
         return;
     }
     ++s.counts[name];
-    if (s.device) s.mixer.Play(it->second.get(), pitch, volume);
+    if (s.device && it->second.samples) s.mixer.Play(it->second.samples.get(), pitch, volume);
 }
 
 void Audio::StopAll() {

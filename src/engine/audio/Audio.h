@@ -17,7 +17,8 @@ class Audio {
     static void Close();
     static bool IsOpen();
 
-    /// Synthesises `desc` once, under `name`; a second registration replaces the first.
+    /// Keeps `desc` under `name`, synthesised once a device is open (at once when one is); a
+    /// second registration replaces the first.
     static void Register(const std::string& name, const SoundDesc& desc);
     static bool Has(const std::string& name);
     /// Starts a registered sound at `pitch` (1 as made, 2 an octave up); an unknown name is

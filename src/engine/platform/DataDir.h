@@ -15,4 +15,8 @@ std::filesystem::path DataDir();
 /// symbolic link, not a folder, or owned by someone else. The message names the folder.
 Status CheckDataDir();
 
+/// The folder for what the game can make again (drawn art): $XDG_CACHE_HOME/plumbix, else
+/// ~/.cache/plumbix, made and checked as the data dir is. Empty (logged) when none is usable.
+std::filesystem::path CacheDir();
+
 }  // namespace engine

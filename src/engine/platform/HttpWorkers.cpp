@@ -49,6 +49,7 @@ void HttpWorkers::Run(std::size_t slot) {
     std::unique_lock lock(m_mutex);
     for (;;) {
         ++m_idle;
+        m_idleChanged.notify_all();
         m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
         --m_idle;
         if (m_stopping) return;
@@ -66,6 +67,12 @@ void HttpWorkers::Run(std::size_t slot) {
         job.done(std::move(outcome));
         lock.lock();
     }
+}
+
+bool HttpWorkers::WaitIdle(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(m_mutex);
+    return m_idleChanged.wait_for(lock, timeout,
+                                  [this] { return m_jobs.empty() && m_idle == m_threads.size(); });
 }
 
 void HttpWorkers::Shutdown() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -27,6 +28,10 @@ class HttpWorkers {
     /// Runs `exchange` on a worker and calls `done` there with the outcome. After Shutdown
     /// the exchange is not run and `done` gets an error at once.
     void Submit(HttpExchange exchange, Done done);
+    /// Blocks until no exchange waits or runs (every `done` has been called); false when
+    /// `timeout` passed first. Runs on the virtual clock use it to keep answers that arrive
+    /// in wall time out of frames they measure.
+    bool WaitIdle(std::chrono::milliseconds timeout);
     /// Aborts running exchanges, drops waiting ones (their `done` gets an error) and joins.
     void Shutdown();
 
@@ -41,6 +46,7 @@ class HttpWorkers {
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idleChanged;
     std::deque<Job> m_jobs;
     std::vector<std::thread> m_threads;
     std::map<std::size_t, std::function<void()>> m_stops;  ///< by worker slot, while running

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,7 +17,7 @@ class RenderComponent;
 /// One camera's view of the frame (or a light's, for the shadow map).
 struct CameraView {
     const Camera* camera = nullptr;
-    std::string name;
+    std::string_view name;  ///< the camera's own, not copied each frame
     float depth = 0.f;
     Matrix4x4 view{1.f};
     Matrix4x4 proj{1.f};

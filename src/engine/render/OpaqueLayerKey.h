@@ -16,7 +16,6 @@ class OpaqueLayerKey {
     void Reset() { m_key.Reset(); }
 
   private:
-    void PutMaterial(const Material& m, const Texture* texture);
     ByteKey m_key;
 };
 

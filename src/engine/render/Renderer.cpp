@@ -21,10 +21,13 @@
 namespace engine {
 namespace {
 
+using OverlayDraw = std::function<void(RenderContext&)>;
+
 struct Overlay {
     int id;
     int order;
-    std::function<void(RenderContext&)> draw;
+    /// Shared so a frame can hold on to it without copying it: an overlay may remove itself.
+    std::shared_ptr<const OverlayDraw> draw;
 };
 
 struct State {
@@ -71,12 +74,12 @@ void CollectCasters() {
 
 void DrawOverlays() {
     State& s = S();
-    ScratchBuffer<Overlay> sorted;  // a copy: an overlay may add or remove others
+    ScratchBuffer<Overlay> sorted;  // a copy of the list: an overlay may add or remove others
     sorted->assign(s.overlays.begin(), s.overlays.end());
     InsertionSort(sorted->begin(), sorted->end(),
                   [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
-    for (Overlay& o : *sorted) {
-        if (o.draw) o.draw(s.backend->overlay());
+    for (const Overlay& o : *sorted) {
+        if (o.draw && *o.draw) (*o.draw)(s.backend->overlay());
     }
 }
 
@@ -176,7 +179,7 @@ void Renderer::RenderFrame() {
 int Renderer::AddOverlay(int order, std::function<void(RenderContext&)> draw) {
     State& s = S();
     const int id = s.nextOverlayId++;
-    s.overlays.push_back({id, order, std::move(draw)});
+    s.overlays.push_back({id, order, std::make_shared<const OverlayDraw>(std::move(draw))});
     return id;
 }
 

@@ -38,7 +38,7 @@ void Texture::SetSource(std::function<void(Texture&)> source) {
 }
 
 void Texture::ReleasePixels() const {
-    if (!m_source) return;
+    if (!m_source || m_keepPixels) return;
     m_pixels.clear();
     m_pixels.shrink_to_fit();
 }

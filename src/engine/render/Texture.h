@@ -48,11 +48,16 @@ class Texture {
     /// Frees the CPU copy when a source can draw it again (the GPU keeps its own after an
     /// upload); the next read draws it anew.
     void ReleasePixels() const;
+    /// While kept, ReleasePixels leaves the CPU copy: art that still grows a block at a time
+    /// (an atlas page) is drawn into, not drawn whole again.
+    void KeepPixels(bool keep) { m_keepPixels = keep; }
     /// Whether the CPU copy exists now.
     bool pixelsResident() const { return !m_pixels.empty(); }
     void SetPixel(int x, int y, const Color& c);
     Color GetPixel(int x, int y) const;
-    /// Copies a block of `w` x `h` pixels (rows bottom-up, tightly packed) to (x, y).
+    /// Copies a block of `w` x `h` pixels (rows bottom-up, tightly packed) to (x, y). Once the
+    /// pixels exist (as inside the source), blocks that do not overlap may be set from
+    /// several threads at once.
     void SetPixels(int x, int y, int w, int h, const uint8_t* data);
     /// New size, cleared to transparent.
     void Resize(int width, int height);
@@ -70,6 +75,7 @@ class Texture {
 
     mutable std::vector<uint8_t> m_pixels;  ///< empty until first used
     std::function<void(Texture&)> m_source;
+    bool m_keepPixels = false;
     uint64_t m_id;
     uint64_t m_version = 1;
 };

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/context/Context.h"
+#include "engine/ui/SpriteCache.h"
 #include "engine/ui/SpriteMeta.h"
 #include "engine/ui/SpriteRaster.h"
 #include "engine/ui/UIAtlas.h"
@@ -13,13 +14,13 @@
 namespace engine {
 namespace {
 
-struct SpriteCache {
+struct MadeSprites {
     std::map<std::string, SpritePtr> byKey;
     uint64_t generation = 0;
 };
 
 std::map<std::string, SpritePtr>& Cache() {
-    SpriteCache& c = ContextState<SpriteCache>();
+    MadeSprites& c = ContextState<MadeSprites>();
     if (c.generation != UIAtlas::Shared().generation()) {
         c.byKey.clear();
         c.generation = UIAtlas::Shared().generation();
@@ -41,8 +42,12 @@ SpritePtr SpriteLibrary::Get(const SpriteDesc& desc) {
     const std::string key = desc.Key();
     auto it = Cache().find(key);
     if (it != Cache().end()) return it->second;
-    const SpriteImage img = RasterizeSprite(desc);
-    const AtlasRegion region = UIAtlas::Shared().Add(img.width, img.height, img.rgba.data());
+    // Sized now, drawn when its atlas page is first needed (on the atlas's threads: the
+    // game's cache is found here, on the game's own).
+    const SpriteImage img = MeasureSprite(desc);
+    SpriteCache* drawn = &SpriteCache::Shared();
+    const AtlasRegion region =
+        UIAtlas::Shared().AddDrawn(img.width, img.height, [desc, drawn] { return drawn->Pixels(desc); });
     SpritePtr sprite = MakeSprite(region, desc.icon.empty() ? desc.shape : desc.icon, img.meta);
     Cache()[key] = sprite;
     return sprite;

@@ -129,6 +129,15 @@ SpriteMeta MakeMeta(const SpriteDesc& d, const Layout& l) {
 
 }  // namespace
 
+SpriteImage MeasureSprite(const SpriteDesc& desc) {
+    const Layout l = MakeLayout(desc);
+    SpriteImage img;
+    img.width = l.texW;
+    img.height = l.texH;
+    img.meta = MakeMeta(desc, l);
+    return img;
+}
+
 SpriteImage RasterizeSprite(const SpriteDesc& desc) {
     const Layout l = MakeLayout(desc);
     SpriteImage img;

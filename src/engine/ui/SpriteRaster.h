@@ -18,5 +18,8 @@ struct SpriteImage {
 
 /// Draws a description by signed distances, one pixel of anti-aliasing on every edge.
 SpriteImage RasterizeSprite(const SpriteDesc& desc);
+/// The size and meta RasterizeSprite gives, without drawing (its `rgba` stays empty): the
+/// layout knows a sprite before any of its pixels are needed.
+SpriteImage MeasureSprite(const SpriteDesc& desc);
 
 }  // namespace engine

@@ -1,10 +1,35 @@
 #include "engine/ui/UIAtlas.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "engine/context/Context.h"
 
 namespace engine {
+namespace {
+
+/// Pages hold many sprites that draw independently into blocks of their own: a few threads
+/// share them, so the first picture waits less.
+template <class Block>
+void DrawBlocks(Texture& texture, const std::vector<Block>& blocks) {
+    constexpr size_t PER_THREAD = 8;
+    const size_t threads = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 4,
+                                             (blocks.size() + PER_THREAD - 1) / PER_THREAD});
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < blocks.size(); i = next++) {
+            const Block& b = blocks[i];
+            texture.SetPixels(b.x, b.y, b.width, b.height, b.paint().data());
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+}
+
+}  // namespace
 
 Rect AtlasRegion::uv() const {
     if (!texture) return {0, 0, 1, 1};
@@ -14,6 +39,16 @@ Rect AtlasRegion::uv() const {
 
 UIAtlas& UIAtlas::Shared() {
     return ContextState<UIAtlas>();
+}
+
+TexturePtr UIAtlas::LazyTexture(int width, int height, const std::string& name,
+                                const std::shared_ptr<Blocks>& blocks) {
+    auto tex = std::make_shared<Texture>(width, height);
+    tex->name = name;
+    tex->filterMode = FilterMode::Bilinear;
+    tex->wrapMode = WrapMode::Clamp;
+    tex->SetSource([blocks](Texture& t) { DrawBlocks(t, *blocks); });
+    return tex;
 }
 
 bool UIAtlas::Fit(Page& page, int w, int h, AtlasRegion& out) {
@@ -30,46 +65,65 @@ bool UIAtlas::Fit(Page& page, int w, int h, AtlasRegion& out) {
     return true;
 }
 
-AtlasRegion UIAtlas::Reserve(int w, int h) {
-    AtlasRegion out;
+UIAtlas::Page& UIAtlas::NewPage() {
+    // A full page takes no more blocks: once uploaded its pixels can go.
+    if (!m_pages.empty()) m_pages.back().texture->KeepPixels(false);
+    Page page;
+    page.blocks = std::make_shared<Blocks>();
+    page.texture =
+        LazyTexture(PAGE_SIZE, PAGE_SIZE, "UI atlas " + std::to_string(m_pages.size()), page.blocks);
+    // The open page keeps its pixels after an upload: a new glyph is drawn into them alone
+    // instead of drawing the whole page again.
+    page.texture->KeepPixels(true);
+    m_pages.push_back(page);
+    return m_pages.back();
+}
+
+UIAtlas::Spot UIAtlas::Reserve(int w, int h) {
+    Spot out;
     if (w > MAX_PACKED || h > MAX_PACKED) {
-        auto tex = std::make_shared<Texture>(w, h);
-        tex->name = "UI image";
-        tex->filterMode = FilterMode::Bilinear;
-        tex->wrapMode = WrapMode::Clamp;
-        return {tex, 0, 0, w, h};
+        out.blocks = std::make_shared<Blocks>();
+        out.region = {LazyTexture(w, h, "UI image", out.blocks), 0, 0, w, h};
+        return out;
     }
     // Only the newest page has room worth trying; older pages' shelves are closed.
-    if (!m_pages.empty() && Fit(m_pages.back(), w, h, out)) return out;
-    Page page;
-    page.texture = std::make_shared<Texture>(PAGE_SIZE, PAGE_SIZE);
-    page.texture->name = "UI atlas " + std::to_string(m_pages.size());
-    page.texture->filterMode = FilterMode::Bilinear;
-    page.texture->wrapMode = WrapMode::Clamp;
-    m_pages.push_back(page);
-    Fit(m_pages.back(), w, h, out);
+    if (m_pages.empty() || !Fit(m_pages.back(), w, h, out.region)) Fit(NewPage(), w, h, out.region);
+    out.blocks = m_pages.back().blocks;
     return out;
 }
 
-AtlasRegion UIAtlas::Add(int w, int h, const uint8_t* rgba) {
+AtlasRegion UIAtlas::AddDrawn(int w, int h, Painter paint) {
     if (m_pages.empty()) white();
-    AtlasRegion r = Reserve(std::max(w, 1), std::max(h, 1));
-    if (w > 0 && h > 0) r.texture->SetPixels(r.x, r.y, w, h, rgba);
+    const Spot spot = Reserve(std::max(w, 1), std::max(h, 1));
+    if (w <= 0 || h <= 0) return spot.region;
+    const AtlasRegion& r = spot.region;
+    if (r.texture->pixelsResident()) r.texture->SetPixels(r.x, r.y, w, h, paint().data());
+    spot.blocks->push_back({r.x, r.y, w, h, std::move(paint)});
     r.texture->Apply();
     return r;
 }
 
+AtlasRegion UIAtlas::Add(int w, int h, const uint8_t* rgba) {
+    auto pixels = std::make_shared<const std::vector<uint8_t>>(
+        rgba, rgba + size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4);
+    return AddDrawn(w, h, [pixels] { return *pixels; });
+}
+
 AtlasRegion UIAtlas::AddCoverage(int w, int h, int pitch, const uint8_t* coverage) {
-    std::vector<uint8_t> rgba(size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4, 0);
-    for (int row = 0; row < h; ++row) {
-        const uint8_t* src = coverage + size_t(row) * size_t(pitch);
-        uint8_t* dst = &rgba[size_t(h - 1 - row) * size_t(w) * 4];
-        for (int x = 0; x < w; ++x) {
-            dst[x * 4 + 0] = dst[x * 4 + 1] = dst[x * 4 + 2] = 255;
-            dst[x * 4 + 3] = src[x];
+    // The glyph's bytes are kept (a quarter of its pixels) and turned into pixels when drawn.
+    auto rows = std::make_shared<std::vector<uint8_t>>(size_t(std::max(w, 0)) * size_t(std::max(h, 0)));
+    for (int row = 0; row < h; ++row)
+        std::copy_n(coverage + size_t(row) * size_t(pitch), size_t(w),
+                    rows->data() + size_t(row) * size_t(w));
+    return AddDrawn(w, h, [w, h, rows] {
+        std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4, 255);
+        for (int row = 0; row < h; ++row) {
+            const uint8_t* src = rows->data() + size_t(row) * size_t(w);
+            uint8_t* dst = &rgba[size_t(h - 1 - row) * size_t(w) * 4];
+            for (int x = 0; x < w; ++x) dst[x * 4 + 3] = src[x];
         }
-    }
-    return Add(w, h, rgba.data());
+        return rgba;
+    });
 }
 
 void UIAtlas::Reset() {
@@ -81,10 +135,10 @@ void UIAtlas::Reset() {
 const AtlasRegion& UIAtlas::white() {
     if (!m_white) {
         constexpr int N = 6;
-        std::vector<uint8_t> px(N * N * 4, 255);
         m_pages.reserve(4);
-        AtlasRegion r = Reserve(N, N);
-        r.texture->SetPixels(r.x, r.y, N, N, px.data());
+        const Spot spot = Reserve(N, N);
+        const AtlasRegion& r = spot.region;
+        spot.blocks->push_back({r.x, r.y, N, N, [] { return std::vector<uint8_t>(N * N * 4, 255); }});
         r.texture->Apply();
         // Sample the middle two texels only: bilinear filtering never reaches the padding.
         m_white = {r.texture, r.x + 2, r.y + 2, 2, 2};

@@ -24,6 +24,9 @@ namespace {
 using namespace scene::ui;
 constexpr int COIN_COUNT = 10;
 constexpr float COIN_SIZE = 84.f;
+/// The bottom banner's strip: the advert network's 50 points of the 540-wide layout, in the
+/// canvas's 1080-wide units. The spawn row sits above it so the banner never covers a button.
+constexpr float BANNER_AREA_HEIGHT = 100.f;
 
 engine::GameObject* Canvas() {
     return RootCanvas("UICanvas", 10);
@@ -55,7 +58,7 @@ engine::RectTransform* BottomAds(engine::Transform& root) {
     auto* rect = area->GetComponent<engine::RectTransform>();
     rect->SetAnchors({0.f, 0.f}, {1.f, 0.f});
     rect->SetPivot({0.5f, 0.f});
-    rect->SetSizeDelta({0.f, 0.f});
+    rect->SetSizeDelta({0.f, BANNER_AREA_HEIGHT});
     return rect;
 }
 
@@ -81,7 +84,9 @@ GameUi BuildGameUi() {
 
     engine::GameObject* row = Fill("spawnRowArea", t);
     row->AddComponent<engine::SafeArea>();
-    out.spawnRowParent = &row->transform();
+    engine::GameObject* aboveBanner = Fill("aboveBanner", row->transform());
+    aboveBanner->GetComponent<engine::RectTransform>()->Stretch({0.f, BANNER_AREA_HEIGHT}, {0.f, 0.f});
+    out.spawnRowParent = &aboveBanner->transform();
     BuildCoach(t, group->inGameGroup.Get());
 
     group->gameEndGroupOld = BuildGameEnd(t, "gameEndGroupOld", TypeGameOver::V1);

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -168,6 +169,24 @@ TEST_F(WebRequestTest, ManyRequestsAtOnceAllComplete) {
         Pump(r);
         EXPECT_TRUE(r->Succeeded()) << r->error;
     }
+}
+
+TEST(HttpWorkers, WaitIdleReturnsOnceEveryExchangeHasAnswered) {
+    HttpTestServer server;
+    HttpWorkers workers;
+    EXPECT_TRUE(workers.WaitIdle(std::chrono::milliseconds(0))) << "nothing asked yet";
+    std::atomic<int> answered{0};
+    HttpExchange slow;
+    slow.method = "GET";
+    slow.url = server.Url("/slow");
+    slow.timeoutSeconds = 0.4;
+    HttpExchange hello = slow;
+    hello.url = server.Url("/hello");
+    for (const HttpExchange& e : {slow, hello, hello, slow, hello, hello})
+        workers.Submit(e, [&](HttpOutcome) { ++answered; });
+    EXPECT_FALSE(workers.WaitIdle(std::chrono::milliseconds(50))) << "the slow ones still run";
+    ASSERT_TRUE(workers.WaitIdle(std::chrono::seconds(20)));
+    EXPECT_EQ(answered.load(), 6);
 }
 
 TEST(HttpWorkers, ShutdownAbortsRunningExchangesAndRefusesNewOnes) {

@@ -6,6 +6,7 @@
 
 #include "engine/platform/SafeFile.h"
 #include "engine/render/internal/gl/GlBackendImpl.h"
+#include "engine/render/internal/gl/GlDrawHelpers.h"
 #include "engine/render/internal/gl/GlPassTimer.h"
 #include "engine/render/internal/gl/GlShaderSource.h"
 #include "engine/time/Log.h"
@@ -165,8 +166,11 @@ void GlBackend::BeginFrame() {
     glViewport(0, 0, m_targets.width(), m_targets.height());
     glDisable(GL_SCISSOR_TEST);
     m_frameCleared = false;  // the first camera's own clear or copy usually covers it
+    m_frameClearColor = Color(0, 0, 0, 1);
+    m_depthClearPending = false;
     m_frameDrawn = false;
     m_shadowRedrawn = false;
+    m_stillChecked = false;
     m_overlayScissor = false;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_emptyShadow);
@@ -176,12 +180,52 @@ void GlBackend::BeginFrame() {
 void GlBackend::ClearFrame() {
     if (m_frameCleared) return;
     m_frameCleared = true;
+    m_depthClearPending = false;  // this clear takes the depth too
     GlPassTimer t("frame clear");
     m_targets.BindScene();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(m_frameClearColor.r, m_frameClearColor.g, m_frameClearColor.b, m_frameClearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool GlBackend::DeferEmptyCamera(const DrawList& list, bool fromOverlay) {
+    const bool empty =
+        list.opaque().empty() && list.transparent().empty() && list.sprites().empty() && list.balls().empty();
+    if (!empty || fromOverlay) return false;
+    const CameraView& v = list.view();
+    if (v.clearFlags == CameraClearFlags::SolidColor) {
+        if (!SamePixels(v.viewport, Rect(0, 0, float(m_targets.width()), float(m_targets.height()))))
+            return false;
+        // The frame is this colour until something draws; a later camera's own clear or
+        // stored picture makes the clear unneeded.
+        m_frameCleared = false;
+        m_frameClearColor = v.background;
+        m_depthClearPending = false;
+        return true;
+    }
+    if (v.clearFlags != CameraClearFlags::Depth) return true;
+    if (m_depthClearPending && !SamePixels(m_depthClearRect, v.viewport)) SettleDepthClear(nullptr);
+    m_depthClearPending = true;
+    m_depthClearRect = v.viewport;
+    return true;
+}
+
+void GlBackend::SettleDepthClear(const CameraView* next) {
+    if (!m_depthClearPending) return;
+    m_depthClearPending = false;
+    // A camera that clears the depth over the same pixels makes the earlier clear unneeded.
+    const bool clearsDepth = next && next->clearFlags != CameraClearFlags::Nothing;
+    const Rect& r = m_depthClearRect;
+    const bool within = next && r.x >= next->viewport.x - 0.5f && r.y >= next->viewport.y - 0.5f &&
+                        r.x + r.width <= next->viewport.x + next->viewport.width + 0.5f &&
+                        r.y + r.height <= next->viewport.y + next->viewport.height + 0.5f;
+    if (clearsDepth && within) return;
+    ClearFrame();
+    m_targets.BindScene();
+    SetViewport(r);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void GlBackend::EndFrame() {
@@ -200,6 +244,7 @@ void GlBackend::EndFrame() {
         GlPassTimer t("present");
         m_window->Present();
     }
+    if (!m_stillChecked) m_stillHolds = StillPicture::None;
     m_res.EndFrame();
     m_window->PollEvents();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/DrawItemsKey.h"
 #include "engine/render/GlassHighlights.h"
 #include "engine/render/ImpostorOcclusion.h"
 #include "engine/render/ImpostorsKey.h"
@@ -11,6 +12,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShadowCasterKey.h"
 #include "engine/render/Window.h"
+#include "engine/render/internal/gl/GlMeshRun.h"
 #include "engine/render/internal/gl/GlProgram.h"
 #include "engine/render/internal/gl/GlResources.h"
 #include "engine/render/internal/gl/GlShaderSource.h"
@@ -47,6 +49,10 @@ class GlBackend final : public RenderBackend, private RenderContext {
     FrameStats& stats() override { return m_stats; }
 
   private:
+    /// What m_still holds: the camera's opaque picture (balls and shadows in), or all it
+    /// drew (its glass and sprites too).
+    enum class StillPicture { None, Opaque, Whole };
+
     // RenderContext
     void DrawQuads(const Texture* texture, const UiVertex* vertices, size_t quadCount) override;
     void DrawTriangles(const Texture* texture, const UiVertex* vertices, size_t vertexCount,
@@ -92,10 +98,22 @@ class GlBackend final : public RenderBackend, private RenderContext {
     /// `count` of a mesh's indices from `first`, placed as `it`.
     void DrawItemPart(const engine::DrawItem& it, uint32_t first, uint32_t count);
     void DrawSprites(const DrawList& list);
+    /// Glass, then sprites.
+    void DrawBlended(const DrawList& list);
+    void StoreStill(StillPicture stage);
+    /// Items GlMeshRun found drawable together, in one draw.
+    void DrawRun(const engine::DrawItem* items, size_t count);
     void UploadInstances(const InstanceData* data, size_t count, GLuint vao);
     void CreateBuffers();
-    /// Clears the frame to black unless a camera already covered it this frame.
+    /// Clears the frame (black, or the colour of an empty camera's clear) unless a camera
+    /// already covered it this frame.
     void ClearFrame();
+    /// A camera with nothing to draw only clears: its clear waits for the next draw, which
+    /// may cover it anyway. False when the camera must be drawn.
+    bool DeferEmptyCamera(const DrawList& list, bool fromOverlay);
+    /// Does a waiting depth clear before `next` (or any) camera draws, unless `next`
+    /// clears the same pixels' depth itself.
+    void SettleDepthClear(const CameraView* next);
     void RestoreOverlayScissor();
 
     RendererOptions m_options;
@@ -103,12 +121,17 @@ class GlBackend final : public RenderBackend, private RenderContext {
     GlResources m_res;
     GlTargets m_targets;
     ShadowCasterKey m_shadowKey;
+    GlMeshRun m_spriteRun;
     GlStaticLayer m_layer;
     OpaqueLayerKey m_layerKey;
     bool m_layerBuilt = false;
-    GlStaticLayer m_still;  // the whole opaque picture, balls and shadows in, while all hold still
+    GlStaticLayer m_still;
+    StillPicture m_stillHolds = StillPicture::None;
+    /// A frame whose cameras never asked for the stored pictures may have redrawn the shadow
+    /// map unseen: the still picture is then dropped.
+    bool m_stillChecked = false;
     ImpostorsKey m_ballsKey;
-    bool m_stillBuilt = false;
+    BlendedItemsKey m_blendedKey;
     bool m_shadowRedrawn = false;  // this frame
     /// The mesh or ball program for the current lighting, built on first use, bound, and
     /// holding the current camera's uniforms.
@@ -137,6 +160,9 @@ class GlBackend final : public RenderBackend, private RenderContext {
     std::vector<GlassHighlights::Run> m_glassRuns;
     bool m_overlayScissor = false;
     bool m_frameCleared = false;
+    Color m_frameClearColor{0, 0, 0, 1};
+    bool m_depthClearPending = false;
+    Rect m_depthClearRect;
     bool m_frameDrawn = false;  // a camera put something in the frame (not just cleared it)
     Rect m_scissor;
     std::vector<float> m_scratch;

@@ -81,14 +81,13 @@ GlBackend::LayerUse GlBackend::LayerFor(const DrawList& list, const FrameLightin
         !fromOverlay && !m_frameDrawn && v.clearFlags == CameraClearFlags::SolidColor &&
         m_targets.samples() == 0 && !list.opaque().empty() &&
         SamePixels(v.viewport, Rect(0, 0, float(m_targets.width()), float(m_targets.height())));
-    if (!eligible) {
-        m_stillBuilt = false;  // another camera may have drawn over what was kept
-        return LayerUse::None;
-    }
+    if (!eligible) return LayerUse::None;
+    m_stillChecked = true;
     // Stored only once the meshes have held still for a frame: a scene that changes every
     // frame never pays for the copy.
     if (m_layerKey.Update(list, lighting, m_targets.width(), m_targets.height())) {
-        m_layerBuilt = m_stillBuilt = false;
+        m_layerBuilt = false;
+        m_stillHolds = StillPicture::None;
         return LayerUse::None;
     }
     if (m_layerBuilt) return LayerUse::Reuse;
@@ -99,7 +98,7 @@ bool GlBackend::HeldStill(const DrawList& list, const FrameLighting& lighting) {
     // The balls key is taken every frame this camera could use it, so a change is always
     // seen against the frame just before.
     const bool changed = m_ballsKey.Update(list, lighting);
-    if (changed || m_shadowRedrawn) m_stillBuilt = false;
+    if (changed || m_shadowRedrawn) m_stillHolds = StillPicture::None;
     return !changed && !m_shadowRedrawn;
 }
 

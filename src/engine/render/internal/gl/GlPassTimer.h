@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace engine::gl {
 
@@ -31,6 +32,10 @@ class GlPassTimer {
         glFinish();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - m_start).count();
         std::fprintf(stderr, "gl pass %-12s %8.2f ms %8.2f cpu ms\n", m_name, ms, CpuMs() - m_cpuStart);
+    }
+    /// A line among the passes' naming what they belong to (a camera).
+    static void Note(const char* what, std::string_view name) {
+        if (On()) std::fprintf(stderr, "gl %s %.*s\n", what, int(name.size()), name.data());
     }
     /// PLUMBIX_GL_SKIP=balls,opaque,edges,glass leaves those passes out, to measure what
     /// each costs in the whole frame.

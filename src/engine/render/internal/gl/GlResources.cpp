@@ -11,6 +11,31 @@ GlResources::~GlResources() {
     for (auto& [id, t] : m_textures) glDeleteTextures(1, &t.name);
 }
 
+void GlResources::DescribeVertices() {
+    const GLsizei stride = VERTEX_FLOATS * sizeof(float);
+    const GLint sizes[4] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        offset += size_t(sizes[a]) * sizeof(float);
+    }
+}
+
+void GlResources::AppendVertices(const Mesh& mesh, std::vector<float>& out) {
+    const size_t n = mesh.positions.size();
+    const size_t at = out.size();
+    out.resize(at + n * VERTEX_FLOATS);
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3& p = mesh.positions[i];
+        const Vector3 nr = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
+        const Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2(0);
+        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White();
+        const float vals[VERTEX_FLOATS] = {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+        std::copy(vals, vals + VERTEX_FLOATS, &out[at + i * VERTEX_FLOATS]);
+    }
+}
+
 void GlResources::Upload(const Mesh& mesh, GpuMesh& g) {
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
@@ -19,29 +44,13 @@ void GlResources::Upload(const Mesh& mesh, GpuMesh& g) {
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-        const GLsizei stride = 12 * sizeof(float);
-        const GLint sizes[4] = {3, 3, 2, 4};
-        size_t offset = 0;
-        for (GLuint a = 0; a < 4; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-            offset += size_t(sizes[a]) * sizeof(float);
-        }
+        DescribeVertices();
     } else {
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     }
-    const size_t n = mesh.positions.size();
-    m_scratch.resize(n * 12);
-    for (size_t i = 0; i < n; ++i) {
-        float* v = &m_scratch[i * 12];
-        const Vector3& p = mesh.positions[i];
-        const Vector3 nr = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
-        const Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2(0);
-        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White();
-        const float vals[12] = {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
-        std::copy(vals, vals + 12, v);
-    }
+    m_scratch.clear();
+    AppendVertices(mesh, m_scratch);
     const GLenum usage = mesh.dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_scratch.size() * sizeof(float)), m_scratch.data(), usage);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)),

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -28,6 +29,13 @@ class GlResources {
     /// The GL name of `tex`, kept for as long as the texture's id is asked for (never
     /// dropped: outside code such as the GUI holds on to it).
     GLuint TextureName(const Texture& tex);
+
+    /// Floats per vertex on the GPU: position, normal, uv, colour.
+    static constexpr size_t VERTEX_FLOATS = 12;
+    /// Appends `mesh`'s vertices as the GPU takes them.
+    static void AppendVertices(const Mesh& mesh, std::vector<float>& out);
+    /// Points the bound vertex array's attributes at the bound buffer of such vertices.
+    static void DescribeVertices();
 
     /// Once a frame: forgets copies unused for `maxAge` frames.
     void EndFrame(int maxAge = 600);

@@ -167,13 +167,31 @@ void GlBackend::DrawItemPart(const engine::DrawItem& it, uint32_t first, uint32_
     m_stats.triangles += int(count / 3);
 }
 
+void GlBackend::DrawRun(const engine::DrawItem* items, size_t count) {
+    const engine::DrawItem& it = items[0];
+    const GLsizei indices = m_spriteRun.Upload(items, count);
+    m_program->Set("uUVRect", Vector4(it.uvRect.x, it.uvRect.y, it.uvRect.width, it.uvRect.height));
+    for (GLuint a = 0; a < 4; ++a) glVertexAttrib4fv(4 + a, &it.model[int(a)][0]);
+    glVertexAttrib4f(8, it.tint.r, it.tint.g, it.tint.b, it.tint.a);
+    glDrawElements(it.lines ? GL_LINES : GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr);
+    m_stats.drawCalls++;
+    m_stats.triangles += int(indices / 3);
+}
+
 void GlBackend::DrawSprites(const DrawList& list) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    for (const engine::DrawItem& it : list.sprites()) {
+    const std::vector<engine::DrawItem>& sprites = list.sprites();
+    for (size_t i = 0; i < sprites.size();) {
+        const engine::DrawItem& it = sprites[i];
         Blend(it.material->shader);
         SetMaterial(UseMesh(MODE_BLENDED, false, Textured(it)), *it.material, it.texture);
-        DrawItem(it, list);
+        const size_t run = GlMeshRun::Length(sprites, i);
+        if (run > 1)
+            DrawRun(&it, run);
+        else
+            DrawItem(it, list);
+        i += run;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -181,9 +199,20 @@ void GlBackend::DrawSprites(const DrawList& list) {
 
 void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, bool fromOverlay) {
     const CameraView& v = list.view();
+    GlPassTimer::Note("camera", v.name);
+    if (DeferEmptyCamera(list, fromOverlay)) {
+        m_stats.cameras++;
+        return;
+    }
+    SettleDepthClear(&v);
     const LayerUse layer = LayerFor(list, lighting, fromOverlay);
     const bool still = layer == LayerUse::Reuse && HeldStill(list, lighting);
-    const GlStaticLayer* restore = still && m_stillBuilt      ? &m_still
+    // Glass and sprites keyed every frame the layer is reused, so a change is seen against
+    // the frame just before.
+    const bool blendedSame = layer == LayerUse::Reuse && !m_blendedKey.Update(list);
+    const bool whole = still && blendedSame && m_stillHolds == StillPicture::Whole;
+    const bool opaqueKept = still && m_stillHolds == StillPicture::Opaque;
+    const GlStaticLayer* restore = whole || opaqueKept        ? &m_still
                                    : layer == LayerUse::Reuse ? &m_layer
                                                               : nullptr;
     {
@@ -191,22 +220,15 @@ void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, 
         BeginCamera(v, fromOverlay, restore);
     }
     SetCamera(lighting, v);
-    if (restore != &m_still)
-        DrawOpaquePasses(list, layer);
-    else
+    if (restore == &m_still) {
         m_stats.balls += int(list.balls().size());  // in the picture as they were
-    if (still && !m_stillBuilt && m_still.Ensure(m_targets.width(), m_targets.height())) {
-        GlPassTimer t("store still");
-        m_still.Store(m_targets.sceneFbo());
-        m_stillBuilt = true;
+    } else {
+        DrawOpaquePasses(list, layer);
+        if (still && !blendedSame) StoreStill(StillPicture::Opaque);
     }
-    {
-        GlPassTimer t("transparent");
-        if (!GlPassTimer::Skipped("glass")) DrawTransparent(list);
-    }
-    {
-        GlPassTimer t("sprites");
-        DrawSprites(list);
+    if (!whole) {
+        DrawBlended(list);
+        if (still && blendedSame) StoreStill(StillPicture::Whole);
     }
     glBindVertexArray(0);
     m_stats.cameras++;
@@ -216,6 +238,22 @@ void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, 
                       !list.balls().empty();
     if (drew || fromOverlay) m_frameDrawn = true;
     if (fromOverlay) RestoreOverlayScissor();
+}
+
+void GlBackend::DrawBlended(const DrawList& list) {
+    {
+        GlPassTimer t("transparent");
+        if (!GlPassTimer::Skipped("glass")) DrawTransparent(list);
+    }
+    GlPassTimer t("sprites");
+    DrawSprites(list);
+}
+
+void GlBackend::StoreStill(StillPicture stage) {
+    if (!m_still.Ensure(m_targets.width(), m_targets.height())) return;
+    GlPassTimer t("store still");
+    m_still.Store(m_targets.sceneFbo());
+    m_stillHolds = stage;
 }
 
 void GlBackend::DrawOpaquePasses(const DrawList& list, LayerUse layer) {
@@ -295,6 +333,7 @@ void GlBackend::DrawDebugLines(const CameraView& v, const std::vector<DebugLines
             m_scratch.insert(m_scratch.end(), {p.x, p.y, p.z, l.color.r, l.color.g, l.color.b, l.color.a});
         }
     }
+    SettleDepthClear(nullptr);
     ClearFrame();
     m_targets.BindScene();
     SetViewport(v.viewport);
