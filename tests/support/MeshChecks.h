@@ -1,5 +1,7 @@
 #pragma once
 // Checks every generated mesh must pass, shared by the engine's primitives and the game's shapes.
+#include <gtest/gtest.h>
+
 #include <cstddef>
 
 #include "engine/render/Mesh.h"
@@ -17,6 +19,19 @@ inline int MisWoundTriangles(const engine::Mesh& m) {
         if (glm::dot(face, m.normals[a] + m.normals[b] + m.normals[c]) <= 0.f) ++bad;
     }
     return bad;
+}
+
+/// Present, valid, with triangles wound outwards, and `size` across (zero: any size).
+inline void ExpectSoundMesh(const engine::MeshPtr& mesh, const engine::Vector3& size) {
+    ASSERT_TRUE(mesh);
+    EXPECT_TRUE(mesh->IsValid());
+    EXPECT_GT(mesh->triangleCount(), 0);
+    EXPECT_EQ(MisWoundTriangles(*mesh), 0);
+    if (size == engine::Vector3(0.f)) return;
+    const engine::Vector3 got = mesh->bounds().max - mesh->bounds().min;
+    EXPECT_NEAR(got.x, size.x, 0.02f);
+    EXPECT_NEAR(got.y, size.y, 0.02f);
+    EXPECT_NEAR(got.z, size.z, 0.02f);
 }
 
 }  // namespace test

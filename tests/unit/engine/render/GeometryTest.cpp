@@ -28,16 +28,7 @@ TEST(GeometryTest, GeneratedMeshesAreValidAndWoundOutwards) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(c.mesh);
-        EXPECT_TRUE(c.mesh->IsValid());
-        EXPECT_GT(c.mesh->triangleCount(), 0);
-        EXPECT_EQ(test::MisWoundTriangles(*c.mesh), 0);
-        if (c.size != Vector3(0.f)) {
-            const Vector3 got = c.mesh->bounds().max - c.mesh->bounds().min;
-            EXPECT_NEAR(got.x, c.size.x, 0.02f);
-            EXPECT_NEAR(got.y, c.size.y, 0.02f);
-            EXPECT_NEAR(got.z, c.size.z, 0.02f);
-        }
+        test::ExpectSoundMesh(c.mesh, c.size);
     }
 }
 
