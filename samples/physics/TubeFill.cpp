@@ -73,8 +73,8 @@ void Table() {
     t->transform().SetPosition({0, TABLE_TOP - 0.2f, 0});
 }
 
-/// The walls the balls meet and, on a child, the glass drawn around them: the glass's
-/// outline is the walls' inner outline grown by its thickness, so the inner faces match.
+/// The walls the balls meet and, on a child, the glass drawn around them: an open cylinder
+/// as wide as the walls' inner outline grown by the glass's thickness.
 void Tube(const std::shared_ptr<PhysicMaterial>& material) {
     GameObject* tube = GameObject::Create("Tube");
     auto* walls = tube->AddComponent<CompoundCollider>();
@@ -89,12 +89,10 @@ void Tube(const std::shared_ptr<PhysicMaterial>& material) {
     glass->SetColor(Color(0.86f, 0.93f, 1.f, 0.1f));
     glass->SetColor("_RimColor", Color(0.93f, 0.97f, 1.f, 0.7f));
     glass->SetFloat("_RimPower", 2.5f);
-    TubeShape s;
-    s.section = CompoundCollider::RegularCrossSection(WALL_SIDES, INNER_RADIUS + GLASS_THICKNESS);
-    s.height = TUBE_HEIGHT + GLASS_FLOOR;
-    s.wallThickness = GLASS_THICKNESS;
-    s.floorThickness = GLASS_FLOOR;
-    GameObject* mesh = MeshObject("Glass", MeshFactory::Tube(s), glass, false);
+    const float glassRadius = INNER_RADIUS + GLASS_THICKNESS;
+    GameObject* mesh =
+        MeshObject("Glass", MeshFactory::Cylinder(glassRadius, TUBE_HEIGHT + GLASS_FLOOR, WALL_SIDES, false),
+                   glass, false);
     mesh->transform().SetParent(&tube->transform(), false);
     mesh->transform().SetLocalPosition({0, -GLASS_FLOOR, 0});
 }

@@ -72,11 +72,8 @@ GameObject* Tube(float radius, float height) {
     glass->SetColor(Color(0.86f, 0.93f, 1.f, 0.1f));
     glass->SetColor("_RimColor", Color(0.93f, 0.97f, 1.f, 0.7f));
     glass->SetFloat("_RimPower", 2.5f);
-    TubeShape s;
-    s.section = MeshFactory::CircleSection(radius, 48);
-    s.height = height;
-    s.wallThickness = 0.07f;
-    GameObject* tube = MeshObject("Tube", MeshFactory::Tube(s), glass);
+    // An open glass cylinder: the renderer's transparent pass over the pile.
+    GameObject* tube = MeshObject("Tube", MeshFactory::Cylinder(radius, height, 48, false), glass);
     tube->GetComponent<MeshRenderer>()->castShadows = false;
     return tube;
 }

@@ -284,7 +284,9 @@ void DisplayBallsCard(Transform* root, Gallery& g) {
     lightObject->transform().SetRotation(math::Euler({40, 30, 0}));
     const Color colours[] = {Hex("#FF5C7A"), Hex("#FFC531"), Hex("#2EC4B6")};
     const int counts[] = {12, 8, 5};
-    const int layer = Layers::NameToLayer("BallPreview");
+    // A layer of the sample's own, drawn only by the display cameras.
+    constexpr int layer = 8;
+    Layers::SetName(layer, "Display");
     for (int i = 0; i < 3; ++i) {
         // The ball and its camera, far from anything else in the world.
         const Vector3 at(1000.f + float(i) * 10.f, 0, 0);

@@ -4,6 +4,7 @@
 #include "app/LiveSession.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Settings.h"
+#include "game/GameLayers.h"
 #include "scene/assembly/GameScene.h"
 
 namespace app {
@@ -21,6 +22,7 @@ std::map<std::string, std::string> LaunchSettings(const AppOptions& o, const std
 }
 
 GameInstance::GameInstance(const std::map<std::string, std::string>& settings) : m_scope(m_context) {
+    GameLayerTable::Install();
     for (const auto& [key, value] : settings) engine::Settings::Set(key, value);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/MeshFactory.h"
 #include "engine/render/ProceduralTexture.h"
+#include "scene/AnimalMesh.h"
 #include "scene/ArtLibrary.h"
 #include "scene/JsonFields.h"
 
@@ -71,12 +72,11 @@ engine::MeshPtr MakeMesh(const std::string& kind, const JsonFields& f) {
     if (kind == "animal") {
         std::string animal;
         f.Required("animal", animal);
-        engine::MeshPtr mesh = engine::MeshFactory::Animal(animal, radius);
+        engine::MeshPtr mesh = AnimalMesh::Build(animal, radius);
         if (!mesh) {
             Korvo::JsonReader::Scope scope(f.reader(), "animal");
             std::string known;
-            for (const std::string& k : engine::MeshFactory::AnimalKinds())
-                known += (known.empty() ? "" : ", ") + k;
+            for (const std::string& k : AnimalMesh::Kinds()) known += (known.empty() ? "" : ", ") + k;
             f.reader().Fail("unknown animal \"" + animal + "\" (expected one of " + known + ")");
         }
         return mesh;

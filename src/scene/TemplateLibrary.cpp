@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Json.h"
+#include "game/GameLayers.h"
 #include "gameplay/AssetLibrary.h"
 #include "gameplay/flow/ThemeSprites.h"
 #include "scene/BallTemplateBuilder.h"
@@ -128,6 +129,7 @@ void TemplateLibrary::BuildLevels(const std::vector<File>& files) {
 
 std::optional<ConfigError> TemplateLibrary::Load(const fs::path& dir) {
     TakeDown();
+    GameLayerTable::Install();  // the templates put their objects on the game's layers by name
     try {
         const std::vector<File> files = ReadFiles(dir);
         ReadArt(files);

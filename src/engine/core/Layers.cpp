@@ -7,19 +7,12 @@
 namespace engine {
 namespace {
 
+// The engine names only the layers it acts on itself; a game names the others at start-up.
 struct LayerNames {
     std::array<std::string, Layers::COUNT> names = [] {
         std::array<std::string, Layers::COUNT> n;
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        n[8] = "Checker";
-        n[9] = "Ball";
-        n[10] = "BallBlur";
-        n[11] = "BallPreview";
-        n[12] = "Tube";
+        n[Layers::DEFAULT] = "Default";
+        n[Layers::IGNORE_RAYCAST] = "Ignore Raycast";
         return n;
     }();
 };

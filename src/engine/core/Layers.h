@@ -5,10 +5,14 @@
 
 namespace engine {
 
-/// The named layer table (0..31) and masks.
+/// The named layer table (0..31) and masks, one per engine context. The engine names layer 0
+/// "Default" and layer 2 "Ignore Raycast" (which pointer rays skip); every other slot is empty
+/// until the game names it with SetName.
 class Layers {
   public:
     static constexpr int COUNT = 32;
+    static constexpr int DEFAULT = 0;
+    static constexpr int IGNORE_RAYCAST = 2;
     /// -1 when the name is unknown.
     static int NameToLayer(const std::string& name);
     static const std::string& LayerToName(int layer);

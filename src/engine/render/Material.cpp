@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/context/Context.h"
+
 namespace engine {
 
 Material::Material(ShaderKind shader_, std::string name_) : name(std::move(name_)), shader(shader_) {
@@ -88,28 +90,42 @@ bool Material::HasProperty(const std::string& prop) const {
     return Find(prop) != nullptr;
 }
 
+namespace {
+
+MaterialPtr MakeParticle() {
+    auto p = std::make_shared<Material>(ShaderKind::Sprite, "Default-Particle");
+    p->SetFloat("_SoftDisc", 1.f);
+    return p;
+}
+
+// Each game's own: a game that tints a stand-by material changes no other game's.
+struct StandByMaterials {
+    MaterialPtr lit = std::make_shared<Material>(ShaderKind::Lit, "Default-Lit");
+    MaterialPtr sprite = std::make_shared<Material>(ShaderKind::Sprite, "Default-Sprite");
+    MaterialPtr particle = MakeParticle();
+    MaterialPtr line = std::make_shared<Material>(ShaderKind::Sprite, "Default-Line");
+};
+
+StandByMaterials& StandBy() {
+    return ContextState<StandByMaterials>();
+}
+
+}  // namespace
+
 const MaterialPtr& DefaultMaterials::Lit() {
-    static const MaterialPtr m = std::make_shared<Material>(ShaderKind::Lit, "Default-Lit");
-    return m;
+    return StandBy().lit;
 }
 
 const MaterialPtr& DefaultMaterials::Sprite() {
-    static const MaterialPtr m = std::make_shared<Material>(ShaderKind::Sprite, "Default-Sprite");
-    return m;
+    return StandBy().sprite;
 }
 
 const MaterialPtr& DefaultMaterials::Particle() {
-    static const MaterialPtr m = [] {
-        auto p = std::make_shared<Material>(ShaderKind::Sprite, "Default-Particle");
-        p->SetFloat("_SoftDisc", 1.f);
-        return p;
-    }();
-    return m;
+    return StandBy().particle;
 }
 
 const MaterialPtr& DefaultMaterials::Line() {
-    static const MaterialPtr m = std::make_shared<Material>(ShaderKind::Sprite, "Default-Line");
-    return m;
+    return StandBy().line;
 }
 
 }  // namespace engine

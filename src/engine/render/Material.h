@@ -72,7 +72,7 @@ class Material {
 
 using MaterialPtr = std::shared_ptr<Material>;
 
-/// The shared stand-by materials (a renderer without one uses these).
+/// The stand-by materials a renderer without one uses, one set per engine context.
 class DefaultMaterials {
   public:
     static const MaterialPtr& Lit();

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/context/Context.h"
+
 #include <stb_image.h>
 
 #include <algorithm>
@@ -57,14 +59,23 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* err
     return tex;
 }
 
-const std::shared_ptr<Texture>& Texture::White() {
-    static const std::shared_ptr<Texture> s_white = [] {
+namespace {
+
+// Each game's own: a renderer lets go of a texture's pixels once uploaded and makes them
+// again when asked, which two games on two threads must not do to one texture.
+struct WhiteTexture {
+    std::shared_ptr<Texture> texture = [] {
         auto t = std::make_shared<Texture>(1, 1);
         t->name = "White";
         t->SetPixel(0, 0, Color::White());
         return t;
     }();
-    return s_white;
+};
+
+}  // namespace
+
+const std::shared_ptr<Texture>& Texture::White() {
+    return ContextState<WhiteTexture>().texture;
 }
 
 void Texture::SetPixel(int x, int y, const Color& c) {

@@ -21,7 +21,7 @@ class Texture {
 
     /// Reads a PNG (or any image stb reads). Null with `error` set ("<path>: <reason>").
     static std::shared_ptr<Texture> Load(const std::string& path, std::string* error = nullptr);
-    /// A 1x1 white texture shared by everything that has none.
+    /// A 1x1 white texture shared by everything in this engine context that has none.
     static const std::shared_ptr<Texture>& White();
 
     std::string name;

@@ -9,27 +9,36 @@
 #include "engine/time/Log.h"
 
 namespace engine {
-namespace {
 
-struct GameClockWorkers {
-    std::atomic<bool> enabled{false};
+// One game's workers. Each game catches up only its own, under a lock of its own: games on
+// other threads neither wait for these workers nor make these wait for theirs.
+struct GameWorkers {
+    static constexpr Teardown TEARDOWN = Teardown::Registry;  // outlives every SDK holding a worker
+    std::atomic<bool> gameClock{false};
     std::mutex mutex;
     std::vector<SdkWorker*> workers;
 };
 
-GameClockWorkers& Registry() {
-    static GameClockWorkers r;
-    return r;
+namespace {
+
+/// The calling thread's game's workers; workers made outside any game share a set of their own.
+GameWorkers& Workers() {
+    if (Context* context = Context::Current()) return context->State<GameWorkers>();
+    static GameWorkers outside;
+    return outside;
 }
 
 }  // namespace
 
 SdkWorker::SdkWorker(std::string name)
-    : m_name(std::move(name)), m_gameClock(Registry().enabled), m_context(Context::Current()) {
+    : m_name(std::move(name)),
+      m_set(&Workers()),
+      m_gameClock(m_set->gameClock),
+      m_context(Context::Current()) {
     if (m_gameClock) m_now = engine::Clock::Current().RealSeconds();
     {
-        std::lock_guard lock(Registry().mutex);
-        Registry().workers.push_back(this);
+        std::lock_guard lock(m_set->mutex);
+        m_set->workers.push_back(this);
     }
     // Callbacks run in the context of the game that made the SDK.
     m_thread = std::thread([this] {
@@ -43,22 +52,21 @@ SdkWorker::~SdkWorker() {
 }
 
 void SdkWorker::UseGameClock(bool enabled) {
-    Registry().enabled = enabled;
+    Workers().gameClock = enabled;
 }
 
 void SdkWorker::CatchUpAll(double realSeconds) {
-    std::lock_guard lock(Registry().mutex);
-    // Only the calling game's workers: games on other threads keep clocks of their own.
-    for (SdkWorker* worker : Registry().workers) {
-        if (worker->m_gameClock && worker->m_context == Context::Current()) worker->CatchUp(realSeconds);
+    GameWorkers& set = Workers();
+    std::lock_guard lock(set.mutex);
+    for (SdkWorker* worker : set.workers) {
+        if (worker->m_gameClock) worker->CatchUp(realSeconds);
     }
 }
 
 void SdkWorker::FinishAll() {
-    std::lock_guard lock(Registry().mutex);
-    for (SdkWorker* worker : Registry().workers) {
-        if (worker->m_context == Context::Current()) worker->Finish();
-    }
+    GameWorkers& set = Workers();
+    std::lock_guard lock(set.mutex);
+    for (SdkWorker* worker : set.workers) worker->Finish();
 }
 
 double SdkWorker::Now() const {
@@ -103,8 +111,8 @@ bool SdkWorker::Cancel(std::uint64_t id) {
 
 void SdkWorker::Shutdown() {
     {
-        std::lock_guard lock(Registry().mutex);
-        std::erase(Registry().workers, this);
+        std::lock_guard lock(m_set->mutex);
+        std::erase(m_set->workers, this);
     }
     {
         std::lock_guard lock(m_mutex);
@@ -134,6 +142,9 @@ bool SdkWorker::CaughtUpLocked() const {
 void SdkWorker::CatchUp(double realSeconds) {
     std::unique_lock lock(m_mutex);
     m_now = std::max(m_now, realSeconds);
+    // Most frames nothing falls due: the worker sleeps on, and the frame does not wait for a
+    // thread switch (on a busy machine that switch costs more than the frame).
+    if (CaughtUpLocked() || m_stopping) return;
     m_wake.notify_one();
     m_idle.wait(lock, [this] { return CaughtUpLocked() || m_stopping; });
 }

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Context;
+struct GameWorkers;
 
 /// The background thread an SDK stand-in delivers its callbacks on, as real SDKs do: tasks
 /// run one at a time, in order of due time (then of posting). Time is the machine's steady
@@ -41,7 +42,8 @@ class SdkWorker {
     double Now() const;
     bool OnGameClock() const { return m_gameClock; }
 
-    /// Workers created from now on run on the game clock (the host on a virtual clock).
+    /// Workers the calling thread's game creates from now on run on the game clock (its host
+    /// on a virtual clock); other games' workers keep their own clocks.
     static void UseGameClock(bool enabled);
     /// The host's frame step: every game-clock worker of the calling thread's game runs the tasks due by
     /// `realSeconds` (and those they post for that time) before this returns.
@@ -69,6 +71,7 @@ class SdkWorker {
     void Finish();
 
     std::string m_name;
+    GameWorkers* const m_set;  // the workers of the game that made this one
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;

@@ -17,7 +17,8 @@ struct LogEntry {
 };
 
 /// The host log. Messages below the filter are dropped; everything that passes goes to
-/// spdlog (stderr) and to every open capture.
+/// spdlog (stderr), to every open capture, and to the listeners of the game (engine context)
+/// that wrote it. The filter, the switch, the echo and the captures are the process's.
 class Log {
   public:
     static void Write(LogLevel level, std::string_view message);
@@ -54,7 +55,8 @@ class Log {
         std::vector<LogEntry> m_entries;
     };
 
-    /// A listener for the in-game log viewer; returns an id for RemoveListener.
+    /// A listener for the in-game log viewer, hearing the calling thread's game; returns an id
+    /// for RemoveListener (called in the same game).
     static int AddListener(std::function<void(const LogEntry&)> listener);
     static void RemoveListener(int id);
 };

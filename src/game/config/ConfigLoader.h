@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/GameLayers.h"
 #include "game/config/AssetNames.h"
 #include "game/config/ConfigError.h"
 #include "util/FieldTable.h"
@@ -31,8 +32,11 @@ class ConfigLoader {
   public:
     static constexpr const char* GAME_CONFIG_FILE = "game.json";
 
+    /// The game's layers are named first: its records give layer masks by name.
     explicit ConfigLoader(std::filesystem::path dir, const AssetNames* names = nullptr)
-        : m_Dir(std::move(dir)), m_Names(names) {}
+        : m_Dir(std::move(dir)), m_Names(names) {
+        GameLayerTable::Install();
+    }
 
     template <class R>
     ConfigLoad<R> Load(const std::string& file) const {

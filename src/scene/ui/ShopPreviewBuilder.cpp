@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICameraView.h"
 #include "gameplay/AssetLibrary.h"
+#include "scene/TubeShape.h"
 #include "scene/ui/UiStyle.h"
 #include "ui/shop/ControlBallShop.h"
 
@@ -49,11 +50,11 @@ void Walls(engine::Transform& root, int layer) {
 
 void Glass(engine::Transform& root, int layer) {
     GameObject* glass = Child("glass", root, layer);
-    engine::TubeShape shape;
+    TubeShape shape;
     shape.section = engine::MeshFactory::CircleSection(RADIUS, 32);
     shape.height = HEIGHT;
     shape.wallThickness = 0.06f;
-    glass->AddComponent<engine::MeshFilter>()->mesh = engine::MeshFactory::Tube(shape);
+    glass->AddComponent<engine::MeshFilter>()->mesh = shape.Mesh();
     auto* renderer = glass->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(AssetLibrary::Material(MaterialRef{"Tube Glass"}));
     renderer->castShadows = false;

@@ -2,6 +2,9 @@
 // changes, read from what the null backend records.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/MeshWriter.h"
 #include "engine/render/SphereImpostorRenderer.h"
 #include "gameplay/BallTrailAnchor.h"
 #include "gameplay/RoundMesh.h"
@@ -41,6 +44,18 @@ MeshPtr Dome() {
     return dome;
 }
 
+/// A head with two ears, as the animal shapes are: round where it is widest, not a sphere.
+MeshPtr EaredHead(float radius) {
+    engine::MeshWriter w("Eared");
+    const engine::Matrix4x4 one(1.f);
+    w.Add(*MeshFactory::Sphere(1.f, 24, 12), glm::scale(one, engine::Vector3(radius)));
+    for (float side : {-1.f, 1.f}) {
+        const engine::Matrix4x4 at = glm::translate(one, engine::Vector3(side * 0.6f, 0.7f, 0.f) * radius);
+        w.Add(*MeshFactory::Sphere(1.f, 12, 6), glm::scale(at, engine::Vector3(0.3f * radius)));
+    }
+    return w.Finish();
+}
+
 MeshPtr FlatNormals(MeshPtr mesh) {
     for (engine::Vector3& n : mesh->normals) n = {0.f, 1.f, 0.f};
     return mesh;
@@ -61,7 +76,7 @@ TEST(RoundMeshTest, OnlyFineClosedSpheresAboutTheOriginAreRound) {
         {"half a sphere", Dome(), 0.f},
         {"normals that are not the sphere's", FlatNormals(MeshFactory::Sphere(0.5f, 24, 12)), 0.f},
         {"a donut", MeshFactory::Torus(0.33f, 0.17f), 0.f},
-        {"an animal", MeshFactory::Animal("bear", 0.45f), 0.f},
+        {"a head with ears", EaredHead(0.45f), 0.f},
         {"a box", MeshFactory::Box(), 0.f},
         {"no geometry", std::make_shared<engine::Mesh>(), 0.f},
     };
@@ -75,7 +90,7 @@ TEST(RoundMeshTest, OnlyFineClosedSpheresAboutTheOriginAreRound) {
 struct BallLookTest : ::testing::Test {
     GameWorld world;
     MeshPtr sphere = MeshFactory::Sphere(0.5f, 24, 12);
-    MeshPtr animal = MeshFactory::Animal("pig", 0.45f);
+    MeshPtr animal = EaredHead(0.45f);
     engine::MaterialPtr red = std::make_shared<engine::Material>(engine::ShaderKind::Lit, "Red");
     engine::MaterialPtr blue = std::make_shared<engine::Material>(engine::ShaderKind::Lit, "Blue");
     Ball* ball = nullptr;

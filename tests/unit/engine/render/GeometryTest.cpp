@@ -1,29 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/MeshFactory.h"
 #include "engine/render/ProceduralTexture.h"
+#include "support/MeshChecks.h"
 
 using namespace engine;
 
 namespace {
 
-/// Every triangle must face the way its vertex normals point (front faces outwards).
-int MisWoundTriangles(const Mesh& m) {
-    int bad = 0;
-    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        const uint32_t a = m.indices[i], b = m.indices[i + 1], c = m.indices[i + 2];
-        const Vector3 face = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
-        if (glm::length(face) < 1e-9f) continue;
-        if (glm::dot(face, m.normals[a] + m.normals[b] + m.normals[c]) <= 0.f) ++bad;
-    }
-    return bad;
-}
-
 TEST(GeometryTest, GeneratedMeshesAreValidAndWoundOutwards) {
-    TubeShape tube;
-    tube.section = MeshFactory::RoundedRectSection(2.f, 1.f, 0.3f);
-    TubeShape openTube = tube;
-    openTube.floor = false;
     struct Case {
         const char* name;
         MeshPtr mesh;
@@ -36,56 +24,25 @@ TEST(GeometryTest, GeneratedMeshesAreValidAndWoundOutwards) {
         {"quad", MeshFactory::Quad(2, 1), {2, 1, 0}},
         {"cylinder", MeshFactory::Cylinder(0.5f, 2.f), {1, 2, 1}},
         {"cone", MeshFactory::Cone(0.5f, 1.f), {1, 1, 1}},
-        {"tube", MeshFactory::Tube(tube), {2, 4, 1}},
-        {"open tube", MeshFactory::Tube(openTube), {2, 4, 1}},
-        {"bear", MeshFactory::Animal("bear"), {0, 0, 0}},
+        {"open cylinder", MeshFactory::Cylinder(0.5f, 2.f, 12, false), {1, 2, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(c.mesh);
-        EXPECT_TRUE(c.mesh->IsValid());
-        EXPECT_GT(c.mesh->triangleCount(), 0);
-        EXPECT_EQ(MisWoundTriangles(*c.mesh), 0);
-        if (c.size != Vector3(0.f)) {
-            const Vector3 got = c.mesh->bounds().max - c.mesh->bounds().min;
-            EXPECT_NEAR(got.x, c.size.x, 0.02f);
-            EXPECT_NEAR(got.y, c.size.y, 0.02f);
-            EXPECT_NEAR(got.z, c.size.z, 0.02f);
-        }
+        test::ExpectSoundMesh(c.mesh, c.size);
     }
 }
 
-TEST(GeometryTest, TubeInnerWallFacesTheAxisAndTheQuadFacesTheCamera) {
-    TubeShape s;
-    s.section = MeshFactory::CircleSection(1.f, 24);
-    s.wallThickness = 0.1f;
-    const MeshPtr tube = MeshFactory::Tube(s);
-    int inward = 0;
-    for (int i = 0; i < tube->vertexCount(); ++i) {
-        const Vector3 p = tube->positions[i];
-        const float r = glm::length(Vector2(p.x, p.z));
-        if (std::abs(r - 0.9f) < 0.01f && std::abs(tube->normals[i].y) < 0.1f) {
-            EXPECT_LT(glm::dot(tube->normals[i], Vector3(p.x, 0, p.z)), 0.f);
-            ++inward;
-        }
-    }
-    EXPECT_GT(inward, 24);
+TEST(GeometryTest, AQuadFacesADefaultCameraAndSectionsGoRoundTheOrigin) {
     // A default camera looks along +z, so a quad it sees faces -z.
     EXPECT_EQ(MeshFactory::Quad()->normals[0], Vector3(0, 0, -1));
-}
-
-TEST(GeometryTest, AnimalKindsAreKnownAndUnknownOnesGiveNothing) {
-    EXPECT_EQ(MeshFactory::AnimalKinds().size(), 5u);
-    for (const std::string& k : MeshFactory::AnimalKinds()) {
-        SCOPED_TRACE(k);
-        const MeshPtr m = MeshFactory::Animal(k, 0.5f);
-        ASSERT_TRUE(m);
-        EXPECT_EQ(m->colors.size(), m->positions.size());
-        EXPECT_LT(glm::length(m->bounds().extents()), 1.2f) << "about the size of a ball";
-        // Software GL is vertex-bound: a pile of heads a few dozen pixels across each.
-        EXPECT_LT(m->triangleCount(), 2500) << "triangles";
+    for (const Vector2& p : MeshFactory::CircleSection(1.5f, 24)) EXPECT_NEAR(glm::length(p), 1.5f, 1e-4f);
+    float maxX = 0.f, maxZ = 0.f;
+    for (const Vector2& p : MeshFactory::RoundedRectSection(2.f, 1.f, 0.3f)) {
+        maxX = std::max(maxX, std::abs(p.x));
+        maxZ = std::max(maxZ, std::abs(p.y));
     }
-    EXPECT_EQ(MeshFactory::Animal("dragon"), nullptr);
+    EXPECT_NEAR(maxX, 1.f, 1e-4f);
+    EXPECT_NEAR(maxZ, 0.5f, 1e-4f);
 }
 
 TEST(GeometryTest, ProceduralTexturesDrawTheirPatternsAndNameBadFields) {

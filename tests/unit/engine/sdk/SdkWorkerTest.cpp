@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <stdexcept>
+#include <thread>
 
+#include "engine/context/Context.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Log.h"
 
@@ -108,6 +111,54 @@ TEST(SdkWorkerOnTheGameClock, RunsTasksWhenTheHostCatchesUpAndTheRestAtTheEnd) {
     }
     engine::SdkWorker::UseGameClock(false);
     engine::Clock::Install(nullptr);
+}
+
+// Two games on two threads: one whose worker is busy in a callback does not hold up the other's
+// frames, and a game's clock setting stays its own.
+TEST(SdkWorkerOnTheGameClock, EachGameCatchesUpOnlyItsOwnWorkers) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> busy;
+    std::thread slowGame([&] {
+        engine::Context context;
+        engine::ContextScope scope(context);
+        engine::VirtualClock clock;
+        engine::Clock::Install(&clock);
+        engine::SdkWorker::UseGameClock(true);
+        {
+            engine::SdkWorker worker("slow game");
+            worker.Post(0.1, [&] {
+                busy.set_value();
+                released.wait_for(TIMEOUT);
+            });
+            engine::SdkWorker::CatchUpAll(1.0);  // waits for the busy callback
+        }
+        engine::Clock::Install(nullptr);
+    });
+    ASSERT_EQ(busy.get_future().wait_for(TIMEOUT), std::future_status::ready);
+
+    std::future<double> caughtUp = std::async(std::launch::async, [] {
+        engine::Context context;
+        engine::ContextScope scope(context);
+        engine::VirtualClock clock;
+        engine::Clock::Install(&clock);
+        engine::SdkWorker realClock("made before this game's host");
+        engine::SdkWorker::UseGameClock(true);
+        engine::SdkWorker worker("quick game");
+        bool ran = false;
+        worker.Post(0.5, [&] { ran = true; });
+        engine::SdkWorker::CatchUpAll(2.0);
+        const double now = ran && !realClock.OnGameClock() ? worker.Now() : -1.0;
+        engine::Clock::Install(nullptr);
+        return now;
+    });
+    const bool inTime = caughtUp.wait_for(TIMEOUT) == std::future_status::ready;
+    release.set_value();
+    slowGame.join();
+    ASSERT_TRUE(inTime) << "the quick game waited for the slow game's worker";
+    EXPECT_DOUBLE_EQ(caughtUp.get(), 2.0);
+    engine::SdkWorker worker("this thread's game");
+    EXPECT_FALSE(worker.OnGameClock()) << "another game's host set this game's clock";
 }
 
 }  // namespace

@@ -6,8 +6,18 @@
 
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshWriter.h"
+#include "scene/AnimalMesh.h"
 
-namespace engine {
+using engine::Color;
+using engine::Matrix4x4;
+using engine::Mesh;
+using engine::MeshFactory;
+using engine::MeshPtr;
+using engine::MeshWriter;
+using engine::Vector3;
+namespace math = engine::math;
+
+namespace AnimalMesh {
 namespace {
 
 using glm::rotate;
@@ -141,7 +151,7 @@ const std::map<std::string, Builder>& Builders() {
 
 }  // namespace
 
-MeshPtr MeshFactory::Animal(const std::string& kind, float radius) {
+MeshPtr Build(const std::string& kind, float radius) {
     auto it = Builders().find(kind);
     if (it == Builders().end()) return nullptr;
     MeshWriter w("Animal." + kind);
@@ -149,7 +159,7 @@ MeshPtr MeshFactory::Animal(const std::string& kind, float radius) {
     return w.Finish();
 }
 
-const std::vector<std::string>& MeshFactory::AnimalKinds() {
+const std::vector<std::string>& Kinds() {
     static const std::vector<std::string> kinds = [] {
         std::vector<std::string> k;
         for (auto& [name, b] : Builders()) k.push_back(name);
@@ -158,4 +168,4 @@ const std::vector<std::string>& MeshFactory::AnimalKinds() {
     return kinds;
 }
 
-}  // namespace engine
+}  // namespace AnimalMesh

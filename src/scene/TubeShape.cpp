@@ -2,10 +2,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
+#include "scene/TubeShape.h"
+
 #include "engine/render/MeshWriter.h"
 
-namespace engine {
+using engine::MeshPtr;
+using engine::MeshWriter;
+using engine::Vector2;
+using engine::Vector3;
+
 namespace {
 
 float SignedArea(const std::vector<Vector2>& p) {
@@ -80,7 +85,8 @@ void Rim(MeshWriter& w, const std::vector<Vector2>& outer, const std::vector<Vec
 
 }  // namespace
 
-MeshPtr MeshFactory::Tube(const TubeShape& shape) {
+MeshPtr TubeShape::Mesh() const {
+    const TubeShape& shape = *this;
     MeshWriter w("Tube");
     if (shape.section.size() < 3 || shape.height <= 0.f) return w.Finish();
     std::vector<Vector2> outer = shape.section;
@@ -100,5 +106,3 @@ MeshPtr MeshFactory::Tube(const TubeShape& shape) {
     }
     return w.Finish();
 }
-
-}  // namespace engine
