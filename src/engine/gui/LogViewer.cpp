@@ -34,9 +34,12 @@ LogViewer::LogViewer() {
 }
 
 LogViewer::LogViewer(const LogViewer& other)
-    : Behaviour(other), capacity(other.capacity), filter(other.filter), m_entries(other.m_entries) {
+    : Behaviour(other), capacity(other.capacity), filter(other.filter), m_entries(other.entries()) {
     std::copy(std::begin(other.showLevel), std::end(other.showLevel), std::begin(showLevel));
-    std::copy(std::begin(other.m_counts), std::end(other.m_counts), std::begin(m_counts));
+    {
+        std::lock_guard lock(other.m_lock);
+        std::copy(std::begin(other.m_counts), std::end(other.m_counts), std::begin(m_counts));
+    }
     Listen();
 }
 
@@ -47,6 +50,7 @@ LogViewer::~LogViewer() {
 
 void LogViewer::Listen() {
     m_listener = Log::AddListener([this](const LogEntry& e) {
+        std::lock_guard lock(m_lock);
         ++m_counts[std::clamp(int(e.level), 0, 4)];
         m_entries.push_back(e);
         while (m_entries.size() > std::max<size_t>(capacity, 1)) m_entries.pop_front();
@@ -64,18 +68,30 @@ void LogViewer::Hide() {
     m_visible = false;
 }
 
+std::deque<LogEntry> LogViewer::entries() const {
+    std::lock_guard lock(m_lock);
+    return m_entries;
+}
+
+int LogViewer::Count(LogLevel level) const {
+    std::lock_guard lock(m_lock);
+    return m_counts[std::clamp(int(level), 0, 4)];
+}
+
 void LogViewer::Clear() {
+    std::lock_guard lock(m_lock);
     m_entries.clear();
     std::fill(std::begin(m_counts), std::end(m_counts), 0);
 }
 
-std::deque<const LogEntry*> LogViewer::Shown() const {
-    std::deque<const LogEntry*> out;
+std::vector<LogEntry> LogViewer::Shown() const {
+    std::vector<LogEntry> out;
     const std::string needle = Lower(filter);
+    std::lock_guard lock(m_lock);
     for (const LogEntry& e : m_entries) {
         if (!showLevel[std::clamp(int(e.level), 0, 4)]) continue;
         if (!needle.empty() && Lower(e.message).find(needle) == std::string::npos) continue;
-        out.push_back(&e);
+        out.push_back(e);
     }
     return out;
 }
@@ -97,10 +113,10 @@ void LogViewer::DrawWindow() {
     bool open = true;
     if (ImGui::Begin("Log", &open)) {
         // Errors, asserts and exceptions share one switch.
-        const int errors = m_counts[2] + m_counts[3] + m_counts[4];
-        ImGui::Checkbox(("Log (" + std::to_string(m_counts[0]) + ")").c_str(), &showLevel[0]);
+        const int errors = Count(LogLevel(2)) + Count(LogLevel(3)) + Count(LogLevel(4));
+        ImGui::Checkbox(("Log (" + std::to_string(Count(LogLevel(0))) + ")").c_str(), &showLevel[0]);
         ImGui::SameLine();
-        ImGui::Checkbox(("Warning (" + std::to_string(m_counts[1]) + ")").c_str(), &showLevel[1]);
+        ImGui::Checkbox(("Warning (" + std::to_string(Count(LogLevel(1))) + ")").c_str(), &showLevel[1]);
         ImGui::SameLine();
         if (ImGui::Checkbox(("Error (" + std::to_string(errors) + ")").c_str(), &showLevel[2]))
             showLevel[3] = showLevel[4] = showLevel[2];
@@ -111,9 +127,9 @@ void LogViewer::DrawWindow() {
         if (ImGui::Button("Clear")) Clear();
         ImGui::Separator();
         ImGui::BeginChild("entries");
-        for (const LogEntry* e : Shown()) {
-            ImGui::PushStyleColor(ImGuiCol_Text, LevelColour(e->level));
-            ImGui::TextWrapped("%s", e->message.c_str());
+        for (const LogEntry& e : Shown()) {
+            ImGui::PushStyleColor(ImGuiCol_Text, LevelColour(e.level));
+            ImGui::TextWrapped("%s", e.message.c_str());
             ImGui::PopStyleColor();
         }
         if (m_scrollToEnd || ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1.f);

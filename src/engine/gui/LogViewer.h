@@ -1,6 +1,8 @@
 #pragma once
 #include <deque>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/time/Log.h"
@@ -25,16 +27,17 @@ class LogViewer : public Behaviour {
     void Hide();
     bool visible() const { return m_visible; }
 
-    const std::deque<LogEntry>& entries() const { return m_entries; }
+    /// A copy: the game's worker threads log into the list while the main thread reads it.
+    std::deque<LogEntry> entries() const;
     /// How many messages of a level arrived since the last Clear (dropped ones included).
-    int Count(LogLevel level) const { return m_counts[int(level)]; }
+    int Count(LogLevel level) const;
     void Clear();
     /// Which levels the window lists; all by default.
     bool showLevel[5] = {true, true, true, true, true};
     /// Only messages containing this (letter case ignored) are listed; empty for all.
     std::string filter;
     /// The entries the window would list now.
-    std::deque<const LogEntry*> Shown() const;
+    std::vector<LogEntry> Shown() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -43,6 +46,7 @@ class LogViewer : public Behaviour {
     void Listen();
     void DrawWindow();
 
+    mutable std::mutex m_lock;  // guards the entries and counts
     std::deque<LogEntry> m_entries;
     int m_counts[5] = {0, 0, 0, 0, 0};
     int m_listener = 0;

@@ -2,7 +2,9 @@
 #include <imgui.h>
 
 #include <string>
+#include <thread>
 
+#include "engine/context/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/DevGui.h"
 #include "engine/gui/FpsDisplay.h"
@@ -138,6 +140,28 @@ TEST_F(DevGuiTest, ItDrawsLastThroughTheOverlay) {
     EXPECT_EQ(DevGui::framesBuilt(), before + 1) << "built once a frame, by the overlay";
     EXPECT_GT(Renderer::lastFrame().overlayDrawCalls, 0);
     Renderer::Shutdown();
+}
+
+// The game's web and SDK workers log from their own threads while the window reads the list.
+TEST_F(DevGuiTest, TheLogViewerTakesLinesFromWorkerThreadsWhileItIsRead) {
+    GameObject* holder = GameObject::Create("Reporter");
+    auto* viewer = holder->AddComponent<LogViewer>();
+    viewer->capacity = 16;
+    engine::Context* game = engine::Context::Current();
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w) {
+        workers.emplace_back([game, w] {
+            engine::ContextScope scope(*game);
+            for (int i = 0; i < 2000; ++i)
+                Log::Info("worker " + std::to_string(w) + " line " + std::to_string(i));
+        });
+    }
+    std::size_t seen = 0;
+    for (int i = 0; i < 2000; ++i) seen = std::max(seen, viewer->Shown().size());
+    for (std::thread& t : workers) t.join();
+    EXPECT_LE(seen, 16u);
+    EXPECT_EQ(viewer->entries().size(), 16u);
+    EXPECT_EQ(viewer->Count(LogLevel::Log), 8000);
 }
 
 TEST_F(DevGuiTest, TheLogViewerKeepsAndFiltersMessages) {
