@@ -17,6 +17,7 @@ class RecordingSession : public GameSession {
     nlohmann::json Records() const override { return m_inner.Records(); }
     void SetField(const std::string& path, const nlohmann::json& value) override;
     std::map<std::string, bool> Popups() const override { return m_inner.Popups(); }
+    nlohmann::json Generator() const override { return m_inner.Generator(); }
     AdsView Ads() const override { return m_inner.Ads(); }
     std::optional<std::string> SteerAds(const std::string& field, const std::string& value) override;
     nlohmann::json Events() const override { return m_inner.Events(); }
