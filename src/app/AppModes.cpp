@@ -65,7 +65,7 @@ bool HasDisplay() {
 
 struct Totals {
     int won = 0, lost = 0, unfinished = 0, left = 0;
-    int undos = 0, shakes = 0, restarts = 0, helped = 0;
+    int undos = 0, shakes = 0, restarts = 0, skips = 0, helped = 0;
     int bossWon = 0, bossLost = 0;
     double simulated = 0;
 };
@@ -76,9 +76,10 @@ void PrintSummary(const Totals& t, int levels, double realSeconds) {
         "autoplay: %d of %d levels ended (%d won, %d lost, %d unfinished); %.1f s simulated in %.2f s real "
         "(%.0fx, %.0f simulated fps)\n",
         t.won + t.lost, levels, t.won, t.lost, t.unfinished, t.simulated, realSeconds, speed, speed * 60);
-    std::printf("autoplay: helps used in %d level(s): %d undo, %d shake, %d restart\n", t.helped, t.undos,
-                t.shakes, t.restarts);
+    std::printf("autoplay: helps used in %d level(s): %d undo, %d shake, %d restart, %d skip\n", t.helped,
+                t.undos, t.shakes, t.restarts, t.skips);
     std::printf("autoplay: boss levels %d won, %d lost\n", t.bossWon, t.bossLost);
+    if (t.left > 0) std::printf("autoplay: %d level(s) skipped or restarted\n", t.left);
 }
 
 }  // namespace
@@ -140,7 +141,8 @@ int RunAutoplay(const AppOptions& o, const std::filesystem::path& assets) {
         totals.undos += outcome.undos;
         totals.shakes += outcome.shakes;
         totals.restarts += outcome.restarts;
-        totals.helped += outcome.undos + outcome.shakes + outcome.restarts > 0 ? 1 : 0;
+        totals.skips += outcome.skips;
+        totals.helped += outcome.undos + outcome.shakes + outcome.restarts + outcome.skips > 0 ? 1 : 0;
         const bool isBoss = outcome.boss != "None";
         if (outcome.result == "won") {
             ++totals.won;

@@ -254,6 +254,10 @@ LevelOutcome AutoplayBot::PlayLevel() {
     m_isAgainstClock = false;
     Progress progress = Progress::Playing;
     while (progress == Progress::Playing && m_elapsed < m_deadline) progress = Act(outcome);
+    if (progress == Progress::Stuck && SkipLevel(outcome)) {
+        progress = Progress::Playing;
+        while (progress == Progress::Playing && m_elapsed < m_deadline) progress = Act(outcome);
+    }
     if (progress != Progress::NextLevel && outcome.result != "unfinished") {
         // Won or lost, but the next level never came: the run cannot go on.
         outcome.result += " (no next level)";
@@ -286,15 +290,25 @@ std::string AutoplayBot::Header() {
     return line;
 }
 
+bool AutoplayBot::SkipLevel(LevelOutcome& outcome) {
+    const std::optional<LevelView> level = m_session.Level();
+    if (!level || level->stateGame != "Play" || !ClickIfReady(SKIP_BUTTON)) return false;
+    ++outcome.skips;
+    outcome.result = "skipped";
+    m_idle = 0;
+    return true;
+}
+
 std::string AutoplayBot::Describe(const LevelOutcome& o) {
     char line[160];
     std::snprintf(line, sizeof line, "level %3d  balls %3d  %-10s %8.1f s sim %8.0f ms", o.level, o.balls,
                   o.result.c_str(), o.simulatedSeconds, o.realMilliseconds);
     std::string text = line;
-    if (o.undos + o.shakes + o.restarts > 0) {
+    if (o.undos + o.shakes + o.restarts + o.skips > 0) {
         std::snprintf(line, sizeof line, "  helps: undo %d shake %d restart %d", o.undos, o.shakes,
                       o.restarts);
         text += line;
+        if (o.skips > 0) text += " skip " + std::to_string(o.skips);
     }
     return o.boss == "None" ? text : text + "  boss " + o.boss;
 }

@@ -19,6 +19,7 @@ struct LevelOutcome {
     int undos = 0;
     int shakes = 0;
     int restarts = 0;
+    int skips = 0;              ///< the level skipped once every other help was spent
     std::string result;         ///< "won", "lost" or "unfinished"
     std::string boss = "None";  ///< the level's boss kind ("TimeAttack", "BallDrop", "LineDown")
     double simulatedSeconds = 0;
@@ -65,6 +66,7 @@ class AutoplayBot {
     /// The main-menu layer hides the spawn buttons until tap-to-play.
     static constexpr const char* START_BUTTONS[] = {"btnTapPlay"};
     static constexpr const char* UNDO_BUTTON = "btnUndo";
+    static constexpr const char* SKIP_BUTTON = "btnSkip";
     static constexpr const char* SHAKE_BUTTON = "btnShakeTube";
     static constexpr const char* RESTART_BUTTON = "btnRestart";
 
@@ -108,6 +110,8 @@ class AutoplayBot {
     /// Balls stay on the line with no undo left.
     Progress OnStuckOverLine();
     bool ClickIfReady(const char* name);
+    /// Stuck with every other help spent, a player skips the level (its advert included).
+    bool SkipLevel(LevelOutcome& outcome);
     void Frames(int count);
 
     GameSession& m_session;

@@ -81,3 +81,32 @@ TEST(AutoplayBot, TapsToPlayWhenTheMenuHidesTheButtons) {
     EXPECT_EQ(o.result, "won");
     EXPECT_FALSE(play->activeSelf());
 }
+
+// A tube that stays over the line whatever the bot does, with no undo to spend.
+struct OverfullGame : test::FakeGame {
+    std::optional<app::LevelView> Level() const override {
+        std::optional<app::LevelView> v = FakeGame::Level();
+        if (v && v->stateGame == "Play") v->touching = {1};
+        return v;
+    }
+};
+
+TEST(AutoplayBot, StuckWithNoHelpLeftItSkipsTheLevelWhenTheGameOffersASkip) {
+    for (const bool offersSkip : {true, false}) {
+        SCOPED_TRACE(offersSkip);
+        OverfullGame game;
+        for (test::FakeGame::SpawnButton& b : game.buttons) b.ballCount = 1000;  // never a win
+        if (offersSkip) {
+            engine::GameObject* skip = test::UiBox("btnSkip", game.canvas, {400, 800}, {150, 150});
+            skip->AddComponent<engine::Image>();
+            skip->AddComponent<engine::Button>()->onClick.AddListener([&game] { game.OnNext(); });
+        }
+        app::AutoplayBot bot(game, {.levelTimeLimit = 200, .stuckAfter = 10});
+        const app::LevelOutcome o = bot.PlayLevel();
+        EXPECT_EQ(o.result, offersSkip ? "skipped" : "unfinished");
+        EXPECT_EQ(o.skips, offersSkip ? 1 : 0);
+        EXPECT_EQ(app::AutoplayBot::Ended(o), offersSkip) << "a skipped level lets the run go on";
+        EXPECT_EQ(app::AutoplayBot::Describe(o).find("skip 1") != std::string::npos, offersSkip);
+        EXPECT_EQ(game.levelNumber, offersSkip ? 2 : 1);
+    }
+}
