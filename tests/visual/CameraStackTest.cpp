@@ -19,7 +19,7 @@ namespace {
 constexpr int NEAR_LAYER = 8, FAR_LAYER = 9;
 const Color RED(1, 0, 0, 1), GREEN(0, 1, 0, 1), BLUE(0, 0, 1, 1), MAGENTA(1, 0, 1, 1), YELLOW(1, 1, 0, 1);
 
-struct CameraSpec {
+struct CameraSetup {
     CameraClearFlags clear;
     uint32_t mask;  ///< 0: a camera with nothing to draw
     Color background = BLUE;
@@ -45,16 +45,16 @@ struct CameraStackTest : ::testing::Test {
         go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
     }
 
-    static void Cameras(const std::vector<CameraSpec>& specs) {
-        for (size_t i = 0; i < specs.size(); ++i) {
+    static void Cameras(const std::vector<CameraSetup>& setups) {
+        for (size_t i = 0; i < setups.size(); ++i) {
             GameObject* go = GameObject::Create("Camera " + std::to_string(i));
             go->transform().SetPosition({0, 0, -8});
             auto* cam = go->AddComponent<Camera>();
             cam->depth = float(i);
-            cam->clearFlags = specs[i].clear;
-            cam->cullingMask = specs[i].mask;
-            cam->backgroundColor = specs[i].background;
-            cam->rect = specs[i].rect;
+            cam->clearFlags = setups[i].clear;
+            cam->cullingMask = setups[i].mask;
+            cam->backgroundColor = setups[i].background;
+            cam->rect = setups[i].rect;
         }
     }
 };
@@ -62,7 +62,7 @@ struct CameraStackTest : ::testing::Test {
 TEST_F(CameraStackTest, EmptyCamerasClearAsIfDrawn) {
     struct Case {
         const char* what;
-        std::vector<CameraSpec> cameras;
+        std::vector<CameraSetup> cameras;
         std::vector<Probe> probes;
     };
     const uint32_t nearBox = Layers::Bit(NEAR_LAYER), farBox = Layers::Bit(FAR_LAYER);
