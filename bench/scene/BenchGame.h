@@ -1,6 +1,7 @@
 #pragma once
 // The assembled game on the headless host with a virtual clock, on a fresh data dir and the
 // real assets, started as the program starts it. Shared by the scene benchmarks.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/context/Context.h"
 #include "engine/host/Host.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Application.h"
@@ -18,6 +20,7 @@
 #include "engine/time/Settings.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/Pool.h"
+#include "gameplay/Ball.h"
 #include "gameplay/Level.h"
 #include "gameplay/buttons/BottomButtonGroup.h"
 #include "gameplay/buttons/ButtonSpawnBall.h"
@@ -87,19 +90,35 @@ class BenchGame {
         }
     }
 
-    /// The level's buttons hold `total` balls between them (shared out evenly), all held at once
-    /// and never let go, then 30 s for the pile to settle. Returns how many balls the level holds.
+    /// A full tube that settles, as a player fills one: the two smallest sizes on the level's
+    /// buttons hold `total` balls between them (two of the smallest to one of the next), the
+    /// other buttons none; all held at once, then play goes on until every ball is dropped and
+    /// the pile has gone to sleep (at most two minutes). Returns how many balls the level holds.
     int FillTo(int total) {
-        std::vector<ButtonSpawnBall*> active;
-        for (const auto& button : Pool::Find<GamePlayGroup>()->ButtonRow()->listBtn) {
-            if (button->gameObject().activeInHierarchy()) active.push_back(button.Get());
+        std::vector<ButtonSpawnBall*> active = ShownButtons();
+        std::sort(active.begin(), active.end(), [](ButtonSpawnBall* a, ButtonSpawnBall* b) {
+            return int(a->ball->ballSize) > int(b->ball->ballSize);  // smallest first
+        });
+        for (ButtonSpawnBall* button : active) button->SetBallCount(0);
+        if (active.size() == 1) {
+            active[0]->SetBallCount(total);
+        } else {
+            active[0]->SetBallCount(total - total / 3);
+            active[1]->SetBallCount(total / 3);
         }
-        if (active.empty()) Fail("no spawn button shown");
-        for (size_t i = 0; i < active.size(); ++i) {
-            active[i]->SetBallCount(total / int(active.size()) +
-                                    (int(i) < total % int(active.size()) ? 1 : 0));
+        PressEveryButton();
+        for (int frame = 0; frame < 60 * 120 && !Settled(active); ++frame) m_Host->Frame();
+        return int(Pool::Find<GamePlayGroup>()->currentLevel->ListBalls().size());
+    }
+
+    /// How many of the level's balls are awake (moving, or able to).
+    static int AwakeBalls() {
+        int awake = 0;
+        for (Ball* b : Pool::Find<GamePlayGroup>()->currentLevel->ListBalls()) {
+            const engine::Rigidbody* body = b->rigidbody();
+            awake += body && !body->IsSleeping() ? 1 : 0;
         }
-        return DropEverything();
+        return awake;
     }
 
     [[noreturn]] static void Fail(const std::string& why) {
@@ -109,6 +128,22 @@ class BenchGame {
     }
 
   private:
+    static std::vector<ButtonSpawnBall*> ShownButtons() {
+        std::vector<ButtonSpawnBall*> shown;
+        for (const auto& button : Pool::Find<GamePlayGroup>()->ButtonRow()->listBtn) {
+            if (button->gameObject().activeInHierarchy()) shown.push_back(button.Get());
+        }
+        if (shown.empty()) Fail("no spawn button shown");
+        return shown;
+    }
+    /// Every button has dropped its balls and every ball is asleep.
+    static bool Settled(const std::vector<ButtonSpawnBall*>& buttons) {
+        for (const ButtonSpawnBall* b : buttons) {
+            if (b->ballCount > 0) return false;
+        }
+        return AwakeBalls() == 0;
+    }
+
     // Each game is a process of its own: a fresh context, current while the game lives.
     engine::Context m_Context;
     engine::ContextScope m_Scope{m_Context};

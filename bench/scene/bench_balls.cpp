@@ -19,12 +19,20 @@ class FullTube : public bench::BenchGame {
   public:
     using BenchGame::BenchGame;
 
-    /// The level's balls, and how many of them are of a shape set (not plain round balls).
-    static std::pair<int, int> Balls() {
-        const std::vector<Ball*> balls = Pool::Find<GamePlayGroup>()->currentLevel->ListBalls();
-        int shaped = 0;
-        for (const Ball* b : balls) shaped += b->typeShape != TypeShape::Default ? 1 : 0;
-        return {int(balls.size()), shaped};
+    struct Count {
+        int balls = 0;
+        int shaped = 0;  ///< of a shape set (not plain round balls)
+        int inTube = 0;
+    };
+    /// The level's balls: how many, how many shaped, how many stand in the tube.
+    static Count Balls() {
+        Count c;
+        for (Ball* b : Pool::Find<GamePlayGroup>()->currentLevel->ListBalls()) {
+            ++c.balls;
+            c.shaped += b->typeShape != TypeShape::Default ? 1 : 0;
+            c.inTube += b->IsInTube() ? 1 : 0;
+        }
+        return c;
     }
     /// Turns the level's camera (the main camera follows it) by a hair, back and forth.
     void NudgeView() {
@@ -40,7 +48,8 @@ class FullTube : public bench::BenchGame {
 };
 
 // Arguments: the level (28: 80 round balls; 35, a bonus level: animals), whether the view moves,
-// and how many balls its buttons drop (0: the level's own). Goal: 12 ms for 300 balls.
+// and how many balls its buttons drop (0: the level's own; else a tube filled with its two
+// smallest sizes and let settle, as a player's full tube rests). Goal: 12 ms for 300 balls.
 void BM_FullTubeFrame(benchmark::State& state) {
     engine::Log::SetEcho(false);
     FullTube tube(int(state.range(0)));
@@ -48,15 +57,17 @@ void BM_FullTubeFrame(benchmark::State& state) {
         tube.FillTo(int(state.range(2)));
     else
         tube.DropEverything();
-    const auto [balls, shaped] = FullTube::Balls();
+    const FullTube::Count count = FullTube::Balls();
     tube.StartDrawing();
     const bool moving = state.range(1) != 0;
     for (auto _ : state) {
         if (moving) tube.NudgeView();
         tube.Frame();
     }
-    state.counters["balls"] = balls;
-    state.counters["shaped"] = shaped;
+    state.counters["balls"] = count.balls;
+    state.counters["shaped"] = count.shaped;
+    state.counters["in_tube"] = count.inTube;
+    state.counters["awake"] = FullTube::AwakeBalls();  // after the measured frames
     state.counters["goal_ms_300"] = 12;
 }
 BENCHMARK(BM_FullTubeFrame)
