@@ -144,4 +144,38 @@ void ImpostorOcclusion::Occlude(const Footprint& f) {
     }
 }
 
+void ImpostorOcclusion::CoveredRects(std::vector<Rect>& out) const {
+    out.clear();
+    const auto covered = [&](int x, int y) { return m_cells[size_t(y) * size_t(m_cols) + size_t(x)] < 1.5f; };
+    const float right = m_target.x + m_target.width, top = m_target.y + m_target.height;
+    std::vector<size_t>& open = m_openRects;  // those reaching the row's bottom
+    std::vector<size_t>& next = m_nextRects;  // and its top
+    open.clear();
+    for (int y = 0; y < m_rows; ++y) {
+        const float y0 = m_target.y + float(y * CELL), y1 = std::min(y0 + float(CELL), top);
+        next.clear();
+        for (int x = 0; x < m_cols;) {
+            if (!covered(x, y)) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < m_cols && covered(x, y)) ++x;
+            const float x0 = m_target.x + float(first * CELL),
+                        x1 = std::min(m_target.x + float(x * CELL), right);
+            // The same span in the row below grows instead of a new rectangle.
+            const auto below = std::find_if(open.begin(), open.end(),
+                                            [&](size_t i) { return out[i].x == x0 && out[i].xMax() == x1; });
+            if (below != open.end()) {
+                out[*below].height = y1 - out[*below].y;
+                next.push_back(*below);
+            } else {
+                next.push_back(out.size());
+                out.emplace_back(x0, y0, x1 - x0, y1 - y0);
+            }
+        }
+        open.swap(next);
+    }
+}
+
 }  // namespace engine

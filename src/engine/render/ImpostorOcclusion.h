@@ -20,6 +20,9 @@ class ImpostorOcclusion {
     void Compute(const CameraView& view, const Rect& target, const std::vector<BallInstance>& balls,
                  Shape shape);
     bool Hidden(size_t i) const { return i < m_hidden.size() && m_hidden[i]; }
+    /// The target's pixels the balls surely paint over, as rectangles in the target's
+    /// pixels: runs of covered cells along each row, the same run in the rows above merged.
+    void CoveredRects(std::vector<Rect>& out) const;
     int hiddenCount() const { return m_hiddenCount; }
 
     static constexpr int CELL = 4;  ///< pixels per grid cell side
@@ -40,6 +43,7 @@ class ImpostorOcclusion {
     Rect m_target;
     Vector2 m_pixel{1.f};  ///< a pixel's size in view units, across and up
     int m_cols = 0, m_rows = 0;
+    mutable std::vector<size_t> m_openRects, m_nextRects;  // CoveredRects' rows, kept for their room
     std::vector<float> m_cells;  ///< the farthest depth of the nearest ball covering each cell
     std::vector<Footprint> m_prints;
     std::vector<uint32_t> m_order;

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ class RenderBackend {
     virtual void BeginFrame() = 0;
     virtual void DrawShadowMap(const FrameLighting& lighting, const DrawList& casters) = 0;
     virtual void DrawCamera(const DrawList& list, const FrameLighting& lighting, bool fromOverlay) = 0;
+    /// The frame's cameras in order, every list collected before the first is drawn, so a
+    /// backend may spare what a later camera paints over.
+    virtual void DrawCameras(std::span<DrawList* const> lists, const FrameLighting& lighting) {
+        for (DrawList* list : lists) DrawCamera(*list, lighting, false);
+    }
     virtual RenderContext& overlay() = 0;
     virtual void DrawDebugLines(const CameraView& view, const std::vector<DebugLines::Line>& lines) = 0;
     /// Resolves, shows the frame and handles the window's events.

@@ -96,19 +96,24 @@ void DrawDebug() {
     DebugLines::Clear();
 }
 
-}  // namespace
-
-namespace detail {
-void RenderCameraNow(Camera& camera, const Rect& viewport, bool fromOverlay) {
-    State& s = S();
-    if (!s.backend || viewport.width <= 0 || viewport.height <= 0) return;
+/// The camera's lists for this frame, or null when it has no pixels.
+DrawList* CollectCamera(Camera& camera, const Rect& viewport) {
+    if (!S().backend || viewport.width <= 0 || viewport.height <= 0) return nullptr;
     DrawList& list = NextList();
     list.Begin(CameraView::FromCamera(camera, viewport));
     for (RenderComponent* r : RenderWorld::renderers()) {
         if (camera.cullingMask & Layers::Bit(r->gameObject().layer)) r->Collect(list, list.view());
     }
     list.Finish();
-    s.backend->DrawCamera(list, s.lighting, fromOverlay);
+    return &list;
+}
+
+}  // namespace
+
+namespace detail {
+void RenderCameraNow(Camera& camera, const Rect& viewport, bool fromOverlay) {
+    if (DrawList* list = CollectCamera(camera, viewport))
+        S().backend->DrawCamera(*list, S().lighting, fromOverlay);
 }
 }  // namespace detail
 
@@ -171,7 +176,11 @@ void Renderer::RenderFrame() {
     if (s.lighting.shadowLight >= 0) s.backend->DrawShadowMap(s.lighting, s.casters);
     ScratchBuffer<Camera*> cameras;
     Camera::allCameras(*cameras);
-    for (Camera* cam : *cameras) detail::RenderCameraNow(*cam, cam->pixelRect(), false);
+    ScratchBuffer<DrawList*> lists;
+    for (Camera* cam : *cameras) {
+        if (DrawList* list = CollectCamera(*cam, cam->pixelRect())) lists->push_back(list);
+    }
+    s.backend->DrawCameras(*lists, s.lighting);
     DrawOverlays();
     DrawDebug();
     s.backend->EndFrame();

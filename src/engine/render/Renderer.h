@@ -35,6 +35,9 @@ struct RendererOptions {
     /// Leaves out the balls that nearer balls hide wholly (in view and from the light);
     /// the picture is the same either way.
     bool hideOccludedBalls = true;
+    /// Leaves unshaded what a later camera's balls paint over whatever it holds (their
+    /// cores, from a camera that clears the depth); the picture is the same either way.
+    bool spareCoveredPixels = true;
     /// The picture's width over its height, kept in any window with bars round it (a
     /// portrait game in a landscape window); 0 fills the window.
     float contentAspect = 0.f;
@@ -46,6 +49,7 @@ struct FrameStats {
     int balls = 0;
     int ballsHidden = 0;    ///< of `balls`, those left out because nearer balls hide them
     int castersHidden = 0;  ///< balls left out of the shadow map, hidden from the light
+    int coveredRects = 0;   ///< rectangles a later camera's balls cover, left unshaded before
     int triangles = 0;
 };
 
@@ -55,7 +59,8 @@ struct FrameStats {
 /// shadow map while its casters and light hold still, a picture of the first camera's
 /// opaque meshes while they, the view and the lights do, and the whole opaque picture
 /// (balls and shadows in) while the balls do too. Balls that nearer balls hide wholly are
-/// left out, in view and in the shadow map. Every frame still looks like one drawn from
+/// left out, in view and in the shadow map, and what a later camera's balls cover is not
+/// shaded by the cameras before it. Every frame still looks like one drawn from
 /// scratch.
 class Renderer {
   public:

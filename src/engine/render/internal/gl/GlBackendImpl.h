@@ -2,6 +2,7 @@
 #include <epoxy/gl.h>
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/DrawItemsKey.h"
@@ -39,6 +40,7 @@ class GlBackend final : public RenderBackend, private RenderContext {
     void BeginFrame() override;
     void DrawShadowMap(const FrameLighting& lighting, const DrawList& casters) override;
     void DrawCamera(const DrawList& list, const FrameLighting& lighting, bool fromOverlay) override;
+    void DrawCameras(std::span<DrawList* const> lists, const FrameLighting& lighting) override;
     RenderContext& overlay() override { return *this; }
     void DrawDebugLines(const CameraView& view, const std::vector<DebugLines::Line>& lines) override;
     void EndFrame() override;
@@ -93,6 +95,14 @@ class GlBackend final : public RenderBackend, private RenderContext {
     void DrawBallCasters(const FrameLighting& lighting, const DrawList& casters);
     void DrawBallInstances(const std::vector<BallInstance>& balls);
     void DrawTransparent(const DrawList& list);
+    // later cameras' balls over earlier ones (GlBallCover.cpp)
+    /// The first later camera whose balls are drawn over `camera`'s picture whatever it
+    /// holds, or null.
+    static const DrawList* CoveringBalls(std::span<DrawList* const> lists, size_t camera);
+    /// Those balls' cores into the depth buffer at the near plane, so the camera's own
+    /// draws there are turned away before shading.
+    void DrawCover(const DrawList& cover);
+    void DrawCoverQuads();
     /// A glass mesh, its highlight program only on the triangles that can show one.
     void DrawGlass(const engine::DrawItem& it, const DrawList& list);
     /// `count` of a mesh's indices from `first`, placed as `it`.
@@ -170,6 +180,11 @@ class GlBackend final : public RenderBackend, private RenderContext {
     std::vector<BallVertex> m_ballVertices;
     ImpostorOcclusion m_viewOcclusion;    // the camera's balls being drawn
     ImpostorOcclusion m_casterOcclusion;  // the shadow map's
+    ImpostorOcclusion m_coverOcclusion;   // a later camera's, over the one being drawn
+    const DrawList* m_cover = nullptr;    // that camera's lists (CoveringBalls)
+    std::vector<Rect> m_coverRects;
+    std::vector<UiVertex> m_coverVertices;
+    GlProgram m_coverProgram;  // built when first needed
     std::vector<uint32_t> m_indexScratch;
     FrameStats m_stats;
 };

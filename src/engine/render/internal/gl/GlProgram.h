@@ -23,6 +23,7 @@ class GlProgram {
     /// Which camera's uniforms the program holds (the backend's own bookkeeping).
     uint64_t stamp = 0;
     void Use() const { glUseProgram(m_id); }
+    bool built() const { return m_id != 0; }
     GLint Loc(const char* name);
 
     void Set(const char* n, int v) { glUniform1i(Loc(n), v); }

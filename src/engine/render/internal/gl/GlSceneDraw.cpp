@@ -220,6 +220,9 @@ void GlBackend::DrawCamera(const DrawList& list, const FrameLighting& lighting, 
         BeginCamera(v, fromOverlay, restore);
     }
     SetCamera(lighting, v);
+    // A picture kept for later frames must be whole: the balls may have moved by then.
+    const bool stores = layer == LayerUse::Build || still;
+    if (m_cover && !stores) DrawCover(*m_cover);
     if (restore == &m_still) {
         m_stats.balls += int(list.balls().size());  // in the picture as they were
     } else {

@@ -259,6 +259,16 @@ uniform sampler2D uTex;
 void main() { fragColor = texture(uTex, vUV) * vColor; }
 )";
 
+const char* const COVER_VS = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+uniform vec2 uScreen;
+void main() { gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0); }
+)";
+
+const char* const COVER_FS = R"(#version 330 core
+void main() {}
+)";
+
 std::string ShaderVariant::Defines() const {
     return "#define MODE " + std::to_string(mode) + "\n#define SHADOWS " + std::to_string(shadows) +
            "\n#define LIGHTS " + std::to_string(lights) + "\n#define TEXTURED " +

@@ -10,6 +10,9 @@ extern const char* const BALL_VS;
 extern const char* const BALL_FS;
 extern const char* const UI_VS;
 extern const char* const UI_FS;
+/// Depth only, no colour: rectangles in the target's pixels.
+extern const char* const COVER_VS;
+extern const char* const COVER_FS;
 /// Lights, ambient and the shadow lookup: GLSL spliced into the mesh and ball programs.
 extern const char* const LIGHTING_GLSL;
 
