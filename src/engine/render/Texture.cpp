@@ -38,9 +38,25 @@ void Texture::SetSource(std::function<void(Texture&)> source) {
 }
 
 void Texture::ReleasePixels() const {
-    if (!m_source || m_keepPixels) return;
+    if (!m_source) return;
     m_pixels.clear();
     m_pixels.shrink_to_fit();
+}
+
+void Texture::Patch(int x, int y, int w, int h, std::vector<uint8_t> data) {
+    if (!m_pixels.empty()) SetPixels(x, y, w, h, data.data());
+    if (m_uploaded) m_patches.push_back({x, y, w, h, std::move(data)});
+}
+
+void Texture::MarkUploaded() const {
+    m_uploaded = true;
+    m_patches.clear();  // a whole upload holds them
+}
+
+std::vector<TexturePatch> Texture::TakePatches() const {
+    std::vector<TexturePatch> out;
+    out.swap(m_patches);
+    return out;
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* error) {

@@ -13,6 +13,12 @@ enum class TextureFormat { RGBA8, Alpha8 };  ///< Alpha8 samples as white with t
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class WrapMode { Repeat, Clamp };
 
+/// New pixels for a block of a texture whose GPU copy is kept.
+struct TexturePatch {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<uint8_t> pixels;  ///< rows bottom-up, packed
+};
+
 /// Pixels on the CPU with a GPU copy the backend keeps in step: change the pixels, then
 /// Apply(). Row 0 is the bottom row (v = 0).
 class Texture {
@@ -48,9 +54,18 @@ class Texture {
     /// Frees the CPU copy when a source can draw it again (the GPU keeps its own after an
     /// upload); the next read draws it anew.
     void ReleasePixels() const;
-    /// While kept, ReleasePixels leaves the CPU copy: art that still grows a block at a time
-    /// (an atlas page) is drawn into, not drawn whole again.
-    void KeepPixels(bool keep) { m_keepPixels = keep; }
+    /// Whether Patch wants a new block's pixels: the CPU copy exists or the GPU holds one.
+    /// Otherwise the source draws the block when the texture is first read.
+    bool takesPatches() const { return !m_pixels.empty() || m_uploaded; }
+    /// A block of `w` x `h` pixels (rows bottom-up, packed) at (x, y) of art that grows a
+    /// block at a time (an atlas page): into the CPU copy when it exists, and, once the
+    /// texture is on the GPU, kept for the backend to upload alone.
+    void Patch(int x, int y, int w, int h, std::vector<uint8_t> data);
+    /// The backend's: the texture is on the GPU now, patches included.
+    void MarkUploaded() const;
+    /// The backend's: the blocks patched since the last upload, handed over.
+    std::vector<TexturePatch> TakePatches() const;
+    bool hasPatches() const { return !m_patches.empty(); }
     /// Whether the CPU copy exists now.
     bool pixelsResident() const { return !m_pixels.empty(); }
     void SetPixel(int x, int y, const Color& c);
@@ -75,7 +90,8 @@ class Texture {
 
     mutable std::vector<uint8_t> m_pixels;  ///< empty until first used
     std::function<void(Texture&)> m_source;
-    bool m_keepPixels = false;
+    mutable bool m_uploaded = false;
+    mutable std::vector<TexturePatch> m_patches;
     uint64_t m_id;
     uint64_t m_version = 1;
 };

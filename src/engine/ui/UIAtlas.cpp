@@ -66,15 +66,10 @@ bool UIAtlas::Fit(Page& page, int w, int h, AtlasRegion& out) {
 }
 
 UIAtlas::Page& UIAtlas::NewPage() {
-    // A full page takes no more blocks: once uploaded its pixels can go.
-    if (!m_pages.empty()) m_pages.back().texture->KeepPixels(false);
     Page page;
     page.blocks = std::make_shared<Blocks>();
     page.texture =
         LazyTexture(PAGE_SIZE, PAGE_SIZE, "UI atlas " + std::to_string(m_pages.size()), page.blocks);
-    // The open page keeps its pixels after an upload: a new glyph is drawn into them alone
-    // instead of drawing the whole page again.
-    page.texture->KeepPixels(true);
     m_pages.push_back(page);
     return m_pages.back();
 }
@@ -97,9 +92,10 @@ AtlasRegion UIAtlas::AddDrawn(int w, int h, Painter paint) {
     const Spot spot = Reserve(std::max(w, 1), std::max(h, 1));
     if (w <= 0 || h <= 0) return spot.region;
     const AtlasRegion& r = spot.region;
-    if (r.texture->pixelsResident()) r.texture->SetPixels(r.x, r.y, w, h, paint().data());
+    // A page already drawn or uploaded takes the new block alone (its CPU copy goes after
+    // each upload); one never drawn draws it with the rest when first read.
+    if (r.texture->takesPatches()) r.texture->Patch(r.x, r.y, w, h, paint());
     spot.blocks->push_back({r.x, r.y, w, h, std::move(paint)});
-    r.texture->Apply();
     return r;
 }
 

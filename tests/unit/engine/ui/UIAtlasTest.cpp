@@ -81,31 +81,37 @@ TEST_F(UIAtlasTest, GlyphCoverageBecomesWhiteWithThatAlphaTurnedUpright) {
     }
 }
 
-TEST_F(UIAtlasTest, AnOpenPageKeepsItsPixelsAndTakesNewBlocksIntoThem) {
+TEST_F(UIAtlasTest, AnUploadedPageLetsItsPixelsGoAndTakesNewBlocksAlone) {
     SpritePtr first = SpriteLibrary::Get(Looks()[0]);
     const TexturePtr page = first->texture;
     page->pixels();  // the first upload reads the page
+    page->MarkUploaded();
     page->ReleasePixels();
-    ASSERT_TRUE(page->pixelsResident()) << "the open page is kept";
+    EXPECT_FALSE(page->pixelsResident()) << "the GPU holds the page";
     const uint64_t version = page->version();
     SpritePtr second = SpriteLibrary::Get(Looks()[1]);
     ASSERT_EQ(second->texture, page);
-    EXPECT_GT(page->version(), version) << "the page uploads again";
+    EXPECT_EQ(page->version(), version) << "the page is not uploaded whole again";
+    EXPECT_FALSE(page->pixelsResident()) << "nor drawn again";
+    const std::vector<TexturePatch> patches = page->TakePatches();
+    ASSERT_EQ(patches.size(), 1u) << "the new block goes up alone";
     const SpriteImage eager = RasterizeSprite(Looks()[1]);
+    EXPECT_EQ(patches[0].x, int(second->rect.x));
+    EXPECT_EQ(patches[0].y, int(second->rect.y));
+    EXPECT_EQ(patches[0].pixels, eager.rgba);
+    // Drawn again when read, the page holds both blocks.
     EXPECT_EQ(BlockOf(*page, int(second->rect.x), int(second->rect.y), eager.width, eager.height),
               eager.rgba);
-
-    // Filling the page opens another; the full one lets its pixels go after its upload and
-    // draws the same again when read.
-    const std::vector<uint8_t> block(200 * 200 * 4, 7);
-    const AtlasRegion filler = atlas.Add(200, 200, block.data());
-    while (atlas.pageCount() == 1) atlas.Add(200, 200, block.data());
-    page->ReleasePixels();
-    EXPECT_FALSE(page->pixelsResident());
-    EXPECT_FALSE(atlas.page(1)->pixelsResident()) << "the new page is drawn only when read";
     EXPECT_EQ(BlockOf(*page, int(first->rect.x), int(first->rect.y), int(first->rect.width),
                       int(first->rect.height)),
               RasterizeSprite(Looks()[0]).rgba);
+
+    // Filling the page opens another, drawn only when read; a block for a page whose pixels
+    // are out goes into them as well.
+    const std::vector<uint8_t> block(200 * 200 * 4, 7);
+    const AtlasRegion filler = atlas.Add(200, 200, block.data());
+    while (atlas.pageCount() == 1) atlas.Add(200, 200, block.data());
+    EXPECT_FALSE(atlas.page(1)->pixelsResident()) << "the new page is drawn only when read";
     EXPECT_EQ(BlockOf(*page, filler.x, filler.y, 200, 200), block);
 }
 

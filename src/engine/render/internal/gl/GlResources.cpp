@@ -83,6 +83,7 @@ void GlResources::Upload(const Texture& tex, GpuTexture& g) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      tex.pixels().data());
     }
+    tex.MarkUploaded();
     tex.ReleasePixels();  // generated art: the GPU has it now, and it can be drawn again
     const bool mips = tex.filterMode == FilterMode::Trilinear;
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);
@@ -96,10 +97,25 @@ void GlResources::Upload(const Texture& tex, GpuTexture& g) {
     g.version = tex.version();
 }
 
+void GlResources::UploadPatches(const Texture& tex, GpuTexture& g) {
+    glBindTexture(GL_TEXTURE_2D, g.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum format = tex.format() == TextureFormat::Alpha8 ? GL_RED : GL_RGBA;
+    for (const TexturePatch& p : tex.TakePatches()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.width, p.height, format, GL_UNSIGNED_BYTE,
+                        p.pixels.data());
+    }
+    if (tex.filterMode == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 GlResources::GpuTexture& GlResources::Ensure(const Texture& tex) {
     GpuTexture& g = m_textures[tex.id()];
     g.lastUsed = m_frame;
-    if (!g.name || g.version != tex.version()) Upload(tex, g);
+    if (!g.name || g.version != tex.version()) {
+        Upload(tex, g);
+    } else if (tex.hasPatches()) {
+        UploadPatches(tex, g);  // a block added to art the GPU has: that block alone
+    }
     return g;
 }
 

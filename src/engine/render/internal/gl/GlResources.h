@@ -48,6 +48,7 @@ class GlResources {
         bool pinned = false;
     };
     void Upload(const Mesh& mesh, GpuMesh& g);
+    void UploadPatches(const Texture& tex, GpuTexture& g);
     void Upload(const Texture& tex, GpuTexture& g);
     GpuTexture& Ensure(const Texture& tex);
 

@@ -154,13 +154,14 @@ void GlTargets::CopyFrame(int x, int y, int width, int height) {
 
 void GlTargets::ReadPixels(std::vector<unsigned char>& out) const {
     const size_t row = size_t(m_width) * 4;
-    std::vector<unsigned char> raw(row * size_t(m_height));
+    out.resize(row * size_t(m_height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_resolveFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    out.resize(raw.size());
-    for (int y = 0; y < m_height; ++y) {
-        std::memcpy(&out[size_t(y) * row], &raw[size_t(m_height - 1 - y) * row], row);
+    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    // Top row first, turned in place: a second frame's worth of memory is not needed.
+    for (int y = 0; y < m_height / 2; ++y) {
+        std::swap_ranges(out.begin() + long(size_t(y) * row), out.begin() + long(size_t(y + 1) * row),
+                         out.begin() + long(size_t(m_height - 1 - y) * row));
     }
     for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
 }
