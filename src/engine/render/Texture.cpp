@@ -43,9 +43,9 @@ void Texture::ReleasePixels() const {
     m_pixels.shrink_to_fit();
 }
 
-void Texture::Patch(int x, int y, int w, int h, std::vector<uint8_t> data) {
-    if (!m_pixels.empty()) SetPixels(x, y, w, h, data.data());
-    if (m_uploaded) m_patches.push_back({x, y, w, h, std::move(data)});
+void Texture::Patch(int x, int y, int w, int h, std::function<std::vector<uint8_t>()> paint) {
+    if (!m_pixels.empty()) SetPixels(x, y, w, h, paint().data());
+    if (m_uploaded) m_patches.push_back({x, y, w, h, std::move(paint)});
 }
 
 void Texture::MarkUploaded() const {

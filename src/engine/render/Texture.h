@@ -13,10 +13,10 @@ enum class TextureFormat { RGBA8, Alpha8 };  ///< Alpha8 samples as white with t
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class WrapMode { Repeat, Clamp };
 
-/// New pixels for a block of a texture whose GPU copy is kept.
+/// A block of a texture whose GPU copy is kept, drawn again only to be uploaded.
 struct TexturePatch {
     int x = 0, y = 0, width = 0, height = 0;
-    std::vector<uint8_t> pixels;  ///< rows bottom-up, packed
+    std::function<std::vector<uint8_t>()> paint;  ///< its pixels: rows bottom-up, packed
 };
 
 /// Pixels on the CPU with a GPU copy the backend keeps in step: change the pixels, then
@@ -54,13 +54,10 @@ class Texture {
     /// Frees the CPU copy when a source can draw it again (the GPU keeps its own after an
     /// upload); the next read draws it anew.
     void ReleasePixels() const;
-    /// Whether Patch wants a new block's pixels: the CPU copy exists or the GPU holds one.
-    /// Otherwise the source draws the block when the texture is first read.
-    bool takesPatches() const { return !m_pixels.empty() || m_uploaded; }
-    /// A block of `w` x `h` pixels (rows bottom-up, packed) at (x, y) of art that grows a
-    /// block at a time (an atlas page): into the CPU copy when it exists, and, once the
-    /// texture is on the GPU, kept for the backend to upload alone.
-    void Patch(int x, int y, int w, int h, std::vector<uint8_t> data);
+    /// A block of `w` x `h` pixels at (x, y), drawn by `paint`, of art that grows a block at
+    /// a time (an atlas page): into the CPU copy when it exists, and, once the texture is on
+    /// the GPU, drawn for the backend to upload alone when it next binds the texture.
+    void Patch(int x, int y, int w, int h, std::function<std::vector<uint8_t>()> paint);
     /// The backend's: the texture is on the GPU now, patches included.
     void MarkUploaded() const;
     /// The backend's: the blocks patched since the last upload, handed over.

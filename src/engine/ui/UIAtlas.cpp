@@ -94,7 +94,7 @@ AtlasRegion UIAtlas::AddDrawn(int w, int h, Painter paint) {
     const AtlasRegion& r = spot.region;
     // A page already drawn or uploaded takes the new block alone (its CPU copy goes after
     // each upload); one never drawn draws it with the rest when first read.
-    if (r.texture->takesPatches()) r.texture->Patch(r.x, r.y, w, h, paint());
+    r.texture->Patch(r.x, r.y, w, h, paint);
     spot.blocks->push_back({r.x, r.y, w, h, std::move(paint)});
     return r;
 }

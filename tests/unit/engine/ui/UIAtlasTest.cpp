@@ -98,7 +98,7 @@ TEST_F(UIAtlasTest, AnUploadedPageLetsItsPixelsGoAndTakesNewBlocksAlone) {
     const SpriteImage eager = RasterizeSprite(Looks()[1]);
     EXPECT_EQ(patches[0].x, int(second->rect.x));
     EXPECT_EQ(patches[0].y, int(second->rect.y));
-    EXPECT_EQ(patches[0].pixels, eager.rgba);
+    EXPECT_EQ(patches[0].paint(), eager.rgba);
     // Drawn again when read, the page holds both blocks.
     EXPECT_EQ(BlockOf(*page, int(second->rect.x), int(second->rect.y), eager.width, eager.height),
               eager.rgba);

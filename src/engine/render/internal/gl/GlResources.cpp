@@ -102,8 +102,9 @@ void GlResources::UploadPatches(const Texture& tex, GpuTexture& g) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLenum format = tex.format() == TextureFormat::Alpha8 ? GL_RED : GL_RGBA;
     for (const TexturePatch& p : tex.TakePatches()) {
+        const std::vector<uint8_t> pixels = p.paint();  // one block's worth at a time
         glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.width, p.height, format, GL_UNSIGNED_BYTE,
-                        p.pixels.data());
+                        pixels.data());
     }
     if (tex.filterMode == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
 }
