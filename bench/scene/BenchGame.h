@@ -61,9 +61,11 @@ class BenchGame {
 
     /// From now on frames are drawn with OpenGL in a hidden window, unpaced; the first ten
     /// (shaders compiled, caches filled) are run here.
-    void StartDrawing() {
+    /// `spare`: the renderer leaves unshaded what later cameras' balls cover (its default).
+    void StartDrawing(bool spare = true) {
         engine::RendererOptions o;
         o.hidden = true;
+        o.spareCoveredPixels = spare;
         o.vsync = false;
         std::string error;
         if (!engine::Renderer::Init(engine::Backend::GL, o, &error)) Fail("no GL: " + error);

@@ -48,8 +48,10 @@ class FullTube : public bench::BenchGame {
 };
 
 // Arguments: the level (28: 80 round balls; 35, a bonus level: animals), whether the view moves,
-// and how many balls its buttons drop (0: the level's own; else a tube filled with its two
-// smallest sizes and let settle, as a player's full tube rests). Goal: 12 ms for 300 balls.
+// how many balls its buttons drop (0: the level's own; else a tube filled with its two
+// smallest sizes and let settle, as a player's full tube rests), and whether the tube's camera
+// spares what the balls' camera covers (0: shades it all, the same run's "before").
+// Goal: 12 ms for 300 balls.
 void BM_FullTubeFrame(benchmark::State& state) {
     engine::Log::SetEcho(false);
     FullTube tube(int(state.range(0)));
@@ -58,7 +60,7 @@ void BM_FullTubeFrame(benchmark::State& state) {
     else
         tube.DropEverything();
     const FullTube::Count count = FullTube::Balls();
-    tube.StartDrawing();
+    tube.StartDrawing(state.range(3) != 0);
     const bool moving = state.range(1) != 0;
     for (auto _ : state) {
         if (moving) tube.NudgeView();
@@ -71,12 +73,13 @@ void BM_FullTubeFrame(benchmark::State& state) {
     state.counters["goal_ms_300"] = 12;
 }
 BENCHMARK(BM_FullTubeFrame)
-    ->ArgNames({"level", "moving", "balls"})
-    ->Args({28, 0, 0})
-    ->Args({28, 1, 0})
-    ->Args({35, 1, 0})
-    ->Args({28, 0, 300})
-    ->Args({28, 1, 300})
+    ->ArgNames({"level", "moving", "balls", "spare"})
+    ->Args({28, 0, 0, 1})
+    ->Args({28, 1, 0, 1})
+    ->Args({35, 1, 0, 1})
+    ->Args({28, 0, 300, 1})
+    ->Args({28, 1, 300, 1})
+    ->Args({28, 1, 300, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()  // llvmpipe draws on its own threads
     ->UseRealTime()
