@@ -172,6 +172,7 @@ void GlBackend::BeginFrame() {
     m_shadowRedrawn = false;
     m_stillChecked = false;
     m_overlayScissor = false;
+    m_occlusionOf = nullptr;  // the lists are filled anew
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_emptyShadow);
     glActiveTexture(GL_TEXTURE0);

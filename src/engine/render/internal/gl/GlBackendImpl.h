@@ -178,10 +178,11 @@ class GlBackend final : public RenderBackend, private RenderContext {
     std::vector<float> m_scratch;
     std::vector<BallInstance> m_ballScratch;
     std::vector<BallVertex> m_ballVertices;
-    ImpostorOcclusion m_viewOcclusion;    // the camera's balls being drawn
-    ImpostorOcclusion m_casterOcclusion;  // the shadow map's
-    ImpostorOcclusion m_coverOcclusion;   // a later camera's, over the one being drawn
-    const DrawList* m_cover = nullptr;    // that camera's lists (CoveringBalls)
+    ImpostorOcclusion m_viewOcclusion;        // the camera's balls being drawn
+    const DrawList* m_occlusionOf = nullptr;  // whose balls m_viewOcclusion holds this frame
+    ImpostorOcclusion m_casterOcclusion;      // the shadow map's
+    ImpostorOcclusion m_coverOcclusion;       // a later camera's, over the one being drawn
+    const DrawList* m_cover = nullptr;        // that camera's lists (CoveringBalls)
     std::vector<Rect> m_coverRects;
     std::vector<UiVertex> m_coverVertices;
     GlProgram m_coverProgram;  // built when first needed

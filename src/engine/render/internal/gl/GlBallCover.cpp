@@ -32,9 +32,17 @@ void GlBackend::DrawCover(const DrawList& cover) {
     GlPassTimer t("cover");
     m_ballScratch.clear();
     for (const BallEntry& b : cover.balls()) m_ballScratch.push_back(b.instance);
-    m_coverOcclusion.Compute(cover.view(), cover.view().viewport, m_ballScratch,
-                             ImpostorOcclusion::Shape::Impostor);
-    m_coverOcclusion.CoveredRects(m_coverRects);
+    if (!m_options.hideOccludedBalls) {
+        m_coverOcclusion.Compute(cover.view(), cover.view().viewport, m_ballScratch,
+                                 ImpostorOcclusion::Shape::Impostor);
+        m_coverOcclusion.CoveredRects(m_coverRects);
+    } else {
+        // The balls' camera finds the same balls hidden: it takes this answer.
+        m_viewOcclusion.Compute(cover.view(), cover.view().viewport, m_ballScratch,
+                                ImpostorOcclusion::Shape::Impostor);
+        m_occlusionOf = &cover;
+        m_viewOcclusion.CoveredRects(m_coverRects);
+    }
     if (m_coverRects.empty()) return;
     m_stats.coveredRects += int(m_coverRects.size());
     m_coverVertices.clear();

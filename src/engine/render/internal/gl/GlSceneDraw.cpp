@@ -268,14 +268,15 @@ void GlBackend::DrawOpaquePasses(const DrawList& list, LayerUse layer) {
     // so the depth test then spares the shading of what they hide. Without multisampling
     // their edges are finished once everything opaque behind them is there.
     const bool ownEdges = m_targets.samples() == 0;
-    if (!list.ballBatches().empty()) {
+    if (!list.ballBatches().empty() && m_occlusionOf != &list) {
         m_ballScratch.clear();
         for (const BallEntry& b : list.balls()) m_ballScratch.push_back(b.instance);
         if (!m_options.hideOccludedBalls) m_ballScratch.clear();  // nothing is hidden then
         m_viewOcclusion.Compute(list.view(), list.view().viewport, m_ballScratch,
                                 ImpostorOcclusion::Shape::Impostor);
-        m_stats.ballsHidden += m_viewOcclusion.hiddenCount();
+        m_occlusionOf = &list;
     }
+    if (!list.ballBatches().empty()) m_stats.ballsHidden += m_viewOcclusion.hiddenCount();
     if (!list.ballBatches().empty()) {
         GlPassTimer t("balls");
         if (!GlPassTimer::Skipped("balls")) DrawBalls(list, ownEdges);
