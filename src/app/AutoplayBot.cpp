@@ -283,9 +283,12 @@ LevelOutcome AutoplayBot::PlayLevel() {
     m_isAgainstClock = false;
     Progress progress = Progress::Playing;
     while (progress == Progress::Playing && m_elapsed < m_deadline) progress = Act(outcome);
-    if (progress == Progress::Stuck && SkipLevel(outcome)) {
+    // A skip that brings no next level (no advert to watch) is tapped again after a while.
+    for (int tries = 0; progress == Progress::Stuck && tries < MAX_SKIP_TRIES && SkipLevel(outcome);
+         ++tries) {
         progress = Progress::Playing;
         while (progress == Progress::Playing && m_elapsed < m_deadline) progress = Act(outcome);
+        outcome.skips = progress == Progress::NextLevel ? 1 : 0;
     }
     if (progress != Progress::NextLevel && outcome.result != "unfinished") {
         // Won or lost, but the next level never came: the run cannot go on.
@@ -322,9 +325,9 @@ std::string AutoplayBot::Header() {
 bool AutoplayBot::SkipLevel(LevelOutcome& outcome) {
     const std::optional<LevelView> level = m_session.Level();
     if (!level || level->stateGame != "Play" || !ClickIfReady(SKIP_BUTTON)) return false;
-    ++outcome.skips;
     outcome.result = "skipped";
     m_idle = 0;
+    m_overLineSince = -1;  // the stuck clock starts again
     return true;
 }
 

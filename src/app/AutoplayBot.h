@@ -19,7 +19,7 @@ struct LevelOutcome {
     int undos = 0;
     int shakes = 0;
     int restarts = 0;
-    int skips = 0;              ///< the level skipped once every other help was spent
+    int skips = 0;              ///< 1: the level skipped once every other help was spent
     std::string result;         ///< "won", "lost" or "unfinished"
     std::string boss = "None";  ///< the level's boss kind ("TimeAttack", "BallDrop", "LineDown")
     double simulatedSeconds = 0;
@@ -46,6 +46,8 @@ class AutoplayBot {
     static constexpr int MAX_UNDOS_PER_LEVEL = 3;  ///< per try; a restart is a new try
     static constexpr int MAX_SHAKES_PER_LEVEL = 2;
     static constexpr int MAX_RESTARTS_PER_LEVEL = 3;
+    /// Skip taps on a level whose skip brings no next level (its advert did not come).
+    static constexpr int MAX_SKIP_TRIES = 3;
     /// Pointer releases in a row in a screen corner before one elsewhere: the eighth in a row
     /// is the developer menu's opening gesture, whose password prompt shuts the game's input.
     static constexpr int MAX_CORNER_RELEASES = 6;

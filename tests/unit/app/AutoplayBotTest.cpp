@@ -120,6 +120,22 @@ TEST(AutoplayBot, StuckWithNoHelpLeftItSkipsTheLevelWhenTheGameOffersASkip) {
     }
 }
 
+TEST(AutoplayBot, TapsASkipThatBroughtNoNextLevelAgain) {
+    OverfullGame game;
+    for (test::FakeGame::SpawnButton& b : game.buttons) b.ballCount = 1000;
+    int taps = 0;
+    engine::GameObject* skip = test::UiBox("btnSkip", game.canvas, {400, 800}, {150, 150});
+    skip->AddComponent<engine::Image>();
+    skip->AddComponent<engine::Button>()->onClick.AddListener([&] {
+        if (++taps == 2) game.OnNext();  // the first tap found no advert to watch
+    });
+    const app::LevelOutcome o = app::AutoplayBot(game, {.levelTimeLimit = 300, .stuckAfter = 10}).PlayLevel();
+    EXPECT_EQ(o.result, "skipped");
+    EXPECT_EQ(o.skips, 1);
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(game.levelNumber, 2);
+}
+
 // The skip is paid for with a rewarded advert of the stand-in (5 s, ending by itself): the
 // next level comes only once the advert is over, and no press reaches the game meanwhile.
 struct AdvertSkipGame : OverfullGame {
