@@ -40,7 +40,7 @@ const char* Exe() {
 }
 
 /// The screenshot mode's line once its frame is on screen.
-constexpr char FIRST_FRAME_LINE[] = "screenshot: frame shown";
+constexpr char FIRST_FRAME_LINE[] = "first frame shown";
 
 double MsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

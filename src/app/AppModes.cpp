@@ -212,7 +212,7 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
     }
     game.session().Frame();  // the frame the picture is taken of
     // Said at once: the start-up benchmark times the first frame by this line.
-    std::printf("screenshot: frame shown\n");
+    std::printf("first frame shown\n");
     std::fflush(stdout);
     if (!engine::Renderer::Screenshot(o.screenshot, &error)) {
         std::cerr << "plumbix: screenshot " << o.screenshot << ": " << error << '\n';
