@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/Haptics.h"
+#include "engine/sdl/SdlLibrary.h"
 #include "engine/time/Log.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ SDL_GameController* AsController(void* c) {
 }  // namespace
 
 ControllerRumble::ControllerRumble() {
-    m_ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    m_ready = sdl::Load() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!m_ready) {
         Log::Info(std::string("game controllers not available: ") + SDL_GetError());
         return;
