@@ -116,7 +116,6 @@ void GlResources::UploadPatches(const Texture& tex, GpuTexture& g) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.width, p.height, format, GL_UNSIGNED_BYTE,
                         pixels.data());
     }
-    if (tex.filterMode == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GlResources::GpuTexture& GlResources::Ensure(const Texture& tex) {
@@ -125,7 +124,12 @@ GlResources::GpuTexture& GlResources::Ensure(const Texture& tex) {
     if (!g.name || g.version != tex.version()) {
         Upload(tex, g);
     } else if (tex.hasPatches()) {
-        UploadPatches(tex, g);  // a block added to art the GPU has: that block alone
+        // A block added to art the GPU has: that block alone, unless its mip levels need
+        // making again.
+        if (tex.filterMode == FilterMode::Trilinear)
+            Upload(tex, g);
+        else
+            UploadPatches(tex, g);
     }
     return g;
 }
