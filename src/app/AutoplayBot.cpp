@@ -10,6 +10,8 @@
 #include "app/SupportActions.h"
 #include "app/UiWalk.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/AdOverlay.h"
 
 namespace app {
 namespace {
@@ -31,6 +33,12 @@ bool NoneShown(const std::vector<SpawnButtonView>& buttons) {
         if (b.active) return false;
     }
     return true;
+}
+
+// Where the developer menu counts its opening taps: any of the four corner zones.
+bool InCorner(engine::Vector2 p) {
+    const float w = float(engine::Input::screenWidth()), h = float(engine::Input::screenHeight());
+    return (p.x < 0.2f * w || p.x > 0.8f * w) && (p.y < 0.2f * h || p.y > 0.8f * h);
 }
 
 bool AllAtRest(const LevelView& level) {
@@ -55,8 +63,10 @@ bool AutoplayBot::ClickIfReady(const char* name) {
     const nlohmann::json state = UiWalk::Describe(*widget);
     // The end screens pop their buttons in by scale; wait until they are fully there.
     if (!state.value("interactable", true) || state["scale"].get<float>() < 0.99f) return false;
+    const engine::Vector2 at = UiWalk::ScreenCentre(*widget);  // the click may take the widget away
     const bool clicked = !m_pointer.Click(name).has_value();
     m_elapsed += 2 * FRAME;  // the press and the release frame
+    if (clicked) NoteRelease(at);
     return clicked;
 }
 
@@ -76,8 +86,10 @@ bool AutoplayBot::ClickFirst(const char* const (&names)[N]) {
 
 int AutoplayBot::DropBall(int button, LevelOutcome& outcome) {
     const std::vector<SpawnButtonView> before = m_session.Buttons();
+    LeaveCorner(before, before[size_t(button)].screen);
     m_pointer.Tap(before[button].screen);
     m_elapsed += 2 * FRAME;
+    NoteRelease(before[button].screen);
     // What the game dropped, not what the bot meant to: a tap the game ignored counts nothing.
     const int dropped = std::max(0, BallsLeft(before) - BallsLeft(m_session.Buttons()));
     outcome.balls += dropped;
@@ -98,18 +110,29 @@ void AutoplayBot::WaitForRest() {
 // balls first, then one of each in turn.
 int AutoplayBot::PickButton(const std::vector<SpawnButtonView>& buttons, int restarts) {
     const int n = int(buttons.size());
-    int button = restarts % 3 == 0   ? ButtonWithBalls(buttons)
-                 : restarts % 3 == 1 ? ButtonWithBalls(buttons, n - 1, -1)
-                                     : ButtonWithBalls(buttons, m_lastButton + 1);
-    // A long run of taps on one corner button is the developer menu's opening gesture: one
-    // tap elsewhere in between, as a player's fingers wander.
-    if (button == m_lastButton && ++m_sameTaps >= MAX_SAME_TAPS) {
-        const int other = ButtonWithBalls(buttons, button + 1);
-        if (other >= 0 && other != button) button = other;
-    }
-    if (button != m_lastButton) m_sameTaps = 0;
+    const int button = restarts % 3 == 0   ? ButtonWithBalls(buttons)
+                       : restarts % 3 == 1 ? ButtonWithBalls(buttons, n - 1, -1)
+                                           : ButtonWithBalls(buttons, m_lastButton + 1);
     m_lastButton = button;
     return button;
+}
+
+void AutoplayBot::NoteRelease(engine::Vector2 screen) {
+    m_cornerReleases = InCorner(screen) ? m_cornerReleases + 1 : 0;
+}
+
+void AutoplayBot::LeaveCorner(const std::vector<SpawnButtonView>& buttons, engine::Vector2 next) {
+    if (!InCorner(next) || m_cornerReleases < MAX_CORNER_RELEASES) return;
+    int away = -1;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const SpawnButtonView& b = buttons[i];
+        if (!b.active || InCorner(b.screen)) continue;
+        if (away < 0 || (b.ballCount == 0 && buttons[size_t(away)].ballCount > 0)) away = int(i);
+    }
+    if (away < 0) return;
+    m_pointer.Tap(buttons[size_t(away)].screen);
+    m_elapsed += 2 * FRAME;
+    NoteRelease(buttons[size_t(away)].screen);
 }
 
 bool AutoplayBot::NoProgress(const std::vector<SpawnButtonView>& buttons) {
@@ -175,6 +198,12 @@ AutoplayBot::Progress AutoplayBot::OnStuckOverLine() {
 }
 
 AutoplayBot::Progress AutoplayBot::Act(LevelOutcome& outcome) {
+    // An advert takes every press until it ends (a restart's, a skip's, a help's): wait for it,
+    // as a player does, before anything else is decided.
+    if (engine::AdOverlay::Current()) {
+        Frames(6);
+        return Progress::Playing;
+    }
     const std::optional<LevelView> level = m_session.Level();
     if (!level) {
         Frames(6);
@@ -254,9 +283,12 @@ LevelOutcome AutoplayBot::PlayLevel() {
     m_isAgainstClock = false;
     Progress progress = Progress::Playing;
     while (progress == Progress::Playing && m_elapsed < m_deadline) progress = Act(outcome);
-    if (progress == Progress::Stuck && SkipLevel(outcome)) {
+    // A skip that brings no next level (no advert to watch) is tapped again after a while.
+    for (int tries = 0; progress == Progress::Stuck && tries < MAX_SKIP_TRIES && SkipLevel(outcome);
+         ++tries) {
         progress = Progress::Playing;
         while (progress == Progress::Playing && m_elapsed < m_deadline) progress = Act(outcome);
+        outcome.skips = progress == Progress::NextLevel ? 1 : 0;
     }
     if (progress != Progress::NextLevel && outcome.result != "unfinished") {
         // Won or lost, but the next level never came: the run cannot go on.
@@ -293,9 +325,9 @@ std::string AutoplayBot::Header() {
 bool AutoplayBot::SkipLevel(LevelOutcome& outcome) {
     const std::optional<LevelView> level = m_session.Level();
     if (!level || level->stateGame != "Play" || !ClickIfReady(SKIP_BUTTON)) return false;
-    ++outcome.skips;
     outcome.result = "skipped";
     m_idle = 0;
+    m_overLineSince = -1;  // the stuck clock starts again
     return true;
 }
 

@@ -19,7 +19,7 @@ struct LevelOutcome {
     int undos = 0;
     int shakes = 0;
     int restarts = 0;
-    int skips = 0;              ///< the level skipped once every other help was spent
+    int skips = 0;              ///< 1: the level skipped once every other help was spent
     std::string result;         ///< "won", "lost" or "unfinished"
     std::string boss = "None";  ///< the level's boss kind ("TimeAttack", "BallDrop", "LineDown")
     double simulatedSeconds = 0;
@@ -46,8 +46,11 @@ class AutoplayBot {
     static constexpr int MAX_UNDOS_PER_LEVEL = 3;  ///< per try; a restart is a new try
     static constexpr int MAX_SHAKES_PER_LEVEL = 2;
     static constexpr int MAX_RESTARTS_PER_LEVEL = 3;
-    /// Taps in a row on one button before one on another.
-    static constexpr int MAX_SAME_TAPS = 6;
+    /// Skip taps on a level whose skip brings no next level (its advert did not come).
+    static constexpr int MAX_SKIP_TRIES = 3;
+    /// Pointer releases in a row in a screen corner before one elsewhere: the eighth in a row
+    /// is the developer menu's opening gesture, whose password prompt shuts the game's input.
+    static constexpr int MAX_CORNER_RELEASES = 6;
     /// A ball moving slower than this (units/s) is at rest.
     static constexpr float REST_SPEED = 0.15f;
     /// Longest wait for a dropped ball to come to rest.
@@ -103,6 +106,11 @@ class AutoplayBot {
     /// With balls on the line: undo first, then shake the tube, then restart the level.
     bool UseHelp(LevelOutcome& outcome);
     int PickButton(const std::vector<SpawnButtonView>& buttons, int restarts);
+    /// Counts a release at `screen` towards (or breaks) the run of corner releases.
+    void NoteRelease(engine::Vector2 screen);
+    /// Before one corner release too many: a tap on a spawn button outside the corners, as a
+    /// player's fingers wander (one without balls when there is one, so nothing drops).
+    void LeaveCorner(const std::vector<SpawnButtonView>& buttons, engine::Vector2 next);
     bool NoProgress(const std::vector<SpawnButtonView>& buttons);
     void TrySupportAction(LevelOutcome& outcome);
     /// Notes the new level's boss and whether a clock runs against the player.
@@ -124,7 +132,7 @@ class AutoplayBot {
     int m_serial = -1;                    ///< the level followed, -1 before it exists
     int m_tryUndos = 0, m_tryShakes = 0;  ///< helps used since the level was (re)started
     int m_lastButton = -1;                ///< the button tapped last
-    int m_sameTaps = 0;                   ///< taps on it in a row
+    int m_cornerReleases = 0;             ///< pointer releases in a row in a screen corner
     int m_fewestLeft = 0;                 ///< fewest balls left on the buttons so far
     double m_fewestSince = 0;             ///< when that many were first left
     bool m_isAgainstClock = false;        ///< drop promptly: the level is lost to waiting

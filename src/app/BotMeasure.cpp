@@ -39,14 +39,14 @@ std::string PlayOne(const std::filesystem::path& assets, int level, const std::s
     if (session) out = AutoplayBot(*session).PlayLevel();
     session.reset();
     std::filesystem::remove_all(data);
-    return nlohmann::json{{"level", out.level},
-                          {"balls", out.balls},
-                          {"undos", out.undos},
-                          {"shakes", out.shakes},
-                          {"restarts", out.restarts},
-                          {"result", out.result},
-                          {"simulated", out.simulatedSeconds}}
-        .dump();
+    nlohmann::json j = {{"level", out.level}, {"balls", out.balls}, {"result", out.result}};
+    j["undos"] = out.undos;
+    j["shakes"] = out.shakes;
+    j["restarts"] = out.restarts;
+    j["skips"] = out.skips;
+    j["simulated"] = out.simulatedSeconds;
+    j["real"] = out.realMilliseconds;
+    return j.dump();
 }
 
 }  // namespace
@@ -72,8 +72,10 @@ std::vector<LevelOutcome> PlayEachLevel(const std::filesystem::path& assets, con
             o.undos = j.value("undos", 0);
             o.shakes = j.value("shakes", 0);
             o.restarts = j.value("restarts", 0);
+            o.skips = j.value("skips", 0);
             o.result = j.value("result", std::string("unfinished"));
             o.simulatedSeconds = j.value("simulated", 0.0);
+            o.realMilliseconds = j.value("real", 0.0);
         }
         out.push_back(o);
     }

@@ -167,19 +167,20 @@ void ReportBot(const std::filesystem::path& assets, const LevelDatabase& db, con
     for (size_t i = 0; i < std::min<size_t>(50, set.listLevel.size()); ++i)
         profileLevels.push_back(tutorial + 1 + int(i));
     const std::vector<LevelOutcome> outcomes = PlayEachLevel(assets, profileLevels, a.jobs, a.set->gameFlag);
-    int won = 0, helped = 0, undos = 0, shakes = 0, restarts = 0;
+    int won = 0, helped = 0, undos = 0, shakes = 0, restarts = 0, skips = 0;
     for (size_t i = 0; i < outcomes.size(); ++i) {
         const LevelOutcome& o = outcomes[i];
         std::printf("bot main %2zu (level %3d): %s\n", i + 1, profileLevels[i],
                     AutoplayBot::Describe(o).c_str());
         won += o.result == "won";
-        helped += o.undos + o.shakes + o.restarts > 0;
-        undos += o.undos, shakes += o.shakes, restarts += o.restarts;
+        helped += o.undos + o.shakes + o.restarts + o.skips > 0;
+        undos += o.undos, shakes += o.shakes, restarts += o.restarts, skips += o.skips;
     }
     std::printf(
-        "measure: the bot won %d of %zu main levels (%.0f %%); helps in %d: %d undo, %d shake, %d restart\n",
+        "measure: the bot won %d of %zu main levels (%.0f %%); "
+        "helps in %d: %d undo, %d shake, %d restart, %d skip\n",
         won, outcomes.size(), outcomes.empty() ? 0.0 : 100.0 * won / double(outcomes.size()), helped, undos,
-        shakes, restarts);
+        shakes, restarts, skips);
 }
 
 }  // namespace

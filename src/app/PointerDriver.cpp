@@ -4,6 +4,7 @@
 #include "app/UiWalk.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/AdOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
@@ -50,6 +51,8 @@ std::optional<std::string> PointerDriver::Click(const std::string& nameOrPath) {
     engine::GameObject* target = UiWalk::Find(nameOrPath, &error);
     if (!target) return error;
     if (!target->activeInHierarchy()) return "'" + nameOrPath + "' is not active";
+    // A full-screen advert takes every press: the game would never see this one.
+    if (engine::AdOverlay::Current()) return "'" + nameOrPath + "' is covered by an advert";
     const engine::Vector2 at = UiWalk::ScreenCentre(*target);
     engine::GameObject* hit = engine::EventSystem::Raycast(at);
     if (!hit) return "'" + nameOrPath + "' takes no pointer (nothing to press at its centre)";

@@ -25,8 +25,8 @@ class PointerDriver {
     void KeyUp(const std::string& name);
 
     /// Presses and releases over the UI object named (or at the path) `nameOrPath`. The
-    /// error, with nothing pressed, when it is missing, inactive, or covered by another
-    /// object at its centre.
+    /// error, with nothing pressed, when it is missing, inactive, covered by another object
+    /// at its centre, or behind a full-screen advert.
     std::optional<std::string> Click(const std::string& nameOrPath);
 
     bool pressed() const { return m_pressed; }

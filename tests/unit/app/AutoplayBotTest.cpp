@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "FakeGame.h"
 #include "app/AutoplayBot.h"
+#include "app/PointerDriver.h"
+#include "devtools/cheat/CornerGesture.h"
+#include "engine/input/Input.h"
+#include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/SdkWorker.h"
 #include "engine/time/Time.h"
+#include "engine/ui/AdOverlay.h"
 #include "support/UiBox.h"
 
 TEST(AutoplayBot, DropsEveryBallThroughTheButtonsAndGoesOnToTheNextLevel) {
@@ -109,4 +118,119 @@ TEST(AutoplayBot, StuckWithNoHelpLeftItSkipsTheLevelWhenTheGameOffersASkip) {
         EXPECT_EQ(app::AutoplayBot::Describe(o).find("skip 1") != std::string::npos, offersSkip);
         EXPECT_EQ(game.levelNumber, offersSkip ? 2 : 1);
     }
+}
+
+TEST(AutoplayBot, TapsASkipThatBroughtNoNextLevelAgain) {
+    OverfullGame game;
+    for (test::FakeGame::SpawnButton& b : game.buttons) b.ballCount = 1000;
+    int taps = 0;
+    engine::GameObject* skip = test::UiBox("btnSkip", game.canvas, {400, 800}, {150, 150});
+    skip->AddComponent<engine::Image>();
+    skip->AddComponent<engine::Button>()->onClick.AddListener([&] {
+        if (++taps == 2) game.OnNext();  // the first tap found no advert to watch
+    });
+    const app::LevelOutcome o = app::AutoplayBot(game, {.levelTimeLimit = 300, .stuckAfter = 10}).PlayLevel();
+    EXPECT_EQ(o.result, "skipped");
+    EXPECT_EQ(o.skips, 1);
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(game.levelNumber, 2);
+}
+
+// The skip is paid for with a rewarded advert of the stand-in (5 s, ending by itself): the
+// next level comes only once the advert is over, and no press reaches the game meanwhile.
+struct AdvertSkipGame : OverfullGame {
+    std::unique_ptr<engine::AdNetwork> network;
+    int undoClicks = 0;
+    bool wasUp = false;
+
+    AdvertSkipGame() {
+        for (test::FakeGame::SpawnButton& b : buttons) b.ballCount = 1000;  // never a win
+        engine::SdkWorker::UseGameClock(true);
+        engine::AdBehaviour ads;
+        ads.fill = 1;
+        ads.latency = ads.initDelay = 0;
+        ads.headless = true;
+        network = std::make_unique<engine::AdNetwork>(ads);
+        engine::AdOverlay::Attach(network.get());
+        network->SetSdkKey("key");
+        network->Initialize();
+        Frame();
+        network->Load(engine::AdFormat::Rewarded, "unit");
+        Frame();
+        Button("btnSkip", {400, 800})->onClick.AddListener([this] {
+            network->Show(engine::AdFormat::Rewarded, "unit");
+        });
+        Button("btnUndo", {400, 0})->onClick.AddListener([this] { ++undoClicks; });
+    }
+    ~AdvertSkipGame() override {
+        engine::AdOverlay::Detach(network.get());
+        network.reset();
+        engine::SdkWorker::UseGameClock(false);
+    }
+    engine::Button* Button(const char* name, engine::Vector2 at) {
+        engine::GameObject* b = test::UiBox(name, canvas, at, {150, 150});
+        b->AddComponent<engine::Image>();
+        return b->AddComponent<engine::Button>();
+    }
+    void Frame() override {
+        OverfullGame::Frame();
+        const bool up = engine::AdOverlay::Current().has_value();
+        if (wasUp && !up) OnNext();  // the reward
+        wasUp = up;
+    }
+};
+
+TEST(AutoplayBot, WaitsOutTheSkipsAdvertAndGoesOnToTheNextLevel) {
+    AdvertSkipGame game;
+    app::AutoplayBot bot(game, {.levelTimeLimit = 200, .stuckAfter = 10});
+    const app::LevelOutcome o = bot.PlayLevel();
+    EXPECT_EQ(o.result, "skipped");
+    EXPECT_TRUE(app::AutoplayBot::Ended(o));
+    EXPECT_EQ(game.levelNumber, 2);
+    // Every undo it counts reached the game: none was pressed behind the advert.
+    EXPECT_EQ(o.undos, game.undoClicks);
+}
+
+TEST(AutoplayBot, AClickBehindAnAdvertFailsAndReachesNothing) {
+    AdvertSkipGame game;
+    app::PointerDriver pointer(game);
+    ASSERT_EQ(pointer.Click("btnSkip"), std::nullopt);
+    ASSERT_TRUE(engine::AdOverlay::Current().has_value());
+    const std::optional<std::string> error = pointer.Click("btnUndo");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("advert"), std::string::npos) << *error;
+    EXPECT_EQ(game.undoClicks, 0);
+}
+
+// Every ball on the spawn button in the bottom-left corner, none on the other; the developer
+// menu's gesture counts the releases as the menu does, in all four corners.
+struct CornerGame : test::FakeGame {
+    _KorvoModules::CornerGesture gesture;
+    int longestRun = 0;
+    bool opened = false;
+
+    CornerGame() {
+        gesture.positionActivate = 15;
+        buttons[0].object->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-450, -850});
+        ballsPerButton = buttons[0].ballCount = 20;
+        buttons[1].ballCount = 0;
+    }
+    void Frame() override {
+        FakeGame::Frame();
+        if (!engine::Input::GetMouseButtonUp(0)) return;
+        const engine::Vector2 screen{float(engine::Input::screenWidth()),
+                                     float(engine::Input::screenHeight())};
+        opened |= gesture.Release(engine::Input::mousePosition(), screen, false) !=
+                  _KorvoModules::CornerGesture::Result::None;
+        longestRun = std::max(longestRun, gesture.count());
+    }
+};
+
+TEST(AutoplayBot, NeverTapsTheDeveloperMenusCornerGesture) {
+    CornerGame game;
+    const app::LevelOutcome o = app::AutoplayBot(game).PlayLevel();
+    EXPECT_EQ(o.result, "won");
+    EXPECT_EQ(game.buttons[0].presses, 20);
+    EXPECT_GT(game.longestRun, 2) << "the corner button was tapped in runs";
+    EXPECT_FALSE(game.opened) << "eight corner releases in a row open the menu's password prompt";
 }
