@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   # engine libraries
   libbullet-dev libsdl2-dev libepoxy-dev libegl-dev libgl-dev libglm-dev libx11-dev
-  libimgui-dev libstb-dev libfreetype-dev
+  libimgui-dev libstb-dev libfreetype-dev zlib1g-dev
   nlohmann-json3-dev libssl-dev libsqlite3-dev libcpp-httplib-dev
   libspdlog-dev libfmt-dev libcli11-dev
   # desktop notifications (loaded at run time; the game plays without them)

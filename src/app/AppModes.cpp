@@ -211,6 +211,9 @@ int RunScreenshot(const AppOptions& o, const std::filesystem::path& assets) {
         return EXIT_NO_GAME;
     }
     game.session().Frame();  // the frame the picture is taken of
+    // Said at once: the start-up benchmark times the first frame by this line.
+    std::printf("first frame shown\n");
+    std::fflush(stdout);
     if (!engine::Renderer::Screenshot(o.screenshot, &error)) {
         std::cerr << "plumbix: screenshot " << o.screenshot << ": " << error << '\n';
         return EXIT_FAILED;

@@ -83,3 +83,23 @@ TEST(Screenshot, UnderXvfbIsTheSamePicture) {
 }
 
 }  // namespace
+
+// The loader says which libraries it maps (LD_DEBUG): SDL comes with the first window.
+TEST(Screenshot, OnlyARunThatDrawsLoadsSdl) {
+    test::TempDir dir;
+    test::WriteText(dir / "first-frame.txt", "wait 0\n");
+    const test::RunResult headless = test::RunPlumbix(
+        {"--headless", "--script", (dir / "first-frame.txt").string(), "--data-dir", (dir / "data").string()},
+        {"DISPLAY", "WAYLAND_DISPLAY"}, {"LD_DEBUG=files"});
+    ASSERT_EQ(headless.exitCode, 0) << headless.out << headless.err;
+    ASSERT_NE(headless.err.find("libsqlite3"), std::string::npos) << "the loader said nothing";
+    EXPECT_EQ(headless.err.find("libSDL2"), std::string::npos) << "a headless run mapped SDL";
+    EXPECT_EQ(headless.err.find("libX11"), std::string::npos) << "a headless run mapped Xlib";
+
+    const test::RunResult picture = test::RunPlumbix({"--screenshot", (dir / "shot.png").string(), "--size",
+                                                      "270x480", "--data-dir", (dir / "data").string()},
+                                                     {"DISPLAY", "WAYLAND_DISPLAY"}, {"LD_DEBUG=files"});
+    ASSERT_EQ(picture.exitCode, 0) << picture.out << picture.err.substr(0, 2000);
+    EXPECT_NE(picture.err.find("libSDL2"), std::string::npos);
+    ExpectAPictureOfTheGame((dir / "shot.png").string());
+}

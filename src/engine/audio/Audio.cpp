@@ -11,6 +11,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Synth.h"
 #include "engine/context/Context.h"
+#include "engine/sdl/SdlLibrary.h"
 #include "engine/time/Log.h"
 
 namespace engine {
@@ -60,6 +61,10 @@ bool Audio::Open() {
     AudioState& s = S();
     std::lock_guard guard(s.lock);
     if (s.device) return true;
+    if (std::string why; !sdl::Load(&why)) {
+        Log::Warning("audio: no sound (" + why + ")");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("audio: no sound (") + SDL_GetError() + ")");
         return false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/Haptics.h"
+#include "engine/sdl/SdlLibrary.h"
 #include "engine/time/Log.h"
 
 namespace engine {
@@ -16,9 +17,10 @@ SDL_GameController* AsController(void* c) {
 }  // namespace
 
 ControllerRumble::ControllerRumble() {
-    m_ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    std::string why;
+    m_ready = sdl::Load(&why) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!m_ready) {
-        Log::Info(std::string("game controllers not available: ") + SDL_GetError());
+        Log::Info("game controllers not available: " + (why.empty() ? std::string(SDL_GetError()) : why));
         return;
     }
     for (int i = 0; i < SDL_NumJoysticks(); ++i) Open(i);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/ParallelFor.h"
+
 namespace engine {
 namespace {
 
@@ -170,8 +172,10 @@ TexturePtr ProceduralTexture::Generate(const TextureDesc& desc, std::string* err
     const Shade& shade = Shades().at(desc.kind);
     auto tex = std::make_shared<Texture>(desc.width, desc.height);
     tex->name = "procedural." + desc.kind;
+    // Rows on a few threads: the table's noise is drawn while the first picture waits.
     tex->SetSource([desc, &shade](Texture& t) {
-        for (int y = 0; y < desc.height; ++y) {
+        ParallelFor(size_t(desc.height), 32, 4, [&](size_t row) {
+            const int y = int(row);
             for (int x = 0; x < desc.width; ++x) {
                 const float u = (float(x) + 0.5f) / float(desc.width),
                             v = (float(y) + 0.5f) / float(desc.height);
@@ -183,7 +187,7 @@ TexturePtr ProceduralTexture::Generate(const TextureDesc& desc, std::string* err
                     t.SetPixel(x, y, shade(desc, u, v));
                 }
             }
-        }
+        });
     });
     return tex;
 }

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/WindowSystemSize.h"
 #include "engine/render/internal/gl/GlContextCheck.h"
+#include "engine/sdl/SdlLibrary.h"
 #include "engine/time/Application.h"
 #include "engine/time/Log.h"
 
@@ -36,7 +37,7 @@ std::string KeyName(SDL_Keycode key) {
 }  // namespace
 
 bool Window::IsKeyName(const std::string& name) {
-    return !name.empty() && SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN;
+    return !name.empty() && sdl::Load() && SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN;
 }
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
@@ -46,6 +47,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
 }
 
 bool Window::Open(const WindowOptions& o, std::string* error) {
+    if (!sdl::Load(error)) return false;
     const std::string driver = ChooseDriver(o.videoDriver);
     if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers

@@ -1,10 +1,9 @@
 #include "engine/ui/UIAtlas.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "engine/context/Context.h"
+#include "engine/core/ParallelFor.h"
 
 namespace engine {
 namespace {
@@ -13,20 +12,10 @@ namespace {
 /// share them, so the first picture waits less.
 template <class Block>
 void DrawBlocks(Texture& texture, const std::vector<Block>& blocks) {
-    constexpr size_t PER_THREAD = 8;
-    const size_t threads = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 4,
-                                             (blocks.size() + PER_THREAD - 1) / PER_THREAD});
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < blocks.size(); i = next++) {
-            const Block& b = blocks[i];
-            texture.SetPixels(b.x, b.y, b.width, b.height, b.paint().data());
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
-    work();
-    for (std::thread& t : helpers) t.join();
+    ParallelFor(blocks.size(), 8, 4, [&](size_t i) {
+        const Block& b = blocks[i];
+        texture.SetPixels(b.x, b.y, b.width, b.height, b.paint().data());
+    });
 }
 
 }  // namespace

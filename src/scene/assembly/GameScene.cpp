@@ -17,6 +17,7 @@
 #include "scene/assembly/SpawnRowBuilder.h"
 #include "scene/ui/ConsentScreenBuilder.h"
 #include "scene/ui/GameUiBuilder.h"
+#include "services/data/SecurityPrefs.h"
 
 namespace scene {
 namespace {
@@ -40,6 +41,7 @@ void Build(const GameAssets& assets, int startLevel) {
 }  // namespace
 
 std::optional<std::string> BuildGameScene(const GameSceneOptions& options) {
+    Korvo::SecurityPrefs::Prepare();  // the secure store's keys are made while the assets load
     std::shared_ptr<GameAssets> assets;
     if (std::optional<std::string> error = GameAssets::Load(options.assets, assets)) return error;
     assets->Publish();

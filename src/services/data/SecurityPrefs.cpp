@@ -1,5 +1,8 @@
 #include "services/data/SecurityPrefs.h"
 
+#include <future>
+#include <mutex>
+
 #include "engine/platform/Rfc2898DeriveBytes.h"
 #include "engine/time/Log.h"
 #include "engine/time/Settings.h"
@@ -30,6 +33,16 @@ std::optional<engine::Bytes> ParseHexBytes(std::string_view hex, std::size_t siz
     return bytes;
 }
 
+struct KeyMaking {
+    std::once_flag once;
+    std::shared_future<SecurityKeys> keys;
+};
+
+KeyMaking& Making() {
+    static KeyMaking making;
+    return making;
+}
+
 }  // namespace
 
 SecurityKeys SecurityPrefs::MakeKeys(std::string_view passPhrase, std::string_view passPhrase2,
@@ -51,11 +64,22 @@ engine::Bytes SecurityPrefs::SaltFromSettings() {
     return *ParseHexBytes(DEFAULT_SALT, SALT_SIZE);
 }
 
+void SecurityPrefs::Prepare() {
+    KeyMaking& making = Making();
+    std::call_once(making.once, [&making] {
+        // The settings are read here, on the game's thread: they are its context's.
+        std::string phrase = engine::Settings::GetString(PASS_PHRASE_KEY, DEFAULT_PASS_PHRASE);
+        std::string phrase2 = engine::Settings::GetString(PASS_PHRASE2_KEY, DEFAULT_PASS_PHRASE2);
+        engine::Bytes salt = SaltFromSettings();
+        making.keys = std::async(std::launch::async, [phrase, phrase2, salt] {
+                          return MakeKeys(phrase, phrase2, salt);
+                      }).share();
+    });
+}
+
 const SecurityKeys& SecurityPrefs::Keys() {
-    static const SecurityKeys keys =
-        MakeKeys(engine::Settings::GetString(PASS_PHRASE_KEY, DEFAULT_PASS_PHRASE),
-                 engine::Settings::GetString(PASS_PHRASE2_KEY, DEFAULT_PASS_PHRASE2), SaltFromSettings());
-    return keys;
+    Prepare();
+    return Making().keys.get();
 }
 
 std::string SecurityPrefs::MakeHash(std::string_view text) {

@@ -40,6 +40,9 @@ class SecurityPrefs {
                                  const engine::Bytes& salt);
     /// The process's key material, made from the settings on first use.
     static const SecurityKeys& Keys();
+    /// Starts making the key material on a thread of its own from the settings as they are
+    /// now, so its deliberate cost overlaps the rest of the game's start; Keys() waits for it.
+    static void Prepare();
 
     /// MD5 of the text's UTF-8 bytes as 32 lower-case hex digits.
     static std::string MakeHash(std::string_view text);

@@ -1,10 +1,9 @@
 #include "engine/render/internal/gl/GlBackend.h"
 
-#include <stb_image_write.h>
-
 #include <cstddef>
 
 #include "engine/platform/SafeFile.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/internal/gl/GlBackendImpl.h"
 #include "engine/render/internal/gl/GlDrawHelpers.h"
 #include "engine/render/internal/gl/GlPassTimer.h"
@@ -280,11 +279,8 @@ bool GlBackend::Screenshot(const std::string& path, std::string* error) {
     }
     // Encoded in memory and written with every byte checked: a full disk is a failure, not a
     // picture that was never stored.
-    std::string png;
-    auto append = [](void* out, void* data, int size) {
-        static_cast<std::string*>(out)->append(static_cast<const char*>(data), size_t(size));
-    };
-    if (!stbi_write_png_to_func(append, &png, w, h, 4, pixels.data(), w * 4)) {
+    const std::string png = EncodePng(pixels.data(), w, h);
+    if (png.empty()) {
         if (error) *error = "screenshot " + path + ": cannot encode the PNG";
         return false;
     }

@@ -1,5 +1,7 @@
 #include "engine/render/internal/gl/GlResources.h"
 
+#include "engine/render/MipChain.h"
+
 namespace engine::gl {
 
 GlResources::~GlResources() {
@@ -74,18 +76,26 @@ void GlResources::Upload(const Texture& tex, GpuTexture& g) {
     if (!g.name) glGenTextures(1, &g.name);
     glBindTexture(GL_TEXTURE_2D, g.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (tex.format() == TextureFormat::Alpha8) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, tex.width(), tex.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     tex.pixels().data());
+    const bool alpha = tex.format() == TextureFormat::Alpha8;
+    const GLint internal = alpha ? GL_R8 : GL_RGBA8;
+    const GLenum layout = alpha ? GL_RED : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, tex.width(), tex.height(), 0, layout, GL_UNSIGNED_BYTE,
+                 tex.pixels().data());
+    if (alpha) {
         const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     tex.pixels().data());
+    }
+    const bool mips = tex.filterMode == FilterMode::Trilinear;
+    // Made here rather than by glGenerateMipmap: software GL compiles its blit shaders for
+    // that, the largest part of the first frame.
+    if (mips) {
+        int level = 0;
+        for (const MipLevel& m :
+             MipChainBelow(tex.pixels().data(), tex.width(), tex.height(), tex.bytesPerPixel()))
+            glTexImage2D(GL_TEXTURE_2D, ++level, internal, m.width, m.height, 0, layout, GL_UNSIGNED_BYTE,
+                         m.pixels.data());
     }
     tex.ReleasePixels();  // generated art: the GPU has it now, and it can be drawn again
-    const bool mips = tex.filterMode == FilterMode::Trilinear;
-    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint mag = tex.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     const GLint min = mips ? GL_LINEAR_MIPMAP_LINEAR : mag;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
