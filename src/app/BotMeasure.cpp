@@ -1,10 +1,9 @@
 #include "app/BotMeasure.h"
 
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include "app/GameHost.h"
+#include "app/ScratchDataDir.h"
 #include "app/SessionFactory.h"
 #include "devtools/generator/WorkerPool.h"
 #include "engine/core/Scene.h"
@@ -14,15 +13,8 @@
 namespace app {
 namespace {
 
-// Runs in a worker process of its own: a process holds one game.
-std::string PlayOne(const std::filesystem::path& assets, int level, const std::string& gameFlag) {
-    engine::SceneManager::ResetAll();  // the measuring process's templates are not this game's
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() /
-        ("plumbix-measure-" + std::to_string(::getpid()) + "-" + std::to_string(level));
-    std::filesystem::remove_all(data);
+void PlayIn(const std::filesystem::path& assets, const std::string& gameFlag, LevelOutcome& out) {
     engine::Settings::Set("app.headless", "true");
-    engine::Settings::Set("app.dataDir", data.string());
     // Nobody watches the adverts of a measuring run.
     for (const auto& [key, value] :
          {std::pair{"ads.duration", "0.1"}, {"ads.latency", "0.05"}, {"ads.initDelay", "0.05"}})
@@ -32,13 +24,24 @@ std::string PlayOne(const std::filesystem::path& assets, int level, const std::s
     options.devGui = false;
     GameHost host(options);
     std::string error;
-    std::unique_ptr<GameSession> session = StartSession(host, {assets, level}, &error);
+    std::unique_ptr<GameSession> session = StartSession(host, {assets, out.level}, &error);
+    if (session) out = AutoplayBot(*session).PlayLevel();
+}
+
+// Runs in a worker process of its own: a process holds one game.
+std::string PlayOne(const std::filesystem::path& assets, int level, const std::string& gameFlag) {
+    engine::SceneManager::ResetAll();  // the measuring process's templates are not this game's
     LevelOutcome out;
     out.level = level;
     out.result = "unfinished";
-    if (session) out = AutoplayBot(*session).PlayLevel();
-    session.reset();
-    std::filesystem::remove_all(data);
+    // A fresh, private data dir per level; it outlives the game, whose quit still writes its
+    // reminders there.
+    ScratchDataDir data("");
+    if (!data.error().empty()) {
+        out.result = data.error();
+    } else {
+        PlayIn(assets, gameFlag, out);
+    }
     nlohmann::json j = {{"level", out.level}, {"balls", out.balls}, {"result", out.result}};
     j["undos"] = out.undos;
     j["shakes"] = out.shakes;

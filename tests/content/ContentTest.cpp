@@ -1,9 +1,11 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "ContentFixture.h"
 #include "devtools/import/DifficultyImport.h"
+#include "game/config/BossLevelConfig.h"
 #include "game/config/LevelDatabase.h"
 
 namespace {
@@ -124,6 +126,36 @@ TEST(ContentTest, TheDifficultyTableHasItsEntriesAsInItsSpreadsheet) {
         EXPECT_GT(table[i].Old_Level, int(i) < tutorial ? 0 : tutorial)
             << "past the tutorial only main levels";
         EXPECT_LE(table[i].Old_Level, last);
+    }
+}
+
+// Every fifth level can be a time attack, and a bonus set is played on nothing else. A player
+// who taps one ball after another and looks half a second at each (as the autoplay bot does
+// against a clock) must get every ball in before the countdown ends, even at the shortest
+// countdown a late boss level gives.
+TEST(ContentTest, EveryLevelLeavesATimeAttackTimeForEachBallAtATappingPace) {
+    GameContent& c = Shipped();
+    ASSERT_TRUE(c.config);
+    constexpr float TAPPING_PACE = 0.75f;  // seconds a ball: a tap and a half-second look
+    const BossLevelConfig& boss = c.config->bossLevelConfig;
+    const LevelDatabase& db = c.config->levelDatabase;
+    const std::pair<const char*, const LevelDatabase::Param*> kSets[] = {
+        {"normal", &db.levelNormal},           {"fixed_z", &db.levelFixedZ},
+        {"new_tube", &db.levelNewTube},        {"diagonal_line", &db.levelDiagonalLine},
+        {"bonus_donut", &db.levelBonusDonut},  {"bonus_animal", &db.levelBonusAnimal},
+        {"art_fix_tube", &db.levelArtFixTube},
+    };
+    for (const auto& [set, param] : kSets) {
+        for (const auto* list : {&param->listLevel, &param->listLevelGenerate}) {
+            for (size_t i = 0; i < list->size(); ++i) {
+                int balls = 0;
+                for (const BallConfig& b : (*list)[i].ballConfigs) balls += b.amount;
+                const float time = boss.FitTimeAttackToBalls(boss.minTime, balls);
+                EXPECT_GE(time, TAPPING_PACE * float(balls))
+                    << set << (list == &param->listLevel ? " main " : " generated ") << i << ": " << balls
+                    << " balls";
+            }
+        }
     }
 }
 

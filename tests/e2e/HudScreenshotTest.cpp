@@ -84,7 +84,9 @@ TEST(HudScreenshot, ASettledAnimalLevelShowsItsBearsInTheBrownOfTheirIcon) {
                      {"--level", "5", "--config", "flags.isHaveBonusLevelAnimals=true"});
     ASSERT_TRUE(shot);
     const Fur tube = BrownIn(*shot, 170, 520, 370, 740);
-    const Fur icon = BrownIn(*shot, 160, 800, 250, 870);
+    // The bear is the leftmost button, which sits in the left half whether the level has two
+    // sizes or four.
+    const Fur icon = BrownIn(*shot, 0, 800, 270, 870);
     ASSERT_GT(icon.count, 300) << "the bear button";
     EXPECT_GT(tube.count, 3000) << "brown bears in the tube, not pale peach ones";
     EXPECT_LT(glm::distance(tube.mean, icon.mean), 0.15f)
